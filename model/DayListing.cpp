@@ -1,0 +1,46 @@
+#include "DayListing.h"
+
+#include "Calendar.h"
+#include "QuickSort.h"
+#include "TimeText.h"
+
+DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes) {
+    // Key (minute of the day, day position) packed into one number, so that
+    // equal times keep store order.
+    std::vector<qint64> keys(dayIndexes.size());
+    for (size_t p = 1; p <= dayIndexes.size(); ++p)
+        keys[p - 1] = (qint64(store.minuteOfDay(dayIndexes[p - 1])) << 32) | qint64(p);
+    QuickSort(keys, 1, qsizetype(keys.size()));
+
+    DayRows rows;
+    rows.m_rows.reserve(keys.size());
+    for (qint64 key : keys) {
+        const qsizetype p = qsizetype(key & 0xffffffff);
+        rows.m_rows.push_back({dayIndexes[size_t(p - 1)], p});
+    }
+    return rows;
+}
+
+DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, int day) {
+    const int key = TimeText::packDate(year, month, day);
+    std::vector<qsizetype> dayIndexes;
+    for (qsizetype i = 1; i <= store.count(); ++i) {
+        if (store.dateKey(i) == key)
+            dayIndexes.push_back(i);
+    }
+    return OrderDay(store, dayIndexes);
+}
+
+std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month) {
+    const int monthKey = TimeText::packMonth(year, month);
+    std::vector<std::vector<qsizetype>> byDay(32);
+    for (qsizetype i = 1; i <= store.count(); ++i) {
+        const int key = store.dateKey(i);
+        if (key != 0 && TimeText::packedMonth(key) == monthKey)
+            byDay[size_t(TimeText::packedDay(key))].push_back(i);
+    }
+    std::vector<DayRows> days(size_t(Calendar::DaysInMonth(year, month)) + 1);
+    for (size_t d = 1; d < days.size(); ++d)
+        days[d] = OrderDay(store, byDay[d]);
+    return days;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "AppointmentStore.h"
+
+#include <QIODevice>
+#include <QString>
+
+// A schedule as a file holds it: its display name and its appointments.
+struct Schedule {
+    QString name;
+    AppointmentStore appointments;
+};
+
+// The .mxt schedule file: the quoted name, a line " N ", then three quoted
+// lines (client name, note, time text) per appointment in store order, each
+// line ended by CR LF. Values are written as stored, UTF-8, with a double
+// quote inside a value doubled. Files in the older 8-bit form (Windows-1252,
+// quotes not doubled, LF line ends) read as well.
+//
+// Every function returns an empty text on success, else what went wrong; the
+// path forms name the file in it. A read either fills schedule completely or
+// leaves it untouched; a failed write to a path leaves the old file as it was.
+namespace ScheduleFile {
+
+QString Read(QIODevice &in, Schedule &schedule);
+QString Read(const QString &path, Schedule &schedule);
+
+QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments);
+QString Write(const QString &path, const QString &name, const AppointmentStore &appointments);
+
+} // namespace ScheduleFile

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Installs what building, running and testing Moxtrel needs on Debian 12,
+# asking apt only for the packages that are not installed yet.
+set -eu
+packages="
+cmake g++ make pkgconf
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+libbenchmark-dev
+fonts-dejavu-core fonts-liberation2
+xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
+poppler-utils
+"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "run as root to install:$missing" >&2; exit 1; }
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    # shellcheck disable=SC2086
+    apt-get install -y -q --no-install-recommends $missing
+fi

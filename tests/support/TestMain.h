@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Gives each test program a home, config and data folder of its own, so that
+// no test reads or writes the real user's files, and runs it offscreen.
+void prepareTestEnvironment(const QTemporaryDir &home);
+
+#define MOXTREL_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char **argv) {                                                              \
+        QTemporaryDir home;                                                                        \
+        prepareTestEnvironment(home);                                                              \
+        QApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

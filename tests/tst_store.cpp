@@ -1,0 +1,216 @@
+// The shared state, the appointment store, the time text and the date match.
+#include "Calendar.h"
+#include "Module1.h"
+#include "TestMain.h"
+#include "TimeText.h"
+
+#include <QSignalSpy>
+
+class StoreTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsTimeText_data();
+    void readsTimeText();
+    void dateMatch_data();
+    void dateMatch();
+    void listsChangeTogether();
+    void editedAppointmentMovesToEnd();
+    void manyEditsKeepEveryValue();
+    void emptyStoreMatchesNothing();
+    void monthNames_data();
+    void monthNames();
+    void daysInMonthFollowGregorianCalendar_data();
+    void daysInMonthFollowGregorianCalendar();
+    void updateSaveCommandsCarriesModifiedFlag();
+};
+
+void StoreTest::readsTimeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QList<int>>("parts"); // year, month, day, hour, minute
+
+    QTest::newRow("standard form") << "07/15/2003 14:30" << true << QList<int>{2003, 7, 15, 14, 30};
+    QTest::newRow("one-digit month, day and hour")
+        << "7/5/2003 9:30" << true << QList<int>{2003, 7, 5, 9, 30};
+    QTest::newRow("midnight") << "12/31/1999 00:00" << true << QList<int>{1999, 12, 31, 0, 0};
+    QTest::newRow("leap day 2000") << "02/29/2000 10:00" << true << QList<int>{2000, 2, 29, 10, 0};
+    QTest::newRow("no leap day 1900") << "02/29/1900 10:00" << false << QList<int>{};
+    QTest::newRow("no April 31") << "04/31/2003 10:00" << false << QList<int>{};
+    QTest::newRow("month 13") << "13/01/2003 10:00" << false << QList<int>{};
+    QTest::newRow("hour 24") << "01/01/2003 24:00" << false << QList<int>{};
+    QTest::newRow("minute 60") << "01/01/2003 10:60" << false << QList<int>{};
+    QTest::newRow("one-digit minute") << "01/01/2003 10:5" << false << QList<int>{};
+    QTest::newRow("two-digit year") << "01/01/03 10:00" << false << QList<int>{};
+    QTest::newRow("three-digit day") << "01/001/2003 10:00" << false << QList<int>{};
+    QTest::newRow("dashes") << "01-01-2003 10:00" << false << QList<int>{};
+    QTest::newRow("seconds") << "01/01/2003 10:00:00" << false << QList<int>{};
+    QTest::newRow("trailing space") << "01/01/2003 10:00 " << false << QList<int>{};
+    QTest::newRow("empty") << "" << false << QList<int>{};
+    QTest::newRow("words") << "next Tuesday" << false << QList<int>{};
+}
+
+void StoreTest::readsTimeText() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QList<int>, parts);
+    TimeParts t;
+    QCOMPARE(TimeText::read(QStringView(text), t), valid);
+    if (valid)
+        QCOMPARE((QList<int>{t.year, t.month, t.day, t.hour, t.minute}), parts);
+}
+
+void StoreTest::dateMatch_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("onJuly5");
+    QTest::addColumn<bool>("inJuly");
+
+    QTest::newRow("same day, short form") << "7/5/2003 9:30" << true << true;
+    QTest::newRow("same day, leading zeros") << "07/05/2003 16:45" << true << true;
+    QTest::newRow("other day of the month") << "07/06/2003 09:30" << false << true;
+    QTest::newRow("same day, other year") << "07/05/2004 09:30" << false << false;
+    QTest::newRow("day and month swapped") << "05/07/2003 09:30" << false << false;
+    QTest::newRow("not a time text") << "July 5, 2003" << false << false;
+}
+
+void StoreTest::dateMatch() {
+    QFETCH(QString, time);
+    QFETCH(bool, onJuly5);
+    QFETCH(bool, inJuly);
+    AppointmentStore store;
+    store.append(QStringLiteral("Ann"), QString(), time);
+    QCOMPARE(store.fallsOn(1, 2003, 7, 5), onJuly5);
+    QCOMPARE(store.fallsIn(1, 2003, 7), inJuly);
+    QCOMPARE(store.DayPositionLookup(2003, 7, 5, 1), onJuly5 ? 1 : 0);
+    // Whatever it holds, the time text is kept exactly as given.
+    QCOMPARE(store.value(AppointmentStore::ApptTime, 1), time);
+}
+
+void StoreTest::listsChangeTogether() {
+    Module1 m;
+    m.appointments.append(QStringLiteral("Ann"), QStringLiteral("Paid"),
+                          QStringLiteral("07/15/2003 09:30"));
+    m.appointments.append(QStringLiteral("Bob"), QString(), QStringLiteral("07/15/2003 09:30"));
+    m.appointments.append(QStringLiteral("Cy"), QStringLiteral("€ 40"),
+                          QStringLiteral("07/16/2003 10:00"));
+    QCOMPARE(m.colClientNames.count(), 3);
+    QCOMPARE(m.colNotes.count(), 3);
+    QCOMPARE(m.colApptTimes.count(), 3);
+    // Two appointments at the same time both stay, positions 1 and 2 in store order.
+    QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 1), 1);
+    QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 2), 2);
+    QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 3), 0);
+
+    m.appointments.remove(1);
+    QCOMPARE(m.colClientNames.count(), 2);
+    QCOMPARE(m.colClientNames.item(1), QStringLiteral("Bob"));
+    QCOMPARE(m.colNotes.item(1), QString());
+    QCOMPARE(m.colApptTimes.item(1), QStringLiteral("07/15/2003 09:30"));
+    QCOMPARE(m.colClientNames.item(2), QStringLiteral("Cy"));
+    QCOMPARE(m.colNotes.item(2), QStringLiteral("€ 40"));
+
+    m.ClearAppointments();
+    QCOMPARE(m.colClientNames.count(), 0);
+    QCOMPARE(m.colNotes.count(), 0);
+    QCOMPARE(m.colApptTimes.count(), 0);
+}
+
+void StoreTest::editedAppointmentMovesToEnd() {
+    AppointmentStore store;
+    for (const char *name : {"first", "second", "third"})
+        store.append(QString::fromLatin1(name), QString(), QStringLiteral("03/04/2005 10:00"));
+    // An edit removes the appointment and appends it again.
+    const qsizetype index = store.DayPositionLookup(2005, 3, 4, 1);
+    const QString name = store.value(AppointmentStore::ClientName, index);
+    store.remove(index);
+    store.append(name, QString(), QStringLiteral("03/04/2005 10:00"));
+
+    auto nameAt = [&](qsizetype p) {
+        return store.value(AppointmentStore::ClientName, store.DayPositionLookup(2005, 3, 4, p));
+    };
+    QCOMPARE(nameAt(1), QStringLiteral("second"));
+    QCOMPARE(nameAt(2), QStringLiteral("third"));
+    QCOMPARE(nameAt(3), QStringLiteral("first"));
+}
+
+void StoreTest::manyEditsKeepEveryValue() {
+    // Edits leave removed text behind in the store's buffer until it is tidied
+    // up; every value must survive that.
+    AppointmentStore store;
+    const int n = 500;
+    for (int i = 0; i < n; ++i)
+        store.append(QStringLiteral("client %1").arg(i), QString(200, QLatin1Char('x')),
+                     TimeText::format(2010, 1 + i % 12, 1 + i % 28, 6 + i % 11, 15 * (i % 4)));
+    for (int round = 0; round < 3 * n; ++round) {
+        const QString name = store.value(AppointmentStore::ClientName, 1);
+        const QString note = store.value(AppointmentStore::Note, 1);
+        const QString time = store.value(AppointmentStore::ApptTime, 1);
+        store.remove(1);
+        store.append(name, note, time);
+    }
+    QCOMPARE(store.count(), n);
+    for (int k = 1; k <= n; ++k) {
+        const int i = k - 1; // three full rounds bring every appointment back to its place
+        QCOMPARE(store.value(AppointmentStore::ClientName, k), QStringLiteral("client %1").arg(i));
+        QCOMPARE(store.value(AppointmentStore::Note, k).size(), 200);
+        QVERIFY(store.fallsOn(k, 2010, 1 + i % 12, 1 + i % 28));
+        QCOMPARE(store.minuteOfDay(k), (6 + i % 11) * 60 + 15 * (i % 4));
+    }
+}
+
+void StoreTest::emptyStoreMatchesNothing() {
+    AppointmentStore store;
+    QCOMPARE(store.count(), 0);
+    QCOMPARE(store.DayPositionLookup(2003, 7, 15, 1), 0);
+    store.clear();
+    QCOMPARE(store.count(), 0);
+}
+
+void StoreTest::monthNames_data() {
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << "January";
+    QTest::newRow("8") << 8 << "August";
+    QTest::newRow("12") << 12 << "December";
+    QTest::newRow("0") << 0 << "";
+    QTest::newRow("13") << 13 << "";
+}
+
+void StoreTest::monthNames() {
+    QFETCH(int, month);
+    QFETCH(QString, name);
+    QCOMPARE(Module1::GetMonthName(month), name);
+}
+
+void StoreTest::daysInMonthFollowGregorianCalendar_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("days");
+    QTest::newRow("february 2000 has 29 days") << 2000 << 2 << 29;
+    QTest::newRow("february 2004 has 29 days") << 2004 << 2 << 29;
+    QTest::newRow("february 2001 has 28 days") << 2001 << 2 << 28;
+    QTest::newRow("february 1900 has 28 days") << 1900 << 2 << 28;
+    QTest::newRow("february 2100 has 28 days") << 2100 << 2 << 28;
+    QTest::newRow("april has 30 days") << 2001 << 4 << 30;
+    QTest::newRow("december has 31 days") << 2001 << 12 << 31;
+}
+
+void StoreTest::daysInMonthFollowGregorianCalendar() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, days);
+    QCOMPARE(Calendar::DaysInMonth(year, month), days);
+}
+
+void StoreTest::updateSaveCommandsCarriesModifiedFlag() {
+    Module1 m;
+    QSignalSpy spy(&m, &Module1::saveCommandsUpdated);
+    m.SetModified(true);
+    m.SetModified(false);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+}
+
+MOXTREL_TEST_MAIN(StoreTest)
+#include "tst_store.moc"
