@@ -5,32 +5,38 @@
 
 namespace Calendar {
 
-int DaysInMonth(int year, int month) {
+int DaysInMonth(int year, int month)
+{
     return QDate(year, month, 1).daysInMonth();
 }
 
-int FirstWeekday(int year, int month) {
+int FirstWeekday(int year, int month)
+{
     // Qt counts Monday = 1 to Sunday = 7.
     return QDate(year, month, 1).dayOfWeek() % 7 + 1;
 }
 
-QString MonthName(int month) {
+QString MonthName(int month)
+{
     if (month < 1 || month > 12)
         return QString();
     return QLocale::c().standaloneMonthName(month, QLocale::LongFormat);
 }
 
-QString LongDate(int year, int month, int day) {
+QString LongDate(int year, int month, int day)
+{
     return QStringLiteral("%1 %2, %3").arg(MonthName(month)).arg(day).arg(year);
 }
 
-QString WeekdayLongDate(int year, int month, int day) {
+QString WeekdayLongDate(int year, int month, int day)
+{
     const QDate date(year, month, day);
     return QLocale::c().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
            LongDate(year, month, day);
 }
 
-QString TimeOfDay(int hour, int minute) {
+QString TimeOfDay(int hour, int minute)
+{
     const int h12 = hour % 12 == 0 ? 12 : hour % 12;
     return QStringLiteral("%1:%2 %3")
         .arg(h12)

@@ -4,7 +4,23 @@
 #include "QuickSort.h"
 #include "TimeText.h"
 
-DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes) {
+namespace {
+
+// Calls f(store index, day of the month) for each appointment of the month, in store order.
+template <typename F> void forEachInMonth(const AppointmentStore &store, int year, int month, F f)
+{
+    const int monthKey = TimeText::packMonth(year, month);
+    for (qsizetype i = 1; i <= store.count(); ++i) {
+        const int key = store.dateKey(i);
+        if (key != 0 && TimeText::packedMonth(key) == monthKey)
+            f(i, TimeText::packedDay(key));
+    }
+}
+
+} // namespace
+
+DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes)
+{
     // Key (minute of the day, day position) packed into one number, so that
     // equal times keep store order.
     std::vector<qint64> keys(dayIndexes.size());
@@ -21,7 +37,8 @@ DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &da
     return rows;
 }
 
-DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, int day) {
+DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, int day)
+{
     const int key = TimeText::packDate(year, month, day);
     std::vector<qsizetype> dayIndexes;
     for (qsizetype i = 1; i <= store.count(); ++i) {
@@ -31,16 +48,20 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
     return OrderDay(store, dayIndexes);
 }
 
-std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month) {
-    const int monthKey = TimeText::packMonth(year, month);
+std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month)
+{
     std::vector<std::vector<qsizetype>> byDay(32);
-    for (qsizetype i = 1; i <= store.count(); ++i) {
-        const int key = store.dateKey(i);
-        if (key != 0 && TimeText::packedMonth(key) == monthKey)
-            byDay[size_t(TimeText::packedDay(key))].push_back(i);
-    }
+    forEachInMonth(store, year, month,
+                   [&](qsizetype i, int day) { byDay[size_t(day)].push_back(i); });
     std::vector<DayRows> days(size_t(Calendar::DaysInMonth(year, month)) + 1);
     for (size_t d = 1; d < days.size(); ++d)
         days[d] = OrderDay(store, byDay[d]);
     return days;
+}
+
+std::array<int, 32> CountMonthAppointments(const AppointmentStore &store, int year, int month)
+{
+    std::array<int, 32> counts{};
+    forEachInMonth(store, year, month, [&](qsizetype, int day) { ++counts[size_t(day)]; });
+    return counts;
 }

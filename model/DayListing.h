@@ -2,11 +2,13 @@
 
 #include "AppointmentStore.h"
 
+#include <array>
 #include <vector>
 
 // The appointments of one date in day order: by time of day, and in store
 // order (ascending day position) among equal times. Rows are numbered from 1.
-class DayRows {
+class DayRows
+{
 public:
     qsizetype count() const { return qsizetype(m_rows.size()); }
     qsizetype storeIndex(qsizetype row) const { return m_rows[size_t(row - 1)].storeIndex; }
@@ -27,6 +29,10 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
 // The day listings of every day of a month from one walk over the store:
 // element d holds day d (element 0 stays empty).
 std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month);
+
+// How many appointments fall on each day of a month, from one walk over the
+// store: element d counts day d.
+std::array<int, 32> CountMonthAppointments(const AppointmentStore &store, int year, int month);
 
 // Orders one date's store indexes, given in store order, into day order.
 DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes);

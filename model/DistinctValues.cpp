@@ -4,7 +4,8 @@
 
 #include <QSet>
 
-QStringList DistinctValues(const StoreColumn &column) {
+QStringList DistinctValues(const StoreColumn &column)
+{
     QStringList values;
     if (column.count() == 0)
         return values;

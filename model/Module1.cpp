@@ -3,21 +3,26 @@
 #include "Calendar.h"
 
 Module1::Module1(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent)
+{}
 
-void Module1::UpdateSaveCommands() {
+void Module1::UpdateSaveCommands()
+{
     Q_EMIT saveCommandsUpdated(blnModified);
 }
 
-void Module1::SetModified(bool modified) {
+void Module1::SetModified(bool modified)
+{
     blnModified = modified;
     UpdateSaveCommands();
 }
 
-QString Module1::GetMonthName(qint32 month) {
+QString Module1::GetMonthName(qint32 month)
+{
     return Calendar::MonthName(month);
 }
 
-void Module1::ClearAppointments() {
+void Module1::ClearAppointments()
+{
     appointments.clear();
 }

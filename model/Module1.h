@@ -8,7 +8,8 @@
 // The state the windows share for a whole run: the open schedule, its
 // appointments, the shown month and the choices the dialogs hand back.
 // The program makes one and gives it to its windows.
-class Module1 : public QObject {
+class Module1 : public QObject
+{
     Q_OBJECT
 
 public:

@@ -14,9 +14,11 @@
 // pivots drawn unless equal entries must keep an order, which quicksort does
 // not promise.
 template <typename Container, typename Less = std::less<>>
-void QuickSort(Container &list, qsizetype lo, qsizetype hi, Less less = Less()) {
+void QuickSort(Container &list, qsizetype lo, qsizetype hi, Less less = Less())
+{
     std::minstd_rand random(20011);
-    auto at = [&list](qsizetype i) -> auto & {
+    auto at = [&list](qsizetype i) -> auto &
+    {
         return list[i - 1];
     };
 

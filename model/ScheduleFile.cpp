@@ -6,137 +6,171 @@
 
 #include <cstring>
 
-// Parses a whole file held in memory. The values are moved down within the
-// same buffer as they are read, so the buffer becomes the store's text without
-// a second copy of the file.
-class ScheduleReader {
+// Parses a whole file held in memory, copying each value into the new store's
+// text in the same pass that finds it: a schedule of a million appointments
+// is read in little more time than it takes to load the file.
+class ScheduleReader
+{
 public:
-    static QString read(QByteArray bytes, Schedule &schedule);
+    static QString read(QByteArrayView bytes, Schedule &schedule);
 
 private:
-    ScheduleReader(QByteArray &&bytes, AppointmentStore &store)
-        : m_store(store) {
-        m_store.clear();
-        m_store.m_text = std::move(bytes);
-        m_buf = m_store.m_text.data();
-        m_size = m_store.m_text.size();
-    }
+    enum class Outcome { Done, Failed, NotUtf8 };
 
-    QString parse(QString &name);
-    bool nextLine();
-    quint32 readTextField();
+    ScheduleReader(QByteArrayView bytes, bool checkUtf8)
+        : m_src(bytes.data())
+        , m_end(bytes.data() + bytes.size())
+        , m_checkUtf8(checkUtf8)
+    {}
 
-    AppointmentStore &m_store;
-    char *m_buf = nullptr;
-    qsizetype m_size = 0;
-    qsizetype m_next = 0;      // start of the next unread line
-    qsizetype m_lineStart = 0; // the current line, without its line end
-    qsizetype m_lineEnd = 0;
+    Outcome parse(Schedule &result, QString &error);
+    qsizetype nextLineLength() const;
+    char *readTextField(char *out, bool &utf8);
+
+    const char *m_src;
+    const char *m_end;
+    bool m_checkUtf8;
+    const char *m_next = m_src; // start of the next unread line
     qsizetype m_lineNumber = 0;
-    qsizetype m_written = 0; // the values read so far fill m_buf up to here
 };
 
-bool ScheduleReader::nextLine() {
-    if (m_next >= m_size)
-        return false;
-    m_lineStart = m_next;
-    const void *nl = std::memchr(m_buf + m_next, '\n', size_t(m_size - m_next));
-    m_lineEnd = nl ? static_cast<const char *>(nl) - m_buf : m_size;
-    m_next = m_lineEnd + 1;
-    if (m_lineEnd > m_lineStart && m_buf[m_lineEnd - 1] == '\r')
-        --m_lineEnd;
+qsizetype ScheduleReader::nextLineLength() const
+{
+    const void *nl = std::memchr(m_next, '\n', size_t(m_end - m_next));
+    return (nl ? static_cast<const char *>(nl) : m_end) - m_next;
+}
+
+// Reads the next line as a text field and writes its value at out, which has
+// room for the line; returns the end of the value. A quoted value ends at a
+// lone double quote, and "" inside it stands for one quote; a line that does
+// not start with a quote is the value. utf8 turns false when the value is
+// not UTF-8 (quotes and line ends are ASCII, so a value holds whole UTF-8
+// sequences and can be checked alone).
+char *ScheduleReader::readTextField(char *out, bool &utf8)
+{
     ++m_lineNumber;
-    return true;
+    char *const value = out;
+    const char *p = m_next;
+    unsigned char high = 0;
+    while (p < m_end && *p == ' ')
+        ++p;
+    if (p < m_end && *p == '"') {
+        for (++p; p < m_end && *p != '\n'; ++p) {
+            if (*p == '"') {
+                if (p + 1 < m_end && p[1] == '"') {
+                    *out++ = *++p;
+                    continue;
+                }
+                break; // the closing quote; the rest of the line is ignored
+            }
+            high |= static_cast<unsigned char>(*p);
+            *out++ = *p;
+        }
+        if (p < m_end && *p == '"') {
+            ++p;
+            if (p + 1 < m_end && p[0] == '\r' && p[1] == '\n')
+                ++p;
+            else if (const void *nl = std::memchr(p, '\n', size_t(m_end - p)))
+                p = static_cast<const char *>(nl);
+            else
+                p = m_end;
+        } else if (out > value && out[-1] == '\r') { // no closing quote
+            --out;
+        }
+    } else {
+        for (p = m_next; p < m_end && *p != '\n'; ++p) {
+            high |= static_cast<unsigned char>(*p);
+            *out++ = *p;
+        }
+        if (out > value && out[-1] == '\r')
+            --out;
+    }
+    m_next = p < m_end ? p + 1 : m_end;
+    if (m_checkUtf8 && high >= 0x80 && !QByteArrayView(value, out - value).isValidUtf8())
+        utf8 = false;
+    return out;
 }
 
-// Reads the current line as a text field, appends its value at m_written and
-// returns its length. A quoted value ends at a lone double quote; "" inside it
-// stands for one quote. A line that does not start with a quote is the value.
-quint32 ScheduleReader::readTextField() {
-    qsizetype s = m_lineStart;
-    while (s < m_lineEnd && m_buf[s] == ' ')
-        ++s;
-    const qsizetype start = m_written;
-    auto copy = [this](qsizetype from, qsizetype length) {
-        std::memmove(m_buf + m_written, m_buf + from, size_t(length));
-        m_written += length;
+ScheduleReader::Outcome ScheduleReader::parse(Schedule &result, QString &error)
+{
+    auto fail = [&error](const QString &what) {
+        error = what;
+        return Outcome::Failed;
     };
-    if (s >= m_lineEnd || m_buf[s] != '"') {
-        copy(m_lineStart, m_lineEnd - m_lineStart);
-        return quint32(m_written - start);
-    }
-    ++s;
-    for (;;) {
-        const void *q = std::memchr(m_buf + s, '"', size_t(m_lineEnd - s));
-        if (!q) { // no closing quote: the rest of the line
-            copy(s, m_lineEnd - s);
-            break;
-        }
-        const qsizetype quote = static_cast<const char *>(q) - m_buf;
-        copy(s, quote - s);
-        if (quote + 1 < m_lineEnd && m_buf[quote + 1] == '"') {
-            m_buf[m_written++] = '"';
-            s = quote + 2;
-        } else {
-            break;
-        }
-    }
-    return quint32(m_written - start);
-}
+    bool utf8 = true;
+    if (m_next >= m_end)
+        return fail(QStringLiteral("the file is empty"));
+    QByteArray name(nextLineLength(), Qt::Uninitialized);
+    name.truncate(readTextField(name.data(), utf8) - name.constData());
+    if (!utf8)
+        return Outcome::NotUtf8;
+    result.name = QString::fromUtf8(name);
 
-QString ScheduleReader::parse(QString &name) {
-    if (!nextLine())
-        return QStringLiteral("the file is empty");
-    const quint32 nameLength = readTextField();
-    name = QString::fromUtf8(m_buf, nameLength);
-    m_written = 0; // the name is kept apart from the store's text
-
-    if (!nextLine())
-        return QStringLiteral("line 2: the file ends before the number of appointments");
-    qsizetype c = m_lineStart;
-    while (c < m_lineEnd && m_buf[c] == ' ')
+    if (m_next >= m_end)
+        return fail(QStringLiteral("line 2: the file ends before the number of appointments"));
+    ++m_lineNumber;
+    const QByteArrayView countLine(m_next, nextLineLength());
+    m_next += countLine.size() + 1;
+    qsizetype c = 0;
+    while (c < countLine.size() && countLine[c] == ' ')
         ++c;
-    const bool negative = c < m_lineEnd && m_buf[c] == '-';
-    if (c < m_lineEnd && (m_buf[c] == '-' || m_buf[c] == '+'))
+    const bool negative = c < countLine.size() && countLine[c] == '-';
+    if (c < countLine.size() && (countLine[c] == '-' || countLine[c] == '+'))
         ++c;
-    if (c >= m_lineEnd || m_buf[c] < '0' || m_buf[c] > '9')
-        return QStringLiteral("line 2: the number of appointments is not a number");
+    if (c >= countLine.size() || countLine[c] < '0' || countLine[c] > '9')
+        return fail(QStringLiteral("line 2: the number of appointments is not a number"));
     qint64 count = 0;
-    for (; c < m_lineEnd && m_buf[c] >= '0' && m_buf[c] <= '9'; ++c)
-        count = qMin<qint64>(count * 10 + (m_buf[c] - '0'), qint64(1) << 40);
+    for (; c < countLine.size() && countLine[c] >= '0' && countLine[c] <= '9'; ++c)
+        count = qMin<qint64>(count * 10 + (countLine[c] - '0'), qint64(1) << 40);
     if (negative)
         count = 0;
-    // The count comes from the file: trust it only as far as the file's size allows.
-    m_store.m_entries.reserve(size_t(qMin<qint64>(count, m_size / 16 + 16)));
 
+    // The values and their separators need no more room than the rest of the
+    // file; pages reserved but never written cost no memory.
+    AppointmentStore &store = result.appointments;
+    QByteArray &text = store.m_text;
+    text.resize(qMax<qsizetype>(m_end - m_next, 0) + 16);
+    char *const base = text.data();
+    char *out = base;
+    // The count comes from the file: trust it only as far as the file's size allows.
+    store.m_start.reserve(size_t(qMin<qint64>(count, (m_end - m_src) / 16 + 16)));
+    store.m_dateKey.reserve(store.m_start.capacity());
     for (qint64 k = 0; k < count; ++k) {
-        quint32 length[3];
-        const qsizetype start = m_written;
-        for (quint32 &l : length) {
-            if (!nextLine())
-                return QStringLiteral("line %1: the file ends after %2 of %3 appointments")
-                    .arg(m_lineNumber + 1)
-                    .arg(k)
-                    .arg(count);
-            l = readTextField();
+        char *const first = out;
+        char *time = nullptr;
+        for (int field = 0; field < 3; ++field) {
+            if (m_next >= m_end)
+                return fail(QStringLiteral("line %1: the file ends after %2 of %3 appointments")
+                                .arg(m_lineNumber + 1)
+                                .arg(k)
+                                .arg(count));
+            time = out;
+            out = readTextField(out, utf8);
+            *out++ = AppointmentStore::Separator;
         }
-        m_store.addEntry(start, length[0], length[1], length[2]);
+        if (!utf8)
+            return Outcome::NotUtf8;
+        store.addEntry(first - base, QByteArrayView(time, out - 1 - time));
     }
-    m_store.m_text.resize(m_written);
-    m_store.m_text.squeeze();
-    return QString();
+    text.truncate(out - base);
+    text.squeeze();
+    return Outcome::Done;
 }
 
-QString ScheduleReader::read(QByteArray bytes, Schedule &schedule) {
-    // Older schedules were written in the 8-bit Windows code page.
-    if (!QByteArrayView(bytes).isValidUtf8()) {
-        QStringDecoder cp1252("Windows-1252");
-        const QString text = cp1252.isValid() ? cp1252.decode(bytes) : QString::fromLatin1(bytes);
-        bytes = text.toUtf8();
-    }
+QString ScheduleReader::read(QByteArrayView bytes, Schedule &schedule)
+{
     Schedule result;
-    const QString error = ScheduleReader(std::move(bytes), result.appointments).parse(result.name);
-    if (error.isEmpty())
+    QString error;
+    Outcome outcome = ScheduleReader(bytes, true).parse(result, error);
+    if (outcome == Outcome::NotUtf8) {
+        // Older schedules were written in the 8-bit Windows code page.
+        QStringDecoder cp1252("Windows-1252");
+        const QByteArray utf8 =
+            (cp1252.isValid() ? cp1252.decode(bytes) : QString::fromLatin1(bytes)).toUtf8();
+        result = Schedule();
+        outcome = ScheduleReader(utf8, false).parse(result, error);
+    }
+    if (outcome == Outcome::Done)
         schedule = std::move(result);
     return error;
 }
@@ -145,14 +179,17 @@ namespace {
 
 // Collects output in large pieces so that a store of a million appointments
 // is written with few calls to the device.
-class Writer {
+class Writer
+{
 public:
     explicit Writer(QIODevice &out)
-        : m_out(out) {
+        : m_out(out)
+    {
         m_buffer.reserve(Chunk + 4096);
     }
 
-    void quoted(QByteArrayView value) {
+    void quoted(QByteArrayView value)
+    {
         m_buffer.append('"');
         for (;;) {
             const qsizetype q = value.indexOf('"');
@@ -167,7 +204,8 @@ public:
 
     void raw(QByteArrayView line) { m_buffer.append(line); }
 
-    bool flush() {
+    bool flush()
+    {
         // A short write is retried, so that a full disk reports its own reason.
         for (qsizetype done = 0; m_ok && done < m_buffer.size();) {
             const qint64 n = m_out.write(m_buffer.constData() + done, m_buffer.size() - done);
@@ -180,7 +218,8 @@ public:
 
 private:
     static constexpr qsizetype Chunk = 1 << 20;
-    void flushIfFull() {
+    void flushIfFull()
+    {
         if (m_buffer.size() >= Chunk)
             flush();
     }
@@ -190,7 +229,8 @@ private:
     bool m_ok = true;
 };
 
-QString deviceError(const QIODevice &device, const char *fallback) {
+QString deviceError(const QIODevice &device, const char *fallback)
+{
     const QString reason = device.errorString();
     return reason.isEmpty() || reason == QLatin1String("Unknown error")
                ? QString::fromLatin1(fallback)
@@ -201,27 +241,33 @@ QString deviceError(const QIODevice &device, const char *fallback) {
 
 namespace ScheduleFile {
 
-QString Read(QIODevice &in, Schedule &schedule) {
+QString Read(QIODevice &in, Schedule &schedule)
+{
     return ScheduleReader::read(in.readAll(), schedule);
 }
 
-QString Read(const QString &path, Schedule &schedule) {
+QString Read(const QString &path, Schedule &schedule)
+{
     QFile file(path);
     QString error;
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
+    } else if (const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        // Reading straight from the page cache spares a copy of the whole file.
+        error = ScheduleReader::read(
+            QByteArrayView(reinterpret_cast<const char *>(mapped), file.size()), schedule);
     } else {
-        QByteArray bytes = file.readAll();
-        error = file.error() != QFileDevice::NoError
-                    ? file.errorString()
-                    : ScheduleReader::read(std::move(bytes), schedule);
+        const QByteArray bytes = file.readAll();
+        error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : ScheduleReader::read(bytes, schedule);
     }
     if (error.isEmpty())
         return error;
     return QStringLiteral("Cannot open \"%1\": %2.").arg(path, error);
 }
 
-QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments) {
+QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
+{
     Writer w(out);
     w.quoted(name.toUtf8());
     w.raw(" " + QByteArray::number(appointments.count()) + " \r\n");
@@ -235,7 +281,8 @@ QString Write(QIODevice &out, const QString &name, const AppointmentStore &appoi
     return QString();
 }
 
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments) {
+QString Write(const QString &path, const QString &name, const AppointmentStore &appointments)
+{
     // The old file stays untouched until the new one is complete on disk.
     QSaveFile file(path);
     QString error;

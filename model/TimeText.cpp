@@ -4,12 +4,14 @@
 
 namespace {
 
-bool isDigit(char c) {
+bool isDigit(char c)
+{
     return c >= '0' && c <= '9';
 }
 
 // Reads one to maxDigits digits at pos; at least minDigits must be there.
-bool readNumber(QByteArrayView s, qsizetype &pos, int minDigits, int maxDigits, int &value) {
+bool readNumber(QByteArrayView s, qsizetype &pos, int minDigits, int maxDigits, int &value)
+{
     value = 0;
     int digits = 0;
     while (pos < s.size() && digits < maxDigits && isDigit(s[pos])) {
@@ -20,18 +22,21 @@ bool readNumber(QByteArrayView s, qsizetype &pos, int minDigits, int maxDigits, 
     return digits >= minDigits;
 }
 
-bool expect(QByteArrayView s, qsizetype &pos, char c) {
+bool expect(QByteArrayView s, qsizetype &pos, char c)
+{
     if (pos >= s.size() || s[pos] != c)
         return false;
     ++pos;
     return true;
 }
 
-bool isValidTime(const TimeParts &p) {
+bool isValidTime(const TimeParts &p)
+{
     return p.hour <= 23 && p.minute <= 59 && QDate::isValid(p.year, p.month, p.day);
 }
 
-int twoDigits(const char *s) {
+int twoDigits(const char *s)
+{
     return (s[0] - '0') * 10 + (s[1] - '0');
 }
 
@@ -39,7 +44,8 @@ int twoDigits(const char *s) {
 
 namespace TimeText {
 
-bool read(QByteArrayView s, TimeParts &p) {
+bool read(QByteArrayView s, TimeParts &p)
+{
     // The form the program writes itself, checked at fixed places first: it is
     // by far the most common, and stores of a million appointments parse
     // every time text when they are read.
@@ -66,7 +72,8 @@ bool read(QByteArrayView s, TimeParts &p) {
     return ok && isValidTime(p);
 }
 
-bool read(QStringView text, TimeParts &parts) {
+bool read(QStringView text, TimeParts &parts)
+{
     // Time texts are short; anything long cannot be one.
     if (text.size() > 32)
         return false;
@@ -74,7 +81,8 @@ bool read(QStringView text, TimeParts &parts) {
     return read(QByteArrayView(latin), parts);
 }
 
-QString format(int year, int month, int day, int hour, int minute) {
+QString format(int year, int month, int day, int hour, int minute)
+{
     return QStringLiteral("%1/%2/%3 %4:%5")
         .arg(month, 2, 10, QLatin1Char('0'))
         .arg(day, 2, 10, QLatin1Char('0'))

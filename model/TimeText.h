@@ -22,16 +22,20 @@ bool read(QStringView text, TimeParts &parts);
 
 // A date packed into one ordered number, so that matching a date or a month is
 // one integer comparison. Zero never packs a real date.
-constexpr int packDate(int year, int month, int day) {
+constexpr int packDate(int year, int month, int day)
+{
     return (year * 16 + month) * 32 + day;
 }
-constexpr int packedMonth(int dateKey) {
+constexpr int packedMonth(int dateKey)
+{
     return dateKey / 32;
 }
-constexpr int packMonth(int year, int month) {
+constexpr int packMonth(int year, int month)
+{
     return year * 16 + month;
 }
-constexpr int packedDay(int dateKey) {
+constexpr int packedDay(int dateKey)
+{
     return dateKey % 32;
 }
 

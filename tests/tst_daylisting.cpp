@@ -10,7 +10,8 @@
 namespace {
 
 // Builds a store with appointments on one date, named by their store index.
-AppointmentStore dayOf(const QStringList &times) {
+AppointmentStore dayOf(const QStringList &times)
+{
     AppointmentStore store;
     int n = 0;
     for (const QString &time : times)
@@ -18,7 +19,8 @@ AppointmentStore dayOf(const QStringList &times) {
     return store;
 }
 
-QList<qsizetype> storeIndexes(const DayRows &rows) {
+QList<qsizetype> storeIndexes(const DayRows &rows)
+{
     QList<qsizetype> result;
     for (qsizetype r = 1; r <= rows.count(); ++r)
         result.append(rows.storeIndex(r));
@@ -27,7 +29,8 @@ QList<qsizetype> storeIndexes(const DayRows &rows) {
 
 } // namespace
 
-class DayListingTest : public QObject {
+class DayListingTest : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -41,13 +44,15 @@ private Q_SLOTS:
     void monthListingMatchesDayListings();
 };
 
-void DayListingTest::quickSortOrdersTextByCharacterCode() {
+void DayListingTest::quickSortOrdersTextByCharacterCode()
+{
     QStringList list{"adam", "Zed", "Anna", "", "B", "Ann", "a"};
     QuickSort(list, 1, list.size());
     QCOMPARE(list, (QStringList{"", "Ann", "Anna", "B", "Zed", "a", "adam"}));
 }
 
-void DayListingTest::quickSortLeavesShortRangesAlone() {
+void DayListingTest::quickSortLeavesShortRangesAlone()
+{
     QStringList one{"only"};
     QuickSort(one, 1, 1);
     QCOMPARE(one, QStringList{"only"});
@@ -60,7 +65,8 @@ void DayListingTest::quickSortLeavesShortRangesAlone() {
     QCOMPARE(part, (QStringList{"d", "b", "c", "a"}));
 }
 
-void DayListingTest::quickSortSortsAnyOrder_data() {
+void DayListingTest::quickSortSortsAnyOrder_data()
+{
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("seed");
     QTest::newRow("2 entries") << 2 << 1;
@@ -69,7 +75,8 @@ void DayListingTest::quickSortSortsAnyOrder_data() {
     QTest::newRow("more than 32767 entries") << 40000 << 4;
 }
 
-void DayListingTest::quickSortSortsAnyOrder() {
+void DayListingTest::quickSortSortsAnyOrder()
+{
     QFETCH(int, size);
     QFETCH(int, seed);
     std::mt19937 random(seed);
@@ -90,7 +97,8 @@ void DayListingTest::quickSortSortsAnyOrder() {
     }
 }
 
-void DayListingTest::listsDayInTimeOrder_data() {
+void DayListingTest::listsDayInTimeOrder_data()
+{
     QTest::addColumn<QStringList>("times");
     QTest::addColumn<QList<qsizetype>>("order");
 
@@ -114,14 +122,16 @@ void DayListingTest::listsDayInTimeOrder_data() {
     QTest::newRow("no appointments") << QStringList{} << QList<qsizetype>{};
 }
 
-void DayListingTest::listsDayInTimeOrder() {
+void DayListingTest::listsDayInTimeOrder()
+{
     QFETCH(QStringList, times);
     QFETCH(QList<qsizetype>, order);
     const AppointmentStore store = dayOf(times);
     QCOMPARE(storeIndexes(ListDayAppointments(store, 2003, 7, 15)), order);
 }
 
-void DayListingTest::rowsCarryDayPositions() {
+void DayListingTest::rowsCarryDayPositions()
+{
     // Another date's appointment in between: day positions count only the date's own.
     const AppointmentStore store =
         dayOf({"07/15/2003 09:30", "07/16/2003 08:00", "07/15/2003 09:15", "07/15/2003 09:15"});
@@ -134,7 +144,8 @@ void DayListingTest::rowsCarryDayPositions() {
         QCOMPARE(store.DayPositionLookup(2003, 7, 15, rows.dayPosition(r)), rows.storeIndex(r));
 }
 
-void DayListingTest::monthListingMatchesDayListings() {
+void DayListingTest::monthListingMatchesDayListings()
+{
     std::mt19937 random(7);
     AppointmentStore store;
     for (int i = 0; i < 3000; ++i)

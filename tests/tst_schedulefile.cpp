@@ -11,26 +11,31 @@
 
 namespace {
 
-QString dataFile(const char *name) {
+QString dataFile(const char *name)
+{
     return QStringLiteral(MOXTREL_TEST_DATA "/") + QString::fromLatin1(name);
 }
 
-QByteArray readBytes(const QString &path) {
+QByteArray readBytes(const QString &path)
+{
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Accepts a set number of bytes, then fails every write.
-class FailDevice : public QIODevice {
+class FailDevice : public QIODevice
+{
 public:
     explicit FailDevice(qint64 failAfter)
-        : m_left(failAfter) {
+        : m_left(failAfter)
+    {
         open(QIODevice::WriteOnly);
     }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 len) override {
+    qint64 writeData(const char *, qint64 len) override
+    {
         if (len > m_left) {
             setErrorString(QStringLiteral("No space left on device"));
             return -1;
@@ -44,7 +49,8 @@ private:
 };
 
 // An appointment as one text, "name|note|time", so that lists compare readably.
-AppointmentStore storeOf(const QStringList &rows) {
+AppointmentStore storeOf(const QStringList &rows)
+{
     AppointmentStore store;
     for (const QString &row : rows) {
         const QStringList v = row.split(QLatin1Char('|'));
@@ -53,7 +59,8 @@ AppointmentStore storeOf(const QStringList &rows) {
     return store;
 }
 
-QStringList rowsOf(const AppointmentStore &store) {
+QStringList rowsOf(const AppointmentStore &store)
+{
     QStringList rows;
     for (qsizetype i = 1; i <= store.count(); ++i)
         rows << store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
@@ -64,7 +71,8 @@ QStringList rowsOf(const AppointmentStore &store) {
 
 } // namespace
 
-class ScheduleFileTest : public QObject {
+class ScheduleFileTest : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -82,7 +90,8 @@ private Q_SLOTS:
     void saveToImpossiblePathNamesFile();
 };
 
-void ScheduleFileTest::writesWorkedExampleByteForByte() {
+void ScheduleFileTest::writesWorkedExampleByteForByte()
+{
     const AppointmentStore store =
         storeOf({"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"});
     QBuffer buffer;
@@ -91,7 +100,8 @@ void ScheduleFileTest::writesWorkedExampleByteForByte() {
     QCOMPARE(buffer.data(), readBytes(dataFile("worked_example.mxt")));
 }
 
-void ScheduleFileTest::writesEmptyStoreAsTwoLines() {
+void ScheduleFileTest::writesEmptyStoreAsTwoLines()
+{
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     QCOMPARE(ScheduleFile::Write(buffer, QString(), AppointmentStore()), QString());
@@ -104,7 +114,8 @@ void ScheduleFileTest::writesEmptyStoreAsTwoLines() {
     QCOMPARE(back.appointments.count(), 0);
 }
 
-void ScheduleFileTest::readsFiles_data() {
+void ScheduleFileTest::readsFiles_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("appts");
@@ -119,12 +130,19 @@ void ScheduleFileTest::readsFiles_data() {
         << dataFile("older_cp1252.mxt") << "Café Clients"
         << QStringList{"Renée|Paid € 40|7/5/2003 9:30", "5|after the ruler|07/05/2003 10:00",
                        "Spaces first|unquoted note|07/06/2003 11:15"};
+    // Doubled quotes, words after the closing quote, a missing closing quote,
+    // and a last line without a line end.
+    QTest::newRow("unusual lines")
+        << dataFile("unusual_lines.mxt") << "Odd \"lines\""
+        << QStringList{"no closing quote|Paid|07/01/2003 09:00", "\"||07/01/2003 09:15",
+                       "last|note|07/01/2003 09:30"};
     QTest::newRow("appointments after the count are ignored")
         << dataFile("extra_appointment.mxt") << "Two of three"
         << QStringList{"A||01/02/2004 09:00", "B||01/02/2004 10:00"};
 }
 
-void ScheduleFileTest::readsFiles() {
+void ScheduleFileTest::readsFiles()
+{
     QFETCH(QString, file);
     QFETCH(QString, name);
     QFETCH(QStringList, appts);
@@ -134,7 +152,8 @@ void ScheduleFileTest::readsFiles() {
     QCOMPARE(rowsOf(schedule.appointments), appts);
 }
 
-void ScheduleFileTest::rejectsBadFiles_data() {
+void ScheduleFileTest::rejectsBadFiles_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("error");
 
@@ -160,7 +179,8 @@ void ScheduleFileTest::rejectsBadFiles_data() {
                                             "\": line 8: the file ends after 1 of 2 appointments.";
 }
 
-void ScheduleFileTest::rejectsBadFiles() {
+void ScheduleFileTest::rejectsBadFiles()
+{
     QFETCH(QString, file);
     QFETCH(QString, error);
     Schedule schedule;
@@ -173,7 +193,8 @@ void ScheduleFileTest::rejectsBadFiles() {
     QCOMPARE(schedule.appointments.count(), 1);
 }
 
-void ScheduleFileTest::roundTrips_data() {
+void ScheduleFileTest::roundTrips_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("appts");
 
@@ -191,7 +212,8 @@ void ScheduleFileTest::roundTrips_data() {
     QTest::newRow("spaces kept") << "  padded  " << QStringList{"  Ann | |01/01/2001 06:00"};
 }
 
-void ScheduleFileTest::roundTrips() {
+void ScheduleFileTest::roundTrips()
+{
     QFETCH(QString, name);
     QFETCH(QStringList, appts);
     QTemporaryDir dir;
@@ -203,14 +225,16 @@ void ScheduleFileTest::roundTrips() {
     QCOMPARE(rowsOf(back.appointments), appts);
 }
 
-void ScheduleFileTest::failingDeviceReportsError() {
+void ScheduleFileTest::failingDeviceReportsError()
+{
     const AppointmentStore store = storeOf({"Ann||01/01/2001 06:00"});
     FailDevice device(10);
     QCOMPARE(ScheduleFile::Write(device, QStringLiteral("My Schedule"), store),
              QStringLiteral("No space left on device"));
 }
 
-void ScheduleFileTest::failedSaveLeavesOldFileIntact() {
+void ScheduleFileTest::failedSaveLeavesOldFileIntact()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.mxt"));
     const QByteArray old = readBytes(dataFile("worked_example.mxt"));
@@ -240,7 +264,8 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.mxt")});
 }
 
-void ScheduleFileTest::saveToImpossiblePathNamesFile_data() {
+void ScheduleFileTest::saveToImpossiblePathNamesFile_data()
+{
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder does not exist") << "/nonexistent-folder/a.mxt"
@@ -248,7 +273,8 @@ void ScheduleFileTest::saveToImpossiblePathNamesFile_data() {
     QTest::newRow("path is a folder") << QStringLiteral(MOXTREL_TEST_DATA) << "directory";
 }
 
-void ScheduleFileTest::saveToImpossiblePathNamesFile() {
+void ScheduleFileTest::saveToImpossiblePathNamesFile()
+{
     QFETCH(QString, path);
     QFETCH(QString, reason);
     const QString error = ScheduleFile::Write(path, QStringLiteral("x"), AppointmentStore());

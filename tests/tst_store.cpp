@@ -6,7 +6,8 @@
 
 #include <QSignalSpy>
 
-class StoreTest : public QObject {
+class StoreTest : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -25,7 +26,8 @@ private Q_SLOTS:
     void updateSaveCommandsCarriesModifiedFlag();
 };
 
-void StoreTest::readsTimeText_data() {
+void StoreTest::readsTimeText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QList<int>>("parts"); // year, month, day, hour, minute
@@ -50,7 +52,8 @@ void StoreTest::readsTimeText_data() {
     QTest::newRow("words") << "next Tuesday" << false << QList<int>{};
 }
 
-void StoreTest::readsTimeText() {
+void StoreTest::readsTimeText()
+{
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(QList<int>, parts);
@@ -60,7 +63,8 @@ void StoreTest::readsTimeText() {
         QCOMPARE((QList<int>{t.year, t.month, t.day, t.hour, t.minute}), parts);
 }
 
-void StoreTest::dateMatch_data() {
+void StoreTest::dateMatch_data()
+{
     QTest::addColumn<QString>("time");
     QTest::addColumn<bool>("onJuly5");
     QTest::addColumn<bool>("inJuly");
@@ -73,7 +77,8 @@ void StoreTest::dateMatch_data() {
     QTest::newRow("not a time text") << "July 5, 2003" << false << false;
 }
 
-void StoreTest::dateMatch() {
+void StoreTest::dateMatch()
+{
     QFETCH(QString, time);
     QFETCH(bool, onJuly5);
     QFETCH(bool, inJuly);
@@ -86,7 +91,8 @@ void StoreTest::dateMatch() {
     QCOMPARE(store.value(AppointmentStore::ApptTime, 1), time);
 }
 
-void StoreTest::listsChangeTogether() {
+void StoreTest::listsChangeTogether()
+{
     Module1 m;
     m.appointments.append(QStringLiteral("Ann"), QStringLiteral("Paid"),
                           QStringLiteral("07/15/2003 09:30"));
@@ -115,7 +121,8 @@ void StoreTest::listsChangeTogether() {
     QCOMPARE(m.colApptTimes.count(), 0);
 }
 
-void StoreTest::editedAppointmentMovesToEnd() {
+void StoreTest::editedAppointmentMovesToEnd()
+{
     AppointmentStore store;
     for (const char *name : {"first", "second", "third"})
         store.append(QString::fromLatin1(name), QString(), QStringLiteral("03/04/2005 10:00"));
@@ -133,7 +140,8 @@ void StoreTest::editedAppointmentMovesToEnd() {
     QCOMPARE(nameAt(3), QStringLiteral("first"));
 }
 
-void StoreTest::manyEditsKeepEveryValue() {
+void StoreTest::manyEditsKeepEveryValue()
+{
     // Edits leave removed text behind in the store's buffer until it is tidied
     // up; every value must survive that.
     AppointmentStore store;
@@ -158,7 +166,8 @@ void StoreTest::manyEditsKeepEveryValue() {
     }
 }
 
-void StoreTest::emptyStoreMatchesNothing() {
+void StoreTest::emptyStoreMatchesNothing()
+{
     AppointmentStore store;
     QCOMPARE(store.count(), 0);
     QCOMPARE(store.DayPositionLookup(2003, 7, 15, 1), 0);
@@ -166,7 +175,8 @@ void StoreTest::emptyStoreMatchesNothing() {
     QCOMPARE(store.count(), 0);
 }
 
-void StoreTest::monthNames_data() {
+void StoreTest::monthNames_data()
+{
     QTest::addColumn<int>("month");
     QTest::addColumn<QString>("name");
     QTest::newRow("1") << 1 << "January";
@@ -176,13 +186,15 @@ void StoreTest::monthNames_data() {
     QTest::newRow("13") << 13 << "";
 }
 
-void StoreTest::monthNames() {
+void StoreTest::monthNames()
+{
     QFETCH(int, month);
     QFETCH(QString, name);
     QCOMPARE(Module1::GetMonthName(month), name);
 }
 
-void StoreTest::daysInMonthFollowGregorianCalendar_data() {
+void StoreTest::daysInMonthFollowGregorianCalendar_data()
+{
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("days");
@@ -195,14 +207,16 @@ void StoreTest::daysInMonthFollowGregorianCalendar_data() {
     QTest::newRow("december has 31 days") << 2001 << 12 << 31;
 }
 
-void StoreTest::daysInMonthFollowGregorianCalendar() {
+void StoreTest::daysInMonthFollowGregorianCalendar()
+{
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, days);
     QCOMPARE(Calendar::DaysInMonth(year, month), days);
 }
 
-void StoreTest::updateSaveCommandsCarriesModifiedFlag() {
+void StoreTest::updateSaveCommandsCarriesModifiedFlag()
+{
     Module1 m;
     QSignalSpy spy(&m, &Module1::saveCommandsUpdated);
     m.SetModified(true);

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QDir>
 
-void prepareTestEnvironment(const QTemporaryDir &home) {
+void prepareTestEnvironment(const QTemporaryDir &home)
+{
     const QByteArray root = QFile::encodeName(home.path());
     for (const char *sub : {"config", "data", "cache"})
         QDir(home.path()).mkpath(QString::fromLatin1(sub));

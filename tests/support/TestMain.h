@@ -8,7 +8,8 @@
 void prepareTestEnvironment(const QTemporaryDir &home);
 
 #define MOXTREL_TEST_MAIN(TestClass)                                                               \
-    int main(int argc, char **argv) {                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
         QTemporaryDir home;                                                                        \
         prepareTestEnvironment(home);                                                              \
         QApplication app(argc, argv);                                                              \

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AppointmentStore.h"
+
+#include <QString>
+
+#include <functional>
+
+// Generated schedules for the benchmarks: appointments spread over 25 years,
+// about 5,000 distinct clients and a few kinds of note, in no date order.
+namespace BenchData {
+
+// Path of a schedule file with n appointments, written once per run.
+QString schedulePath(qsizetype n);
+qint64 fileSize(qsizetype n);
+// A store of n appointments, built once per run and shared.
+const AppointmentStore &store(qsizetype n);
+
+// Median wall time in seconds of runs of f, after one warm-up run.
+double medianSeconds(int runs, const std::function<void()> &f);
+
+// Resident memory of this process, and its peak since the last reset, in bytes.
+qint64 residentBytes();
+qint64 peakResidentBytes();
+void resetPeakResident();
+
+} // namespace BenchData
+
+// Ratio lines each benchmark area prints after the timed runs; they use the
+// same open time, measured once by the model's area.
+namespace BenchRatios {
+double openSeconds();
+void printModel();
+void printCalendar();
+void printEditor();
+void printReport();
+} // namespace BenchRatios

@@ -1,0 +1,113 @@
+// The schedule model: opening and saving files, marking a month, listing a day.
+#include "BenchData.h"
+#include "DayListing.h"
+#include "ScheduleFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+void openSchedule(const QString &path)
+{
+    Schedule schedule;
+    const QString error = ScheduleFile::Read(path, schedule);
+    if (!error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    benchmark::DoNotOptimize(schedule.appointments.count());
+}
+
+// The least any loader that keeps its own copy must do: read the whole file
+// into a new buffer and find its line ends.
+void rawPass(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot open %s", qPrintable(path));
+    const QByteArray bytes = file.readAll();
+    benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+void BM_OpenSchedule(benchmark::State &state)
+{
+    const QString path = BenchData::schedulePath(state.range(0));
+    for (auto _ : state)
+        openSchedule(path);
+    state.SetBytesProcessed(state.iterations() * BenchData::fileSize(state.range(0)));
+}
+
+void BM_SaveSchedule(benchmark::State &state)
+{
+    const AppointmentStore &store = BenchData::store(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("save.mxt"));
+    for (auto _ : state) {
+        const QString error = ScheduleFile::Write(path, QStringLiteral("Bench"), store);
+        if (!error.isEmpty())
+            state.SkipWithError(qPrintable(error));
+    }
+    state.SetBytesProcessed(state.iterations() * BenchData::fileSize(state.range(0)));
+}
+
+void BM_MarkMonth(benchmark::State &state)
+{
+    const AppointmentStore &store = BenchData::store(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountMonthAppointments(store, 2013, 6));
+}
+
+void BM_ListDay(benchmark::State &state)
+{
+    const AppointmentStore &store = BenchData::store(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListDayAppointments(store, 2013, 6, 14).count());
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenSchedule)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSchedule)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarkMonth)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListDay)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+namespace BenchRatios {
+
+double openSeconds()
+{
+    static const double seconds =
+        BenchData::medianSeconds(9, [] { openSchedule(BenchData::schedulePath(1000000)); });
+    return seconds;
+}
+
+void printModel()
+{
+    const QString path = BenchData::schedulePath(1000000);
+    const double scan = BenchData::medianSeconds(9, [&] { rawPass(path); });
+    const double open = openSeconds();
+
+    // Peak resident memory added while a schedule opens, over the file size.
+    std::vector<double> growth;
+    for (int run = 0; run < 5; ++run) {
+        malloc_trim(0);
+        BenchData::resetPeakResident();
+        const qint64 before = BenchData::residentBytes();
+        openSchedule(path);
+        growth.push_back(double(BenchData::peakResidentBytes() - before));
+    }
+    std::sort(growth.begin(), growth.end());
+    const double fileBytes = double(BenchData::fileSize(1000000));
+
+    std::printf("open_ms=%.1f scan_ms=%.1f file_mb=%.1f\n", open * 1e3, scan * 1e3,
+                fileBytes / 1e6);
+    std::printf("open_vs_scan=%.2f rss_vs_file=%.2f\n", open / scan,
+                growth[growth.size() / 2] / fileBytes);
+}
+
+} // namespace BenchRatios
