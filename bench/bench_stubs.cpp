@@ -1,6 +1,5 @@
 #include "BenchData.h"
 namespace BenchRatios {
-void printCalendar() {}
 void printEditor() {}
 void printReport() {}
 } // namespace BenchRatios

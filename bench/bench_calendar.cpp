@@ -1,0 +1,51 @@
+// The month grid: stepping a month with a large store.
+#include "BenchData.h"
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "Module1.h"
+#include "frmMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Window {
+    explicit Window(qsizetype n)
+    {
+        window = std::make_unique<frmMain>(m, Desktop{&clock, &messages});
+        m.appointments = BenchData::store(n); // as a schedule opened after start-up
+    }
+    // One step forward: SetCalendar of the next month, as the arrow button does.
+    void step()
+    {
+        window->SetCalendar(m.lngCurMonth % 12 + 1, m.lngCurYear + (m.lngCurMonth == 12 ? 1 : 0));
+    }
+    Module1 m;
+    FixedClock clock{QDate(2013, 6, 14)};
+    RecordingMessageBoxes messages;
+    std::unique_ptr<frmMain> window;
+};
+
+void BM_StepMonth(benchmark::State &state)
+{
+    Window w(state.range(0));
+    for (auto _ : state)
+        w.step();
+}
+
+} // namespace
+
+BENCHMARK(BM_StepMonth)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+namespace BenchRatios {
+
+void printCalendar()
+{
+    Window w(1000000);
+    const double step = BenchData::medianSeconds(15, [&] { w.step(); });
+    std::printf("step_ms=%.2f step_vs_open=%.3f\n", step * 1e3, step / openSeconds());
+}
+
+} // namespace BenchRatios

@@ -1,0 +1,116 @@
+#include "MonthGrid.h"
+
+#include "Calendar.h"
+#include "Clock.h"
+#include "DayButton.h"
+#include "DayListing.h"
+#include "Module1.h"
+
+namespace {
+
+void setDayFont(QWidget *button, int pointSize, bool bold)
+{
+    QFont font = button->font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    button->setFont(font);
+}
+
+QString countTooltip(int count)
+{
+    return QStringLiteral("%1 appointment(s)").arg(count);
+}
+
+} // namespace
+
+MonthGrid::MonthGrid(Module1 &m, const Clock &clock,
+                     const std::array<DayButton *, DayButtons> &cmdDay, QLabel *lblMonthYear)
+    : m(m)
+    , m_clock(clock)
+    , cmdDay(cmdDay)
+    , lblMonthYear(lblMonthYear)
+{}
+
+void MonthGrid::drawMonth(qint32 month, qint32 year)
+{
+    m.lngCurMonth = month;
+    m.lngCurYear = year;
+    for (DayButton *button : cmdDay) {
+        button->setText(QString());
+        setDayFont(button, button->font().pointSize(), false);
+        button->setBackColor(m.lngDayColor);
+        button->hide();
+    }
+    const int days = Calendar::DaysInMonth(year, month);
+    m.lngDayOffset = Calendar::FirstWeekday(year, month) - 2;
+    const QDate today = m_clock.today();
+    for (int d = 1; d <= days; ++d) {
+        DayButton *button = cmdDay[size_t(d + m.lngDayOffset)];
+        button->setText(QString::number(d));
+        button->show();
+        if (d == today.day() && month == today.month() && year == today.year())
+            button->setBackColor(m.lngTodayColor);
+    }
+    lblMonthYear->setText(Module1::GetMonthName(month) + QLatin1Char(' ') + QString::number(year));
+    // The label keeps its left edge and grows or shrinks to the right.
+    lblMonthYear->adjustSize();
+}
+
+void MonthGrid::SetCalendar(qint32 lngMonth, qint32 lngYear)
+{
+    drawMonth(lngMonth, lngYear);
+    ClearDayMarks();
+    MarkDays();
+}
+
+void MonthGrid::InitCalendar(int clientWidth)
+{
+    const QDate today = m_clock.today();
+    drawMonth(today.month(), today.year());
+    lblMonthYear->move((clientWidth - lblMonthYear->width()) / 2, lblMonthYear->y());
+}
+
+void MonthGrid::ClearDayMarks()
+{
+    for (DayButton *button : cmdDay) {
+        setDayFont(button, 8, false);
+        button->setToolTip(countTooltip(0));
+    }
+    for (int d = 1; d <= 31; ++d)
+        describe(d, 0);
+}
+
+void MonthGrid::MarkDays()
+{
+    const std::array<int, 32> counts =
+        CountMonthAppointments(m.appointments, m.lngCurYear, m.lngCurMonth);
+    for (int d = 1; d <= 31; ++d) {
+        if (counts[size_t(d)] > 0)
+            setMark(d, counts[size_t(d)]);
+    }
+}
+
+void MonthGrid::setMark(int day, int count)
+{
+    DayButton *button = cmdDay[size_t(day + m.lngDayOffset)];
+    setDayFont(button, 10, true);
+    // The tooltip holds the day's count: add to what is already there.
+    const int before = button->toolTip().section(QLatin1Char(' '), 0, 0).toInt();
+    button->setToolTip(countTooltip(before + count));
+    describe(day, before + count);
+}
+
+// For screen readers: the full date, whether it is today, and the count.
+void MonthGrid::describe(int day, int count)
+{
+    const int index = day + m.lngDayOffset;
+    if (index < 0 || index >= DayButtons ||
+        day > Calendar::DaysInMonth(m.lngCurYear, m.lngCurMonth))
+        return;
+    QString name = Calendar::WeekdayLongDate(m.lngCurYear, m.lngCurMonth, day);
+    if (QDate(m.lngCurYear, m.lngCurMonth, day) == m_clock.today())
+        name += QStringLiteral(", today");
+    name += count == 1 ? QStringLiteral(", 1 appointment")
+                       : QStringLiteral(", %1 appointments").arg(count);
+    cmdDay[size_t(index)]->setAccessibleName(name);
+}

@@ -1,0 +1,255 @@
+#include "frmMain.h"
+
+#include "Clock.h"
+#include "DayButton.h"
+#include "LineShape.h"
+#include "MessageBoxes.h"
+#include "Module1.h"
+#include "ProgramIcon.h"
+#include "StatusLabel.h"
+#include "Twips.h"
+#include "WaitCursor.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// The client area below the menu bar, in twips.
+constexpr int ClientWidth = 6612;
+constexpr int ClientHeight = 5172;
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(Twips::rect(left, top, width, height));
+}
+
+QFont sansSerif(double pointSize)
+{
+    // Absent on Linux: the font system puts a sans-serif of this size in its place.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+} // namespace
+
+frmMain::frmMain(Module1 &m, const Desktop &desktop, QWidget *parent)
+    : QMainWindow(parent)
+    , m(m)
+    , m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Moxtrel 2.0"));
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(sansSerif(8));
+    buildControls();
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(&m, &Module1::saveCommandsUpdated, this, [this](bool enabled) {
+        mnuFileSave->setEnabled(enabled);
+        cmdToolbarSave->setEnabled(enabled);
+    });
+    m_grid = std::make_unique<MonthGrid>(m, *m_desktop.clock, cmdDay, lblMonthYear);
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
+    setCentralWidget(m_client);
+
+    // An etched rule under the menu bar.
+    place(new LineShape(QColor(128, 128, 128), m_client), 0, 0, 6600, 15);
+    place(new LineShape(QColor(255, 255, 255), m_client), 0, 12, 6600, 15);
+
+    struct Tool {
+        const char *name, *picture, *tip;
+        int left;
+        void (frmMain::*handler)();
+    };
+    const Tool tools[] = {
+        {"cmdToolbarNew", "new", "Create new schedule", 0, &frmMain::mnuFileNew_Click},
+        {"cmdToolbarOpen", "open", "Open schedule", 360, &frmMain::mnuFileOpen_Click},
+        {"cmdToolbarSave", "save", "Save schedule", 720, &frmMain::mnuFileSave_Click},
+        {"cmdToolbarPrint", "print", "Print schedule", 1200, &frmMain::mnuFilePrint_Click},
+        {"cmdToolbarHelp", "help", "About Moxtrel", 1680, &frmMain::mnuHelpAbout_Click},
+    };
+    for (const Tool &tool : tools) {
+        auto *button = new QPushButton(m_client);
+        button->setObjectName(QString::fromLatin1(tool.name));
+        button->setIcon(QIcon(QStringLiteral(":/images/%1.xpm").arg(QLatin1String(tool.picture))));
+        button->setIconSize(QSize(16, 15));
+        button->setToolTip(QString::fromLatin1(tool.tip));
+        button->setFocusPolicy(Qt::NoFocus);
+        place(button, tool.left, 60, 372, 372);
+        connect(button, &QPushButton::clicked, this, tool.handler);
+        if (tool.handler == &frmMain::mnuFileSave_Click)
+            cmdToolbarSave = button;
+    }
+
+    struct Arrow {
+        const char *name, *picture, *tip;
+        int left;
+        void (frmMain::*handler)();
+    };
+    for (const Arrow &arrow :
+         {Arrow{"cmdLeft", "left", "Go back one month", 0, &frmMain::cmdLeft_Click},
+          Arrow{"cmdRight", "right", "Go forward one month", 6000, &frmMain::cmdRight_Click}}) {
+        auto *button = new QPushButton(m_client);
+        button->setObjectName(QString::fromLatin1(arrow.name));
+        QIcon icon;
+        for (int size : {32, 16})
+            icon.addFile(
+                QStringLiteral(":/images/%1%2.xpm").arg(QLatin1String(arrow.picture)).arg(size),
+                QSize(size, size));
+        button->setIcon(icon);
+        button->setIconSize(QSize(16, 16));
+        button->setToolTip(QString::fromLatin1(arrow.tip));
+        place(button, arrow.left, 480, 612, 372);
+        connect(button, &QPushButton::clicked, this, arrow.handler);
+    }
+
+    lblMonthYear = new QLabel(QStringLiteral("August 2001"), m_client);
+    lblMonthYear->setObjectName(QStringLiteral("lblMonthYear"));
+    lblMonthYear->setFont(sansSerif(12));
+    place(lblMonthYear, 2640, 480, 1332, 300);
+    lblMonthYear->adjustSize();
+
+    const struct {
+        const char *text;
+        int left;
+    } weekdays[] = {{"Sunday", 120},    {"Monday", 1080}, {"Tuesday", 2004}, {"Wednesday", 2880},
+                    {"Thursday", 3960}, {"Friday", 5004}, {"Saturday", 5880}};
+    int n = 0;
+    for (const auto &weekday : weekdays) {
+        auto *label = new QLabel(QString::fromLatin1(weekday.text), m_client);
+        label->setObjectName(QStringLiteral("Label%1").arg(++n));
+        label->move(Twips::toPixels(weekday.left), Twips::toPixels(960));
+        label->adjustSize();
+    }
+
+    n = 0;
+    for (int x : {840, 1800, 2760, 3840, 4800, 5640}) {
+        auto *line = new LineShape(QPalette::WindowText, m_client);
+        line->setObjectName(QStringLiteral("Line%1").arg(++n));
+        line->setGeometry(Twips::toPixels(x), Twips::toPixels(960), 1,
+                          Twips::toPixels(4800) - Twips::toPixels(960));
+    }
+
+    const int columnLeft[] = {180, 1140, 2100, 3120, 4140, 5040, 6000};
+    const int rowTop[] = {1320, 1920, 2520, 3120, 3720, 4320};
+    for (int i = 0; i < MonthGrid::DayButtons; ++i) {
+        auto *button = new DayButton(m_client);
+        button->setObjectName(QStringLiteral("cmdDay_%1").arg(i));
+        place(button, columnLeft[i % 7], rowTop[i / 7], 492, 492);
+        // Laid out as the source of the two day colours the program uses.
+        button->setBackColor(i == 1 ? Module1::HighlightColor : Module1::ButtonFaceColor);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
+        cmdDay[size_t(i)] = button;
+    }
+
+    lblStatus = new StatusLabel(m_client);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setToolTip(QStringLiteral("Shows current schedule name"));
+    place(lblStatus, 0, 4920, 6612, 252);
+    connect(lblStatus, &StatusLabel::clicked, this, &frmMain::lblStatus_Click);
+}
+
+void frmMain::buildMenus()
+{
+    auto add = [this](QMenu *menu, const char *name, const QString &caption,
+                      const QKeySequence &shortcut, void (frmMain::*handler)()) {
+        QAction *action = menu->addAction(caption, this, handler);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        return action;
+    };
+    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    add(mnuFile, "mnuFileNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+        &frmMain::mnuFileNew_Click);
+    add(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+        &frmMain::mnuFileOpen_Click);
+    mnuFileSave = add(mnuFile, "mnuFileSave", QStringLiteral("&Save..."),
+                      QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::mnuFileSave_Click);
+    add(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."), QKeySequence(),
+        &frmMain::mnuFileSaveAs_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
+    add(mnuFile, "mnuFilePrintSetup", QStringLiteral("Print Set&up..."), QKeySequence(),
+        &frmMain::mnuFilePrintSetup_Click);
+    add(mnuFile, "mnuFilePrint", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+        &frmMain::mnuFilePrint_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
+    add(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), QKeySequence(),
+        &frmMain::mnuFileExit_Click);
+
+    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."), QKeySequence(Qt::Key_F1),
+        &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::Form_Load()
+{
+    m.lngDayColor = cmdDay[0]->backColor();
+    m.lngTodayColor = cmdDay[1]->backColor();
+    cmdDay[1]->setBackColor(m.lngDayColor);
+    WaitCursor wait(this);
+    m_grid->InitCalendar(m_client->width());
+
+    m.ClearAppointments();
+    m.strScheduleFile.clear();
+    m.strScheduleName = QStringLiteral("My Schedule");
+    lblStatus->setText(QStringLiteral("Schedule Name: ") + m.strScheduleName +
+                       QStringLiteral(" (Click to change)"));
+    m_grid->ClearDayMarks();
+    setWindowTitle(AppTitle);
+    m.SetModified(false);
+}
+
+void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
+{
+    m_grid->SetCalendar(lngMonth, lngYear);
+}
+
+void frmMain::cmdRight_Click()
+{
+    WaitCursor wait(this);
+    if (m.lngCurMonth == 12)
+        SetCalendar(1, m.lngCurYear + 1);
+    else
+        SetCalendar(m.lngCurMonth + 1, m.lngCurYear);
+}
+
+void frmMain::cmdLeft_Click()
+{
+    WaitCursor wait(this);
+    if (m.lngCurMonth == 1)
+        SetCalendar(12, m.lngCurYear - 1);
+    else
+        SetCalendar(m.lngCurMonth - 1, m.lngCurYear);
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuFileNew_Click() {}
+void frmMain::mnuFileOpen_Click() {}
+void frmMain::mnuFileSave_Click() {}
+void frmMain::mnuFileSaveAs_Click() {}
+void frmMain::mnuFilePrintSetup_Click() {}
+void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuHelpAbout_Click() {}
+void frmMain::cmdDay_Click(int) {}
+void frmMain::lblStatus_Click() {}

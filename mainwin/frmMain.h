@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Desktop.h"
+#include "MonthGrid.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class DayButton;
+class Module1;
+class StatusLabel;
+
+// The main window: the month grid with its month stepping, the toolbar, the
+// File and Help menus and the status line. It wires these to the logic that
+// does the work and to the dialogs.
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain(Module1 &m, const Desktop &desktop, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Shows a month, marks its days from the store; the one way to redraw.
+    void SetCalendar(qint32 lngMonth, qint32 lngYear);
+
+public Q_SLOTS:
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrintSetup_Click();
+    void mnuFilePrint_Click();
+    void mnuFileExit_Click();
+    void mnuHelpAbout_Click();
+    void cmdDay_Click(int index);
+    void cmdLeft_Click();
+    void cmdRight_Click();
+    void lblStatus_Click();
+
+private:
+    void buildControls();
+    void buildMenus();
+    void Form_Load();
+
+    Module1 &m;
+    Desktop m_desktop;
+    QWidget *m_client = nullptr;
+    std::array<DayButton *, MonthGrid::DayButtons> cmdDay{};
+    QLabel *lblMonthYear = nullptr;
+    StatusLabel *lblStatus = nullptr;
+    QAction *mnuFileSave = nullptr;
+    QPushButton *cmdToolbarSave = nullptr;
+    std::unique_ptr<MonthGrid> m_grid;
+};

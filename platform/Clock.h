@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+
+// Today's date. The program asks this clock, never the system directly, so
+// that tests can fix the date.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+};
+
+class SystemClock : public Clock
+{
+public:
+    QDate today() const override;
+};
+
+// A clock that tests set.
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDate today)
+        : m_today(today)
+    {}
+    QDate today() const override { return m_today; }
+    void setToday(QDate today) { m_today = today; }
+
+private:
+    QDate m_today;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The program's title: the caption of its message boxes and the name under
+// which it keeps its settings.
+inline const QString AppTitle = QStringLiteral("Moxtrel");
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+// One message box: its title, text, buttons and default button.
+struct MessageRequest {
+    enum Buttons { OkOnly, YesNo };
+    enum Icon { NoIcon, Warning };
+    QString title;
+    QString text;
+    Buttons buttons = OkOnly;
+    Answer defaultAnswer = Answer::Ok;
+    Icon icon = NoIcon;
+};
+
+// One input box: the prompt, its title and the text it starts with.
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+// Message boxes and the input box. The program asks through this, never
+// through Qt's dialogs directly, so that tests can answer for the user.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    virtual Answer MsgBox(QWidget *parent, const MessageRequest &request) = 0;
+    // The text confirmed with OK; empty text for Cancel.
+    virtual QString InputBox(QWidget *parent, const InputRequest &request) = 0;
+
+    // The unsaved-changes and delete questions: Yes and No, Yes the default, no icon.
+    bool AskYesNo(QWidget *parent, const QString &title, const QString &text);
+    // A failure the user must know about, titled with the program's name.
+    void ShowError(QWidget *parent, const QString &text);
+};
+
+class QtMessageBoxes : public MessageBoxes
+{
+public:
+    Answer MsgBox(QWidget *parent, const MessageRequest &request) override;
+    QString InputBox(QWidget *parent, const InputRequest &request) override;
+};
+
+// Answers at once from answers a test set beforehand, and keeps every request.
+// Without a set answer a message box gets its default button and an input
+// box is cancelled.
+class RecordingMessageBoxes : public MessageBoxes
+{
+public:
+    Answer MsgBox(QWidget *parent, const MessageRequest &request) override;
+    QString InputBox(QWidget *parent, const InputRequest &request) override;
+
+    void setNextAnswer(Answer answer) { m_answers.append(answer); }
+    void setNextInput(const QString &text) { m_inputs.append(text); }
+
+    QList<MessageRequest> messages;
+    QList<InputRequest> inputs;
+
+private:
+    QList<Answer> m_answers;
+    QStringList m_inputs;
+};
