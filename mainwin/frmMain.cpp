@@ -244,12 +244,40 @@ void frmMain::mnuFileExit_Click()
     close();
 }
 
-void frmMain::mnuFileNew_Click() {}
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
-void frmMain::mnuFilePrintSetup_Click() {}
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
-void frmMain::cmdDay_Click(int) {}
-void frmMain::lblStatus_Click() {}
+// Handlers that later work fills in.
+
+void frmMain::mnuFileNew_Click()
+{
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+}
+
+void frmMain::mnuFileSave_Click()
+{
+}
+
+void frmMain::mnuFileSaveAs_Click()
+{
+}
+
+void frmMain::mnuFilePrintSetup_Click()
+{
+}
+
+void frmMain::mnuFilePrint_Click()
+{
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+}
+
+void frmMain::cmdDay_Click(int)
+{
+}
+
+void frmMain::lblStatus_Click()
+{
+}

@@ -1,11 +1,19 @@
 #pragma once
 
 class Clock;
+class DialogPlatform;
 class MessageBoxes;
+class PrinterDevice;
+class SettingsStore;
+class Shell;
 
 // The parts of the desktop the windows reach: the program passes the real
 // ones, tests pass stand-ins that answer for the user.
 struct Desktop {
     Clock *clock = nullptr;
     MessageBoxes *messages = nullptr;
+    DialogPlatform *dialogs = nullptr; // file, print and print-setup dialogs
+    PrinterDevice *printer = nullptr;  // where the month report is printed
+    SettingsStore *settings = nullptr;
+    Shell *shell = nullptr;
 };

@@ -1,0 +1,5 @@
+#include "frmChoose.h"
+
+frmChoose::frmChoose(QWidget *parent)
+    : QDialog(parent)
+{}

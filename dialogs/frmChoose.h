@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+class frmChoose : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmChoose(QWidget *parent = nullptr);
+};

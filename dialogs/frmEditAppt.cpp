@@ -1,0 +1,5 @@
+#include "frmEditAppt.h"
+
+frmEditAppt::frmEditAppt(QWidget *parent)
+    : QDialog(parent)
+{}
