@@ -1,5 +1,147 @@
 #include "frmChoose.h"
 
-frmChoose::frmChoose(QWidget *parent)
-    : QDialog(parent)
-{}
+#include "Calendar.h"
+#include "DayListing.h"
+#include "MessageBoxes.h"
+#include "Module1.h"
+#include "Twips.h"
+#include "WaitCursor.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString NewAppointment = QStringLiteral("(New Appointment)");
+
+QPushButton *commandButton(const QString &caption, const QString &tip, const char *name, int top,
+                           QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    Twips::place(button, 3000, top, 1215, 375);
+    return button;
+}
+
+} // namespace
+
+frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
+                     std::function<void(qint32, qint32)> setCalendar, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m(m)
+    , m_messages(messages)
+    , SetCalendar(std::move(setCalendar))
+{
+    setObjectName(QStringLiteral("frmChoose"));
+    setWindowTitle(QStringLiteral("Choose Appointment"));
+    setFont(LayoutFont(8));
+    setFixedSize(Twips::toPixels(4224), Twips::toPixels(1656));
+
+    const QString listTip =
+        QStringLiteral("Select an appointment, or (New Appointment) to create one");
+    Label1 = new QLabel(QStringLiteral("&Appointment list:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setToolTip(listTip);
+    Label1->move(0, 0);
+    Label1->adjustSize();
+
+    lstAppts = new QListWidget(this);
+    lstAppts->setObjectName(QStringLiteral("lstAppts"));
+    lstAppts->setToolTip(listTip);
+    lstAppts->setSelectionMode(QAbstractItemView::SingleSelection);
+    Twips::place(lstAppts, 0, 240, 2892, 1392);
+    Label1->setBuddy(lstAppts);
+
+    cmdEdit = commandButton(QStringLiteral("&Edit"), QStringLiteral("Edit/add appointment"),
+                            "cmdEdit", 240, this);
+    cmdEdit->setDefault(true);
+    cmdDelete = commandButton(QStringLiteral("&Delete"), QStringLiteral("Delete appointment"),
+                              "cmdDelete", 720, this);
+    cmdDelete->setEnabled(false);
+    cmdCancel = commandButton(QStringLiteral("&Cancel"), QStringLiteral("Close this window"),
+                              "cmdCancel", 1200, this);
+    setTabOrder(lstAppts, cmdEdit);
+    setTabOrder(cmdEdit, cmdDelete);
+    setTabOrder(cmdDelete, cmdCancel);
+
+    connect(lstAppts, &QListWidget::currentRowChanged, this, &frmChoose::lstAppts_Click);
+    // Enter in the list reaches the default button; a double-click edits too.
+    connect(lstAppts, &QListWidget::doubleClicked, this, &frmChoose::cmdEdit_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmChoose::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmChoose::cmdDelete_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmChoose::reject);
+
+    Form_Load();
+}
+
+void frmChoose::Form_Load()
+{
+    WaitCursor wait(this);
+    lstAppts->addItem(NewAppointment);
+    lngRowPos.assign(1, 0);
+    const DayRows rows =
+        ListDayAppointments(m.appointments, m.lngCurYear, m.lngCurMonth, m.lngSelDay);
+    for (qsizetype r = 1; r <= rows.count(); ++r) {
+        const qsizetype i = rows.storeIndex(r);
+        const int minute = m.appointments.minuteOfDay(i);
+        lngRowPos.push_back(rows.dayPosition(r));
+        lstAppts->addItem(Calendar::TimeOfDay(minute / 60, minute % 60) + QStringLiteral("  (") +
+                          m.colClientNames.item(i) + QLatin1Char(')'));
+    }
+    lstAppts->setCurrentRow(0);
+}
+
+void frmChoose::lstAppts_Click()
+{
+    const QListWidgetItem *item = lstAppts->currentItem();
+    const bool newRow = item && item->text() == NewAppointment;
+    cmdEdit->setText(newRow ? QStringLiteral("&Add") : QStringLiteral("&Edit"));
+    cmdDelete->setEnabled(!newRow);
+}
+
+void frmChoose::cmdEdit_Click()
+{
+    const int row = lstAppts->currentRow();
+    m.lngSelAppt = row > 0 ? qint32(lngRowPos[size_t(row)]) : 0;
+    accept();
+}
+
+// Cancel, Esc and closing the window all mean the user backed out, so the
+// editor must not open with whatever lngSelAppt held from an earlier use.
+void frmChoose::reject()
+{
+    m.lngSelDay = 0;
+    QDialog::reject();
+}
+
+void frmChoose::cmdDelete_Click()
+{
+    WaitCursor wait(this);
+    if (!m_messages.AskYesNo(this, QStringLiteral("Delete Appointment"),
+                             QStringLiteral("Are you sure you want to delete this appointment?")))
+        return;
+    const int s = lstAppts->currentRow();
+    if (s < 1)
+        return;
+    const qsizetype d = lngRowPos[size_t(s)];
+    const qsizetype target =
+        m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d);
+    if (target == 0)
+        return;
+    m.appointments.remove(target);
+    // The appointments after the deleted one on this day have moved up one
+    // day position; keep every row naming the appointment it shows.
+    lngRowPos.erase(lngRowPos.begin() + s);
+    for (size_t r = 1; r < lngRowPos.size(); ++r) {
+        if (lngRowPos[r] > d)
+            --lngRowPos[r];
+    }
+    delete lstAppts->takeItem(s);
+    lstAppts->setCurrentRow(s - 1);
+    SetCalendar(m.lngCurMonth, m.lngCurYear);
+    m.SetModified(true);
+    cmdCancel->setText(QStringLiteral("&Close"));
+}

@@ -2,10 +2,46 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class MessageBoxes;
+class Module1;
+
+// The appointment chooser: lists the appointments of the clicked day
+// (lngSelDay of the shown month) in day order under "(New Appointment)".
+// Edit hands the chosen row back in lngSelAppt (its day position, 0 for a
+// new one); Cancel, Esc and closing the window set lngSelDay to 0. Delete
+// removes an appointment at once and redraws the grid through setCalendar.
 class frmChoose : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmChoose(QWidget *parent = nullptr);
+    frmChoose(Module1 &m, MessageBoxes &messages, std::function<void(qint32, qint32)> setCalendar,
+              QWidget *parent);
+
+    void reject() override;
+
+private:
+    void Form_Load();
+    void lstAppts_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+
+    Module1 &m;
+    MessageBoxes &m_messages;
+    std::function<void(qint32, qint32)> SetCalendar;
+    // Day position of the appointment in each list row; entry 0 stands for
+    // the "(New Appointment)" row and is unused.
+    std::vector<qsizetype> lngRowPos;
+
+    QLabel *Label1;
+    QListWidget *lstAppts;
+    QPushButton *cmdEdit;
+    QPushButton *cmdDelete;
+    QPushButton *cmdCancel;
 };

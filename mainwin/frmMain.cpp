@@ -9,6 +9,8 @@
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "frmChoose.h"
+#include "frmEditAppt.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -19,20 +21,6 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 6612;
 constexpr int ClientHeight = 5172;
-
-void place(QWidget *control, int left, int top, int width, int height)
-{
-    control->setGeometry(Twips::rect(left, top, width, height));
-}
-
-QFont sansSerif(double pointSize)
-{
-    // Absent on Linux: the font system puts a sans-serif of this size in its place.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    return font;
-}
 
 } // namespace
 
@@ -47,7 +35,7 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(sansSerif(8));
+    setFont(LayoutFont(8));
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -68,8 +56,8 @@ void frmMain::buildControls()
     setCentralWidget(m_client);
 
     // An etched rule under the menu bar.
-    place(new LineShape(QColor(128, 128, 128), m_client), 0, 0, 6600, 15);
-    place(new LineShape(QColor(255, 255, 255), m_client), 0, 12, 6600, 15);
+    Twips::place(new LineShape(QColor(128, 128, 128), m_client), 0, 0, 6600, 15);
+    Twips::place(new LineShape(QColor(255, 255, 255), m_client), 0, 12, 6600, 15);
 
     struct Tool {
         const char *name, *picture, *tip;
@@ -90,7 +78,7 @@ void frmMain::buildControls()
         button->setIconSize(QSize(16, 15));
         button->setToolTip(QString::fromLatin1(tool.tip));
         button->setFocusPolicy(Qt::NoFocus);
-        place(button, tool.left, 60, 372, 372);
+        Twips::place(button, tool.left, 60, 372, 372);
         connect(button, &QPushButton::clicked, this, tool.handler);
         if (tool.handler == &frmMain::mnuFileSave_Click)
             cmdToolbarSave = button;
@@ -114,14 +102,14 @@ void frmMain::buildControls()
         button->setIcon(icon);
         button->setIconSize(QSize(16, 16));
         button->setToolTip(QString::fromLatin1(arrow.tip));
-        place(button, arrow.left, 480, 612, 372);
+        Twips::place(button, arrow.left, 480, 612, 372);
         connect(button, &QPushButton::clicked, this, arrow.handler);
     }
 
     lblMonthYear = new QLabel(QStringLiteral("August 2001"), m_client);
     lblMonthYear->setObjectName(QStringLiteral("lblMonthYear"));
-    lblMonthYear->setFont(sansSerif(12));
-    place(lblMonthYear, 2640, 480, 1332, 300);
+    lblMonthYear->setFont(LayoutFont(12));
+    Twips::place(lblMonthYear, 2640, 480, 1332, 300);
     lblMonthYear->adjustSize();
 
     const struct {
@@ -150,7 +138,7 @@ void frmMain::buildControls()
     for (int i = 0; i < MonthGrid::DayButtons; ++i) {
         auto *button = new DayButton(m_client);
         button->setObjectName(QStringLiteral("cmdDay_%1").arg(i));
-        place(button, columnLeft[i % 7], rowTop[i / 7], 492, 492);
+        Twips::place(button, columnLeft[i % 7], rowTop[i / 7], 492, 492);
         // Laid out as the source of the two day colours the program uses.
         button->setBackColor(i == 1 ? Module1::HighlightColor : Module1::ButtonFaceColor);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
@@ -160,7 +148,7 @@ void frmMain::buildControls()
     lblStatus = new StatusLabel(m_client);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setToolTip(QStringLiteral("Shows current schedule name"));
-    place(lblStatus, 0, 4920, 6612, 252);
+    Twips::place(lblStatus, 0, 4920, 6612, 252);
     connect(lblStatus, &StatusLabel::clicked, this, &frmMain::lblStatus_Click);
 }
 
@@ -246,38 +234,37 @@ void frmMain::mnuFileExit_Click()
 
 // Handlers that later work fills in.
 
-void frmMain::mnuFileNew_Click()
+void frmMain::mnuFileNew_Click() {}
+
+void frmMain::mnuFileOpen_Click() {}
+
+void frmMain::mnuFileSave_Click() {}
+
+void frmMain::mnuFileSaveAs_Click() {}
+
+void frmMain::mnuFilePrintSetup_Click() {}
+
+void frmMain::mnuFilePrint_Click() {}
+
+void frmMain::mnuHelpAbout_Click() {}
+
+void frmMain::cmdDay_Click(int index)
 {
+    m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
+    {
+        frmChoose chooser(
+            m, *m_desktop.messages, [this](qint32 month, qint32 year) { SetCalendar(month, year); },
+            this);
+        chooser.exec();
+    }
+    if (m.lngSelDay == 0)
+        return;
+    {
+        frmEditAppt editor(m, this);
+        editor.exec();
+    }
+    if (m.lngSelDay != 0)
+        SetCalendar(m.lngCurMonth, m.lngCurYear);
 }
 
-void frmMain::mnuFileOpen_Click()
-{
-}
-
-void frmMain::mnuFileSave_Click()
-{
-}
-
-void frmMain::mnuFileSaveAs_Click()
-{
-}
-
-void frmMain::mnuFilePrintSetup_Click()
-{
-}
-
-void frmMain::mnuFilePrint_Click()
-{
-}
-
-void frmMain::mnuHelpAbout_Click()
-{
-}
-
-void frmMain::cmdDay_Click(int)
-{
-}
-
-void frmMain::lblStatus_Click()
-{
-}
+void frmMain::lblStatus_Click() {}

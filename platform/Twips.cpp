@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cmath>
 
@@ -36,4 +37,26 @@ QRect rect(int left, int top, int width, int height)
     return QRect(x, y, toPixels(left + width) - x, toPixels(top + height) - y);
 }
 
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(rect(left, top, width, height));
+}
+
 } // namespace Twips
+
+QFont LayoutFont(double pointSize)
+{
+    // Prefer a font with Arial's widths, close to the layout font's, so that
+    // labels laid out for it still fit; the font system has the last word.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("Helvetica")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}

@@ -184,7 +184,8 @@ void MainWindowTest::twelveStepsEachWayReturnToSameState()
         for (int i = 0; i < 12; ++i) {
             f->click(button);
             if (f->m.lngCurYear == 2002 && f->m.lngCurMonth == 1)
-                QCOMPARE(f->day(3 + f->m.lngDayOffset)->toolTip(), QStringLiteral("1 appointment(s)"));
+                QCOMPARE(f->day(3 + f->m.lngDayOffset)->toolTip(),
+                         QStringLiteral("1 appointment(s)"));
         }
         QCOMPARE(f->m.lngCurYear, button[3] == 'R' ? 2002 : 2001);
     }
