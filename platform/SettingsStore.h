@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The per-user settings store, addressed by section and key under the
+// program's name; values are text. The program keeps only its window
+// position and the last schedule file here.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString GetSetting(const QString &section, const QString &key,
+                               const QString &defaultValue = QString()) = 0;
+    virtual void SaveSetting(const QString &section, const QString &key, const QString &value) = 0;
+};
+
+// The user's own settings file: ~/.config/Moxtrel/Moxtrel.conf on Linux.
+class QtSettingsStore : public SettingsStore
+{
+public:
+    QString GetSetting(const QString &section, const QString &key,
+                       const QString &defaultValue) override;
+    void SaveSetting(const QString &section, const QString &key, const QString &value) override;
+};
