@@ -9,6 +9,7 @@
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "frmAbout.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -272,6 +273,8 @@ void frmMain::mnuFilePrint_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
+    frmAbout about(m_desktop, this);
+    about.exec();
 }
 
 void frmMain::cmdDay_Click(int)
