@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "Shell.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -14,8 +15,11 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     QtMessageBoxes messages;
+    ProcessShell shell;
     Module1 m;
-    frmMain window(m, Desktop{&clock, &messages});
+    Desktop desktop{&clock, &messages};
+    desktop.shell = &shell;
+    frmMain window(m, desktop);
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "frmAbout.h"
 #include "frmChoose.h"
 #include "frmEditAppt.h"
 
@@ -246,7 +247,11 @@ void frmMain::mnuFilePrintSetup_Click() {}
 
 void frmMain::mnuFilePrint_Click() {}
 
-void frmMain::mnuHelpAbout_Click() {}
+void frmMain::mnuHelpAbout_Click()
+{
+    frmAbout about(m_desktop, this);
+    about.exec();
+}
 
 void frmMain::cmdDay_Click(int index)
 {

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "Shell.h"
 #include "frmMain.h"
 
 #include <QPushButton>
@@ -20,7 +21,12 @@ struct MainWindowFixture {
         window = std::make_unique<frmMain>(m, desktop());
     }
 
-    Desktop desktop() { return Desktop{&clock, &messages}; }
+    Desktop desktop()
+    {
+        Desktop d{&clock, &messages};
+        d.shell = &shell;
+        return d;
+    }
 
     QPushButton *day(int index) const
     {
@@ -45,5 +51,6 @@ struct MainWindowFixture {
     Module1 m;
     FixedClock clock;
     RecordingMessageBoxes messages;
+    ProcessShell shell;
     std::unique_ptr<frmMain> window;
 };

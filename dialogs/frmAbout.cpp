@@ -1,0 +1,184 @@
+#include "frmAbout.h"
+
+#include "MessageBoxes.h"
+#include "ProgramIcon.h"
+#include "Shell.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+// A value is read into this many bytes and must end within them.
+constexpr qsizetype ValueBufferSize = 1024;
+
+// The system-information programs that Debian's desktops ship, in the order
+// they are looked for on PATH.
+const char *const SysInfoPrograms[] = {
+    "gnome-system-monitor",
+    "plasma-systemmonitor",
+    "kinfocenter",
+    "xfce4-taskmanager",
+    "mate-system-monitor",
+    "lxtask",
+    "qps",
+    "hardinfo",
+};
+
+QFont sansSerif(double pointSize)
+{
+    // Absent on Linux: the font system puts a sans-serif of this size in its place.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QLabel *label(const char *name, const QString &text, double pointSize, QWidget *parent)
+{
+    auto *control = new QLabel(text, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setFont(sansSerif(pointSize));
+    return control;
+}
+
+void setBlackText(QWidget *control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    control->setPalette(palette);
+}
+
+// One half of the etched separator: a line one pixel high from left to right
+// at top, in twips.
+void line(const char *name, QColor color, int left, int right, int top, QWidget *parent)
+{
+    auto *control = new QWidget(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+    const int x = Twips::toPixels(left);
+    control->setGeometry(x, Twips::toPixels(top), Twips::toPixels(right) - x, 1);
+}
+
+QPushButton *button(const char *name, const QString &caption, const QString &tip,
+                    const QRect &geometry, QWidget *parent)
+{
+    auto *control = new QPushButton(caption, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setToolTip(tip);
+    control->setGeometry(geometry);
+    return control;
+}
+
+} // namespace
+
+frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
+    : QDialog(parent)
+    , m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Moxtrel"));
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(sansSerif(8));
+    setFixedSize(Twips::toPixels(4908), Twips::toPixels(2844));
+
+    // Created first so that it has the focus and comes first in the tab order.
+    QPushButton *cmdOK = button("cmdOK", QStringLiteral("OK"), QStringLiteral("Close this window"),
+                                Twips::rect(888, 2400, 1467, 345), this);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    QPushButton *cmdSysInfo = button("cmdSysInfo", QStringLiteral("&System Info..."),
+                                     QStringLiteral("Show System Information window"),
+                                     Twips::rect(2568, 2400, 1452, 345), this);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+    auto *picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    QPalette grey = picIcon->palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    picIcon->setPalette(grey);
+    picIcon->setAutoFillBackground(true);
+    picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    picIcon->setGeometry(Twips::toPixels(240), Twips::toPixels(240), 32, 32);
+
+    QLabel *lblTitle = label("lblTitle", QStringLiteral("Moxtrel 2.0"), 18, this);
+    setBlackText(lblTitle);
+    lblTitle->move(Twips::toPixels(1056), Twips::toPixels(240));
+    lblTitle->adjustSize();
+
+    QLabel *lblVersion = label("lblVersion", QStringLiteral("Version 2.0.2"), 13.8, this);
+    lblVersion->move(Twips::toPixels(1056), Twips::toPixels(780));
+    lblVersion->adjustSize();
+
+    QLabel *lblDescription = label(
+        "lblDescription", QStringLiteral("A month-at-a-glance appointment calendar."), 12, this);
+    setBlackText(lblDescription);
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setGeometry(Twips::rect(1080, 1248, 3732, 684));
+
+    line("Line1_1", QColor(0x80, 0x80, 0x80), 120, 4800, 2196, this);
+    line("Line1_0", QColor(0xFF, 0xFF, 0xFF), 120, 4800, 2208, this);
+}
+
+bool frmAbout::GetKeyValue(quint32 KeyRoot, const QString &KeyName, const QString &SubKeyRef,
+                           QString &KeyVal)
+{
+    // Only the machine-wide root exists here; any other cannot be opened.
+    QVariant value;
+    if (KeyRoot == HKEY_LOCAL_MACHINE) {
+        const QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, AppTitle,
+                                AppTitle);
+        value = machine.value(QString(KeyName).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+                              QLatin1Char('/') + SubKeyRef);
+    }
+    // A list (an unquoted comma) or another stored type is not text: it is
+    // read, but gives no text.
+    if (value.isValid() && value.typeId() != QMetaType::QString)
+        return true;
+    const QByteArray data = value.toString().toUtf8();
+    const qsizetype nul = data.indexOf('\0');
+    if (!value.isValid() || data.size() > ValueBufferSize ||
+        (nul < 0 && data.size() == ValueBufferSize)) {
+        KeyVal.clear();
+        return false;
+    }
+    KeyVal = QString::fromUtf8(nul < 0 ? data : data.first(nul));
+    return true;
+}
+
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    // Whatever fails, the box stays open.
+    if (!StartSysInfo())
+        m_desktop.messages->MsgBox(
+            this, {AppTitle, QStringLiteral("System information is unavailable at this time"),
+                   MessageRequest::OkOnly, Answer::Ok});
+}
+
+// Starts the program the machine-wide settings name, else the first known
+// system-information program on PATH; false when none was started.
+bool frmAbout::StartSysInfo()
+{
+    QString SysInfoPath;
+    if (GetKeyValue(HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, SysInfoPath))
+        return m_desktop.shell->StartDetached(SysInfoPath, {});
+    for (const char *name : SysInfoPrograms) {
+        const QString found = m_desktop.shell->FindExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return m_desktop.shell->StartDetached(found, {});
+    }
+    return false;
+}
