@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "LineShape.h"
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
 #include "Shell.h"
@@ -27,20 +28,11 @@ const char *const SysInfoPrograms[] = {
     "hardinfo",
 };
 
-QFont sansSerif(double pointSize)
-{
-    // Absent on Linux: the font system puts a sans-serif of this size in its place.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
 QLabel *label(const char *name, const QString &text, double pointSize, QWidget *parent)
 {
     auto *control = new QLabel(text, parent);
     control->setObjectName(QString::fromLatin1(name));
-    control->setFont(sansSerif(pointSize));
+    control->setFont(LayoutFont(pointSize));
     return control;
 }
 
@@ -49,20 +41,6 @@ void setBlackText(QWidget *control)
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     control->setPalette(palette);
-}
-
-// One half of the etched separator: a line one pixel high from left to right
-// at top, in twips.
-void line(const char *name, QColor color, int left, int right, int top, QWidget *parent)
-{
-    auto *control = new QWidget(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, color);
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-    const int x = Twips::toPixels(left);
-    control->setGeometry(x, Twips::toPixels(top), Twips::toPixels(right) - x, 1);
 }
 
 QPushButton *button(const char *name, const QString &caption, const QString &tip,
@@ -86,7 +64,7 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(sansSerif(8));
+    setFont(LayoutFont(8));
     setFixedSize(Twips::toPixels(4908), Twips::toPixels(2844));
 
     // Created first so that it has the focus and comes first in the tab order.
@@ -124,8 +102,18 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setGeometry(Twips::rect(1080, 1248, 3732, 684));
 
-    line("Line1_1", QColor(0x80, 0x80, 0x80), 120, 4800, 2196, this);
-    line("Line1_0", QColor(0xFF, 0xFF, 0xFF), 120, 4800, 2208, this);
+    // The etched separator: a grey line over a white one, one pixel each.
+    const struct {
+        const char *name;
+        QColor color;
+        int top;
+    } separator[] = {{"Line1_1", QColor(0x80, 0x80, 0x80), 2196}, {"Line1_0", Qt::white, 2208}};
+    for (const auto &half : separator) {
+        auto *line = new LineShape(half.color, this);
+        line->setObjectName(QString::fromLatin1(half.name));
+        const QRect r = Twips::rect(120, half.top, 4800 - 120, 15);
+        line->setGeometry(r.x(), r.y(), r.width(), 1);
+    }
 }
 
 bool frmAbout::GetKeyValue(quint32 KeyRoot, const QString &KeyName, const QString &SubKeyRef,
