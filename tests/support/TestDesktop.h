@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "RecordingPrinter.h"
 #include "frmMain.h"
 
 #include <QPushButton>
@@ -12,7 +13,7 @@
 #include <memory>
 
 // The main window over stand-ins for the desktop: a fixed clock and message
-// boxes that tests answer.
+// boxes that tests answer, and a printer that records.
 struct MainWindowFixture {
     explicit MainWindowFixture(QDate today = QDate(2001, 8, 14))
         : clock(today)
@@ -20,7 +21,12 @@ struct MainWindowFixture {
         window = std::make_unique<frmMain>(m, desktop());
     }
 
-    Desktop desktop() { return Desktop{&clock, &messages}; }
+    Desktop desktop()
+    {
+        Desktop d{&clock, &messages};
+        d.printer = &printer;
+        return d;
+    }
 
     QPushButton *day(int index) const
     {
@@ -45,5 +51,6 @@ struct MainWindowFixture {
     Module1 m;
     FixedClock clock;
     RecordingMessageBoxes messages;
+    RecordingPrinter printer;
     std::unique_ptr<frmMain> window;
 };
