@@ -1,5 +1,4 @@
 #include "BenchData.h"
 namespace BenchRatios {
 void printEditor() {}
-void printReport() {}
 } // namespace BenchRatios
