@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "RecordingPrinter.h"
 #include "Shell.h"
 #include "frmMain.h"
 
@@ -13,7 +14,7 @@
 #include <memory>
 
 // The main window over stand-ins for the desktop: a fixed clock and message
-// boxes that tests answer.
+// boxes that tests answer, and a printer that records.
 struct MainWindowFixture {
     explicit MainWindowFixture(QDate today = QDate(2001, 8, 14))
         : clock(today)
@@ -25,6 +26,7 @@ struct MainWindowFixture {
     {
         Desktop d{&clock, &messages};
         d.shell = &shell;
+        d.printer = &printer;
         return d;
     }
 
@@ -52,5 +54,6 @@ struct MainWindowFixture {
     FixedClock clock;
     RecordingMessageBoxes messages;
     ProcessShell shell;
+    RecordingPrinter printer;
     std::unique_ptr<frmMain> window;
 };

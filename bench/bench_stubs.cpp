@@ -1,4 +1,0 @@
-#include "BenchData.h"
-namespace BenchRatios {
-void printReport() {}
-} // namespace BenchRatios

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// The printer as the month report sees it: a page in twips (1440 to the inch)
+// from the top-left of the printable area, a current position and font, and
+// lines of text. A document starts with the first line printed after the last
+// EndDoc; a line that would pass the bottom of the page goes to a new page.
+class PrinterDevice
+{
+public:
+    virtual ~PrinterDevice() = default;
+
+    // Font settings take effect for the next text measured or printed and stay
+    // in force, also across pages and documents.
+    virtual void SetFontName(const QString &name) = 0;
+    virtual void SetFontSize(double points) = 0;
+    virtual void SetFontBold(bool bold) = 0;
+    virtual void SetFontUnderline(bool underline) = 0;
+
+    // Where the next printed line starts.
+    virtual double CurrentX() const = 0;
+    virtual double CurrentY() const = 0;
+    virtual void SetCurrentX(double twips) = 0;
+    virtual void SetCurrentY(double twips) = 0;
+
+    // Size of the printable area.
+    virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
+
+    // Size of one line of text in the current font; the height is how far
+    // printing it moves Y down.
+    virtual double TextWidth(const QString &text) const = 0;
+    virtual double TextHeight(const QString &text) const = 0;
+
+    // Prints one line at the current position, then X is 0 and Y is one line
+    // lower. Empty text is a blank line. A line that would pass the bottom of
+    // the page is printed at the top of a new page instead.
+    virtual void Print(const QString &text) = 0;
+
+    // Number of the current page, 1 for the first page of a document.
+    virtual int Page() const = 0;
+
+    // Sends the document to the printer. False when the document could not be
+    // printed; errorString() then names the printer or file and the reason.
+    virtual bool EndDoc() = 0;
+    virtual QString errorString() const = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PrinterDevice.h"
+
+#include <QList>
+
+// One line as the recording printer received it.
+struct PrintedLine {
+    int page = 1;
+    double x = 0;
+    double y = 0;
+    QString text;
+    QString fontName;
+    double fontSize = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// A printer for tests: keeps every printed line with its place and font, on a
+// page size the test chooses. Text measures exactly: each character is
+// 0.6 em wide and a line is 1.2 em high (size 12: 144 and 288 twips), whatever
+// the font name, bold or underline.
+class RecordingPrinter : public PrinterDevice
+{
+public:
+    // A letter page with quarter-inch margins unless the test says otherwise.
+    explicit RecordingPrinter(double pageWidth = 11520, double pageHeight = 15120);
+
+    void SetFontName(const QString &name) override { m_fontName = name; }
+    void SetFontSize(double points) override { m_fontSize = points; }
+    void SetFontBold(bool bold) override { m_bold = bold; }
+    void SetFontUnderline(bool underline) override { m_underline = underline; }
+
+    double CurrentX() const override { return m_x; }
+    double CurrentY() const override { return m_y; }
+    void SetCurrentX(double twips) override { m_x = twips; }
+    void SetCurrentY(double twips) override { m_y = twips; }
+
+    double ScaleWidth() const override { return m_pageWidth; }
+    double ScaleHeight() const override { return m_pageHeight; }
+    double TextWidth(const QString &text) const override;
+    double TextHeight(const QString &text) const override;
+
+    void Print(const QString &text) override;
+    int Page() const override { return m_page; }
+    bool EndDoc() override;
+    QString errorString() const override { return m_error; }
+
+    // Makes every later EndDoc fail with this text.
+    void failWith(const QString &error) { m_failure = error; }
+
+    QList<PrintedLine> lines;
+    int documentsEnded = 0;
+
+private:
+    double m_pageWidth;
+    double m_pageHeight;
+    QString m_fontName;
+    double m_fontSize = 0;
+    bool m_bold = false;
+    bool m_underline = false;
+    double m_x = 0;
+    double m_y = 0;
+    int m_page = 1;
+    QString m_failure;
+    QString m_error;
+};

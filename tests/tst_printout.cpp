@@ -1,0 +1,495 @@
+// The month report: its layout and paging on a recording printer, and the
+// real printer device writing it to a PDF file.
+#include "Module1.h"
+#include "MonthReport.h"
+#include "QtPrinterDevice.h"
+#include "RecordingPrinter.h"
+#include "ScheduleFile.h"
+#include "TestMain.h"
+
+#include <QBuffer>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+// "page x,y size[B][U] text": everything the report decides about a line.
+QStringList describe(const RecordingPrinter &printer)
+{
+    QStringList lines;
+    for (const PrintedLine &l : printer.lines)
+        lines << QStringLiteral("%1 %2,%3 %4%5%6 %7")
+                     .arg(l.page)
+                     .arg(l.x)
+                     .arg(l.y)
+                     .arg(l.fontSize)
+                     .arg(l.bold ? QStringLiteral("B") : QString())
+                     .arg(l.underline ? QStringLiteral("U") : QString())
+                     .arg(l.text)
+                     .trimmed();
+    return lines;
+}
+
+// Appointments as "time|client name|note".
+void fill(Module1 &m, const QStringList &appointments)
+{
+    for (const QString &a : appointments) {
+        const QStringList v = a.split(QLatin1Char('|'));
+        m.appointments.append(v.value(1), v.value(2), v.value(0));
+    }
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// True when each text occurs in order, each after the one before.
+bool inOrder(const QString &text, const QStringList &parts, QString &missing)
+{
+    qsizetype from = 0;
+    for (const QString &part : parts) {
+        from = text.indexOf(part, from);
+        if (from < 0) {
+            missing = part;
+            return false;
+        }
+        from += part.size();
+    }
+    return true;
+}
+
+} // namespace
+
+class PrintoutTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reportLayout_data();
+    void reportLayout();
+    void footerTestBeforeBlock_data();
+    void footerTestBeforeBlock();
+    void monthEndsOnItsLastDay_data();
+    void monthEndsOnItsLastDay();
+    void printingChangesNothing();
+    void printerFaultIsReturned();
+
+    void pageIsPrintableAreaInTwips_data();
+    void pageIsPrintableAreaInTwips();
+    void textIsMeasuredOnPrinter_data();
+    void textIsMeasuredOnPrinter();
+    void monthPrintsToPdf();
+    void printerFaultIsExplained_data();
+    void printerFaultIsExplained();
+    void laterPrintoutUsesChangedSettings();
+};
+
+// The recording printer measures 24 twips of line per point of size: 384 for
+// the heading, 336 for date lines and footers, 288 for blocks; the footer on a
+// page of height H starts at H - 336 and "Page N" is centred at 5256 on the
+// default 11520-twip width.
+void PrintoutTest::reportLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("pageHeight");
+    QTest::addColumn<QStringList>("appointments");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("empty month: heading and page 1 footer")
+        << "Dr. Ruiz" << 15120.0 << QStringList{"08/03/2003 09:00|Other month|"}
+        << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003", "1 5256,14784 14 Page 1"};
+
+    QTest::newRow("empty name: heading begins with for")
+        << "" << 15120.0 << QStringList{}
+        << QStringList{"1 400,400 16BU  for July 2003", "1 5256,14784 14 Page 1"};
+
+    QTest::newRow("days and times in order, two- and three-line blocks, only this month")
+        << "Dr. Ruiz" << 15120.0
+        << QStringList{"07/15/2003 14:00|Jones, Mary|Paid", "07/03/2003 09:15|Ann|",
+                       "07/15/2003 09:30|New Client|",      "07/15/2003 09:30|Second|Same time",
+                       "07/15/2004 09:30|Other year|",      "08/15/2003 09:30|Other month|",
+                       "7/15/2003 8:05|Short form|",        "not a time|Broken|"}
+        << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
+                       "1 400,784 14B",
+                       "1 400,1120 14B Thursday, July 3, 2003",
+                       "1 400,1456 12",
+                       "1 400,1744 12U 9:15 AM",
+                       "1 400,2032 12 Client Name: Ann",
+                       "1 400,2320 12",
+                       "1 400,2608 14B",
+                       "1 400,2944 14B Tuesday, July 15, 2003",
+                       "1 400,3280 12",
+                       "1 400,3568 12U 8:05 AM",
+                       "1 400,3856 12 Client Name: Short form",
+                       "1 400,4144 12",
+                       "1 400,4432 12U 9:30 AM",
+                       "1 400,4720 12 Client Name: New Client",
+                       "1 400,5008 12",
+                       "1 400,5296 12U 9:30 AM",
+                       "1 400,5584 12 Client Name: Second",
+                       "1 400,5872 12 Note: Same time",
+                       "1 400,6160 12",
+                       "1 400,6448 12U 2:00 PM",
+                       "1 400,6736 12 Client Name: Jones, Mary",
+                       "1 400,7024 12 Note: Paid",
+                       "1 400,7312 12",
+                       "1 5256,14784 14 Page 1"};
+
+    // The second block's estimate (2896 + 4 * 288) passes the footer top 3664.
+    QTest::newRow("footer test closes page 1, last page gets its own footer")
+        << "Dr. Ruiz" << 4000.0
+        << QStringList{"07/01/2003 09:00|Ann|Paid", "07/01/2003 10:00|Bob|Cash"}
+        << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
+                       "1 400,784 14B",
+                       "1 400,1120 14B Tuesday, July 1, 2003",
+                       "1 400,1456 12",
+                       "1 400,1744 12U 9:00 AM",
+                       "1 400,2032 12 Client Name: Ann",
+                       "1 400,2320 12 Note: Paid",
+                       "1 400,2608 12",
+                       "1 5256,3664 14 Page 1",
+                       "2 400,0 12U 10:00 AM",
+                       "2 400,288 12 Client Name: Bob",
+                       "2 400,576 12 Note: Cash",
+                       "2 400,864 12",
+                       "2 5256,3664 14 Page 2"};
+
+    // The first block ends its estimate at 2896, short of the footer top 2914;
+    // the second date line would end at 3280, past the bottom.
+    QTest::newRow("date line carried to a new page without a footer")
+        << "Dr. Ruiz" << 3250.0 << QStringList{"07/01/2003 09:00|Ann|", "07/02/2003 10:00|Bob|"}
+        << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
+                       "1 400,784 14B",
+                       "1 400,1120 14B Tuesday, July 1, 2003",
+                       "1 400,1456 12",
+                       "1 400,1744 12U 9:00 AM",
+                       "1 400,2032 12 Client Name: Ann",
+                       "1 400,2320 12",
+                       "1 400,2608 14B",
+                       "2 400,0 14B Wednesday, July 2, 2003",
+                       "2 400,336 12",
+                       "2 400,624 12U 10:00 AM",
+                       "2 400,912 12 Client Name: Bob",
+                       "2 400,1200 12",
+                       "2 5256,2914 14 Page 2"};
+}
+
+void PrintoutTest::reportLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(double, pageHeight);
+    QFETCH(QStringList, appointments);
+    QFETCH(QStringList, expected);
+
+    Module1 m;
+    m.strScheduleName = name;
+    m.lngCurMonth = 7;
+    m.lngCurYear = 2003;
+    fill(m, appointments);
+    RecordingPrinter printer(11520, pageHeight);
+    // Left over from an earlier printout; the report sets its own font.
+    printer.SetFontName(QStringLiteral("Arial"));
+    printer.SetFontBold(true);
+
+    QCOMPARE(MonthReport(m, printer).PrintMonth(), QString());
+    QCOMPARE(describe(printer), expected);
+    for (const PrintedLine &line : std::as_const(printer.lines))
+        QCOMPARE(line.fontName, QStringLiteral("Courier"));
+    QCOMPARE(printer.documentsEnded, 1);
+}
+
+void PrintoutTest::footerTestBeforeBlock_data()
+{
+    QTest::addColumn<QString>("noteLine");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("footer");
+
+    // Footer top 14784; the estimate adds 576 per line, the note line only when there is one.
+    QTest::newRow("two-line block reaching the footer") << "" << 13632.0 << true;
+    QTest::newRow("two-line block a twip short of it") << "" << 13631.0 << false;
+    QTest::newRow("three-line block reaching the footer") << "Note: Paid" << 13056.0 << true;
+    QTest::newRow("three-line block a twip short of it") << "Note: Paid" << 13055.0 << false;
+    QTest::newRow("position already below the footer top") << "" << 14900.0 << true;
+}
+
+void PrintoutTest::footerTestBeforeBlock()
+{
+    QFETCH(QString, noteLine);
+    QFETCH(double, y);
+    QFETCH(bool, footer);
+
+    Module1 m;
+    RecordingPrinter printer;
+    printer.SetFontSize(12);
+    printer.SetCurrentY(y);
+    MonthReport(m, printer)
+        .PrintAppointment(QStringLiteral("9:15 AM"), QStringLiteral("Client Name: Ann"), noteLine);
+
+    QStringList expected;
+    if (footer)
+        expected << "1 5256,14784 14 Page 1"
+                 << "2 400,0 12U 9:15 AM"
+                 << "2 400,288 12 Client Name: Ann";
+    else
+        expected << QStringLiteral("1 400,%1 12U 9:15 AM").arg(y)
+                 << QStringLiteral("1 400,%1 12 Client Name: Ann").arg(y + 288);
+    if (!noteLine.isEmpty())
+        expected << QStringLiteral("%1 400,%2 12 Note: Paid")
+                        .arg(footer ? 2 : 1)
+                        .arg(footer ? 576 : y + 576);
+    QCOMPARE(describe(printer), expected);
+}
+
+void PrintoutTest::monthEndsOnItsLastDay_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("dateLine");
+
+    QTest::newRow("february 2000 prints the 29th") << 2000 << 2 << "02/29/2000 09:00"
+                                                   << "Tuesday, February 29, 2000";
+    QTest::newRow("february 2004 prints the 29th") << 2004 << 2 << "02/29/2004 09:00"
+                                                   << "Sunday, February 29, 2004";
+    QTest::newRow("february 2003 prints the 28th") << 2003 << 2 << "02/28/2003 09:00"
+                                                   << "Friday, February 28, 2003";
+    QTest::newRow("december prints the 31st") << 2003 << 12 << "12/31/2003 16:45"
+                                              << "Wednesday, December 31, 2003";
+}
+
+void PrintoutTest::monthEndsOnItsLastDay()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QString, time);
+    QFETCH(QString, dateLine);
+
+    Module1 m;
+    m.lngCurMonth = month;
+    m.lngCurYear = year;
+    m.appointments.append(QStringLiteral("Ann"), QString(), time);
+    RecordingPrinter printer;
+    MonthReport(m, printer).PrintMonth();
+
+    QStringList dateLines;
+    for (const PrintedLine &line : std::as_const(printer.lines)) {
+        if (line.fontSize == 14 && line.bold && !line.text.isEmpty())
+            dateLines << line.text;
+    }
+    QCOMPARE(dateLines, QStringList{dateLine});
+}
+
+void PrintoutTest::printingChangesNothing()
+{
+    Module1 m;
+    m.strScheduleName = QStringLiteral("Dr. Ruiz");
+    m.lngCurMonth = 2;
+    m.lngCurYear = 2100;
+    fill(m, {"02/28/2100 09:00|Ann|Paid", "02/01/2100 10:00|Bob|", "bad|Carl|x"});
+    for (bool modified : {false, true}) {
+        m.blnModified = modified;
+        QBuffer before, after;
+        before.open(QIODevice::WriteOnly);
+        after.open(QIODevice::WriteOnly);
+        QCOMPARE(ScheduleFile::Write(before, m.strScheduleName, m.appointments), QString());
+        RecordingPrinter printer;
+        MonthReport(m, printer).PrintMonth();
+        QCOMPARE(ScheduleFile::Write(after, m.strScheduleName, m.appointments), QString());
+        QCOMPARE(after.data(), before.data());
+        QCOMPARE(m.blnModified, modified);
+        QCOMPARE(m.lngCurMonth, 2);
+        QCOMPARE(m.lngCurYear, 2100);
+    }
+}
+
+void PrintoutTest::printerFaultIsReturned()
+{
+    Module1 m;
+    RecordingPrinter printer;
+    printer.failWith(
+        QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
+    QCOMPARE(MonthReport(m, printer).PrintMonth(),
+             QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
+}
+
+void PrintoutTest::pageIsPrintableAreaInTwips_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+
+    // Letter, 8.5 by 11 inches, less half an inch all round.
+    QTest::newRow("letter portrait") << int(QPageLayout::Portrait) << 10800.0 << 14400.0;
+    QTest::newRow("letter landscape") << int(QPageLayout::Landscape) << 14400.0 << 10800.0;
+}
+
+void PrintoutTest::pageIsPrintableAreaInTwips()
+{
+    QFETCH(int, orientation);
+    QFETCH(double, width);
+    QFETCH(double, height);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter),
+                                      QPageLayout::Orientation(orientation),
+                                      QMarginsF(36, 36, 36, 36)));
+    QtPrinterDevice device(&printer);
+    QCOMPARE(device.ScaleWidth(), width);
+    QCOMPARE(device.ScaleHeight(), height);
+}
+
+void PrintoutTest::textIsMeasuredOnPrinter_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("96 dpi") << 96;
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("1200 dpi") << 1200;
+}
+
+// A 12-point monospace line is about 12 points high and each character 0.6 em
+// (144 twips) wide, whatever the printer's resolution or the screen's.
+void PrintoutTest::textIsMeasuredOnPrinter()
+{
+    QFETCH(int, dpi);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    QtPrinterDevice device(&printer);
+    device.SetFontName(QStringLiteral("Courier"));
+    device.SetFontSize(12);
+    const double width = device.TextWidth(QStringLiteral("Client Name: Ann"));
+    const double height = device.TextHeight(QStringLiteral("Client Name: Ann"));
+    QVERIFY2(width > 16 * 144 * 0.9 && width < 16 * 144 * 1.1, qPrintable(QString::number(width)));
+    QVERIFY2(height > 240 && height < 340, qPrintable(QString::number(height)));
+}
+
+void PrintoutTest::monthPrintsToPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+
+    Schedule schedule;
+    QCOMPARE(ScheduleFile::Read(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"), schedule),
+             QString());
+    Module1 m;
+    m.strScheduleName = schedule.name;
+    m.appointments = schedule.appointments;
+    m.lngCurMonth = 7;
+    m.lngCurYear = 2003;
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(36, 36, 36, 36)));
+    QtPrinterDevice device(&printer);
+    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    QString missing;
+    QVERIFY2(
+        inOrder(pages[0],
+                {"Dr. Ada Brennan for July 2003", "Tuesday, July 1, 2003", "9:15 AM",
+                 "Client Name: Hannah Okafor", "Note: First visit, bring referral letter",
+                 "10:00 AM", "Client Name: Priya Raman", "1:30 PM", "Client Name: Marcus Lindqvist",
+                 "Thursday, July 3, 2003", "Tuesday, July 8, 2003", "11:15 AM",
+                 "Client Name: Ingrid Solberg", "11:15 AM", "Client Name: Daniel Mercer", "Page 1"},
+                missing),
+        qPrintable(missing));
+    QVERIFY2(inOrder(pages[1],
+                     {"9:15 AM", "Client Name: Olusegun Adebayo", "Thursday, July 31, 2003",
+                      "8:30 AM", "Client Name: Martha Klein", "Note: Card payment", "4:30 PM",
+                      "Client Name: Victor Ionescu", "Page 2"},
+                     missing),
+             qPrintable(missing));
+    QVERIFY(!text.contains(QStringLiteral("Must not print")));
+    // An empty note prints no note line.
+    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("Note: *\n"))));
+
+    const QString png = QStringLiteral(MOXTREL_BUILD_DIR "/screenshots/month_report");
+    QDir().mkpath(QFileInfo(png).path());
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, png});
+}
+
+void PrintoutTest::printerFaultIsExplained_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("file in a missing folder") << "no such folder/report.pdf"
+                                              << "No such file or directory";
+    QTest::newRow("no printer and no file") << ""
+                                            << "Cannot print: no printer is installed or chosen.";
+}
+
+void PrintoutTest::printerFaultIsExplained()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QtPrinterDevice device(&printer);
+    Module1 m;
+    m.lngCurMonth = 7;
+    m.lngCurYear = 2003;
+
+    const QString error = MonthReport(m, device).PrintMonth();
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    if (!path.isEmpty())
+        QVERIFY2(error.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(error));
+
+    // Once a file that can be written is chosen, the next printout works.
+    printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+}
+
+// One printer serves the whole run: what the dialogs change between printouts
+// holds for the next one.
+void PrintoutTest::laterPrintoutUsesChangedSettings()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    QtPrinterDevice device(&printer);
+    Module1 m;
+    m.lngCurMonth = 7;
+    m.lngCurYear = 2003;
+
+    printer.setOutputFileName(dir.filePath(QStringLiteral("first.pdf")));
+    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    printer.setOutputFileName(dir.filePath(QStringLiteral("second.pdf")));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+
+    const QString first =
+        run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("first.pdf"))});
+    const QString second =
+        run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("second.pdf"))});
+    QVERIFY2(first.contains(QStringLiteral("612 x 792 pts")), qPrintable(first));
+    QVERIFY2(second.contains(QStringLiteral("792 x 612 pts")), qPrintable(second));
+}
+
+MOXTREL_TEST_MAIN(PrintoutTest)
+#include "tst_printout.moc"
