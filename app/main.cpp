@@ -1,9 +1,11 @@
 #include "Clock.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "QtDialogPlatform.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QStyleFactory>
 
 int main(int argc, char **argv)
@@ -14,8 +16,11 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     QtMessageBoxes messages;
+    // The one printer: the print dialogs set it up and the report prints on it.
+    QPrinter printer;
+    QtDialogPlatform dialogs(&printer);
     Module1 m;
-    frmMain window(m, Desktop{&clock, &messages});
+    frmMain window(m, Desktop{&clock, &messages, &dialogs});
     window.show();
     return app.exec();
 }

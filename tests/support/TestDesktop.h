@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "RecordingDialogPlatform.h"
 #include "frmMain.h"
 
 #include <QPushButton>
@@ -11,8 +12,8 @@
 
 #include <memory>
 
-// The main window over stand-ins for the desktop: a fixed clock and message
-// boxes that tests answer.
+// The main window over stand-ins for the desktop: a fixed clock, and message
+// boxes and dialogs that tests answer.
 struct MainWindowFixture {
     explicit MainWindowFixture(QDate today = QDate(2001, 8, 14))
         : clock(today)
@@ -20,7 +21,7 @@ struct MainWindowFixture {
         window = std::make_unique<frmMain>(m, desktop());
     }
 
-    Desktop desktop() { return Desktop{&clock, &messages}; }
+    Desktop desktop() { return Desktop{&clock, &messages, &dialogs}; }
 
     QPushButton *day(int index) const
     {
@@ -45,5 +46,6 @@ struct MainWindowFixture {
     Module1 m;
     FixedClock clock;
     RecordingMessageBoxes messages;
+    RecordingDialogPlatform dialogs;
     std::unique_ptr<frmMain> window;
 };
