@@ -6,11 +6,6 @@ namespace {
 
 const QChar Nul(0);
 
-QString cutAtNul(const QString &text)
-{
-    return text.left(text.indexOf(Nul));
-}
-
 QString nuls(int count)
 {
     return QString(count, Nul);
@@ -87,10 +82,10 @@ bool CommonDialog::showFile(FileDialog kind, QWidget *frmObject, const QString &
         return false;
     }
 
-    m_OSRPathFile = cutAtNul(record.file);
-    m_OSRPath = cutAtNul(record.file.left(record.fileOffset));
-    m_OSRFile = cutAtNul(record.file.mid(record.fileOffset));
-    m_OSRExtension = cutAtNul(record.file.mid(record.fileExtension));
+    m_OSRPathFile = DialogPlatform::UpToNul(record.file);
+    m_OSRPath = DialogPlatform::UpToNul(record.file.left(record.fileOffset));
+    m_OSRFile = DialogPlatform::UpToNul(record.file.mid(record.fileOffset));
+    m_OSRExtension = DialogPlatform::UpToNul(record.file.mid(record.fileExtension));
     QString shortPath;
     const int length = m_platform.GetShortPathNameA(m_OSRPathFile, shortPath, 128);
     m_OSR83PathFile = shortPath.left(length).toLower();

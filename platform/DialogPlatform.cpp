@@ -1,8 +1,13 @@
 #include "DialogPlatform.h"
 
+QString DialogPlatform::UpToNul(const QString &text)
+{
+    return text.left(text.indexOf(QChar(0)));
+}
+
 QString DialogPlatform::InitialFile(const OpenFileNameRecord &record)
 {
-    QString name = record.file.left(record.file.indexOf(QChar(0)));
+    QString name = UpToNul(record.file);
     // The dialog, not the name, owns the room after it.
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);

@@ -77,6 +77,8 @@ public:
     // length; 0 when the path has none.
     virtual int GetShortPathNameA(const QString &longPath, QString &shortPath, int room) = 0;
 
+    // A text field of a record: the text up to its first NUL, all of it when it has none.
+    static QString UpToNul(const QString &text);
     // The name a file dialog starts with: the file-name buffer up to its first
     // NUL, without the room of spaces after the name.
     static QString InitialFile(const OpenFileNameRecord &record);

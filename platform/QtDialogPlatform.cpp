@@ -9,11 +9,6 @@ namespace {
 
 const QChar Nul(0);
 
-QString cutAtNul(const QString &text)
-{
-    return text.left(text.indexOf(Nul));
-}
-
 } // namespace
 
 QtDialogPlatform::QtDialogPlatform(QPrinter *printer)
@@ -54,7 +49,7 @@ QStringList QtDialogPlatform::NameFilters(const QString &filter)
 std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNameRecord &record,
                                                                QFileDialog::AcceptMode mode)
 {
-    auto dialog = std::make_unique<QFileDialog>(record.owner, cutAtNul(record.title));
+    auto dialog = std::make_unique<QFileDialog>(record.owner, UpToNul(record.title));
     dialog->setAcceptMode(mode);
     // Must-exist would forbid Save As to a new name for the rest of the run,
     // since the bit stays set once File Open has set it.
@@ -70,12 +65,12 @@ std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNam
     if (record.filterIndex >= 1 && record.filterIndex <= filters.size())
         dialog->selectNameFilter(filters[record.filterIndex - 1]);
 
-    QString suffix = cutAtNul(record.defExt);
+    QString suffix = UpToNul(record.defExt);
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);
 
-    const QString folder = cutAtNul(record.initialDir);
+    const QString folder = UpToNul(record.initialDir);
     if (!folder.isEmpty())
         dialog->setDirectory(folder);
     const QString file = InitialFile(record);
