@@ -1,10 +1,14 @@
 #include "Clock.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "QtDialogPlatform.h"
+#include "QtPrinterDevice.h"
+#include "SettingsStore.h"
 #include "Shell.h"
 #include "frmMain.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QStyleFactory>
 
 int main(int argc, char **argv)
@@ -15,10 +19,15 @@ int main(int argc, char **argv)
 
     SystemClock clock;
     QtMessageBoxes messages;
+    // The one printer: the print dialogs set it up and the report prints on it.
+    QPrinter printer(QPrinter::HighResolution);
+    QtDialogPlatform dialogs(&printer);
+    QtPrinterDevice printerDevice(&printer);
+    QtSettingsStore settings;
     ProcessShell shell;
+    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+
     Module1 m;
-    Desktop desktop{&clock, &messages};
-    desktop.shell = &shell;
     frmMain window(m, desktop);
     window.show();
     return app.exec();

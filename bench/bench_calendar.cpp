@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "RecordingDialogPlatform.h"
 #include "frmMain.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@ namespace {
 struct Window {
     explicit Window(qsizetype n)
     {
-        window = std::make_unique<frmMain>(m, Desktop{&clock, &messages});
+        window = std::make_unique<frmMain>(m, Desktop{&clock, &messages, &dialogs});
         m.appointments = BenchData::store(n); // as a schedule opened after start-up
     }
     // One step forward: SetCalendar of the next month, as the arrow button does.
@@ -25,6 +26,7 @@ struct Window {
     Module1 m;
     FixedClock clock{QDate(2013, 6, 14)};
     RecordingMessageBoxes messages;
+    RecordingDialogPlatform dialogs;
     std::unique_ptr<frmMain> window;
 };
 

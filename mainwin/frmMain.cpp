@@ -1,11 +1,13 @@
 #include "frmMain.h"
 
 #include "Clock.h"
+#include "CommonDialog.h"
 #include "DayButton.h"
 #include "LineShape.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "ProgramIcon.h"
+#include "ScheduleDocument.h"
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -189,20 +191,17 @@ void frmMain::buildMenus()
 
 void frmMain::Form_Load()
 {
+    m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
+    m_document =
+        std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
     cmdDay[1]->setBackColor(m.lngDayColor);
     WaitCursor wait(this);
     m_grid->InitCalendar(m_client->width());
 
-    m.ClearAppointments();
-    m.strScheduleFile.clear();
-    m.strScheduleName = QStringLiteral("My Schedule");
-    lblStatus->setText(QStringLiteral("Schedule Name: ") + m.strScheduleName +
-                       QStringLiteral(" (Click to change)"));
-    m_grid->ClearDayMarks();
-    setWindowTitle(AppTitle);
-    m.SetModified(false);
+    // The schedule named on the command line or used last opens here instead.
+    m_document->NewSchedule();
 }
 
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
@@ -233,15 +232,25 @@ void frmMain::mnuFileExit_Click()
     close();
 }
 
-// Handlers that later work fills in.
+void frmMain::mnuFileNew_Click()
+{
+    m_document->FileNew();
+}
 
-void frmMain::mnuFileNew_Click() {}
+void frmMain::mnuFileOpen_Click()
+{
+    m_document->FileOpen();
+}
 
-void frmMain::mnuFileOpen_Click() {}
+void frmMain::mnuFileSave_Click()
+{
+    m_document->FileSave();
+}
 
-void frmMain::mnuFileSave_Click() {}
-
-void frmMain::mnuFileSaveAs_Click() {}
+void frmMain::mnuFileSaveAs_Click()
+{
+    m_document->FileSaveAs();
+}
 
 void frmMain::mnuFilePrintSetup_Click() {}
 
@@ -272,4 +281,7 @@ void frmMain::cmdDay_Click(int index)
         SetCalendar(m.lngCurMonth, m.lngCurYear);
 }
 
-void frmMain::lblStatus_Click() {}
+void frmMain::lblStatus_Click()
+{
+    m_document->RenameSchedule();
+}

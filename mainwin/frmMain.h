@@ -11,8 +11,10 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class CommonDialog;
 class DayButton;
 class Module1;
+class ScheduleDocument;
 class StatusLabel;
 
 // The main window: the month grid with its month stepping, the toolbar, the
@@ -28,6 +30,8 @@ public:
 
     // Shows a month, marks its days from the store; the one way to redraw.
     void SetCalendar(qint32 lngMonth, qint32 lngYear);
+    // The window's one file and print dialog, whose options last the whole run.
+    CommonDialog &commonDialog() { return *m_commonDialog; }
 
 public Q_SLOTS:
     void mnuFileNew_Click();
@@ -57,4 +61,6 @@ private:
     QAction *mnuFileSave = nullptr;
     QPushButton *cmdToolbarSave = nullptr;
     std::unique_ptr<MonthGrid> m_grid;
+    std::unique_ptr<CommonDialog> m_commonDialog;
+    std::unique_ptr<ScheduleDocument> m_document;
 };

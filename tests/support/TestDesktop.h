@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "RecordingDialogPlatform.h"
 #include "RecordingPrinter.h"
 #include "Shell.h"
 #include "frmMain.h"
@@ -13,8 +14,8 @@
 
 #include <memory>
 
-// The main window over stand-ins for the desktop: a fixed clock and message
-// boxes that tests answer, and a printer that records.
+// The main window over stand-ins for the desktop: a fixed clock, message
+// boxes and dialogs that tests answer, and a printer that records.
 struct MainWindowFixture {
     explicit MainWindowFixture(QDate today = QDate(2001, 8, 14))
         : clock(today)
@@ -24,7 +25,7 @@ struct MainWindowFixture {
 
     Desktop desktop()
     {
-        Desktop d{&clock, &messages};
+        Desktop d{&clock, &messages, &dialogs};
         d.shell = &shell;
         d.printer = &printer;
         return d;
@@ -53,7 +54,8 @@ struct MainWindowFixture {
     Module1 m;
     FixedClock clock;
     RecordingMessageBoxes messages;
-    ProcessShell shell;
+    RecordingDialogPlatform dialogs;
     RecordingPrinter printer;
+    ProcessShell shell;
     std::unique_ptr<frmMain> window;
 };

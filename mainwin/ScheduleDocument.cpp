@@ -1,0 +1,159 @@
+#include "ScheduleDocument.h"
+
+#include "CommonDialog.h"
+#include "MessageBoxes.h"
+#include "Module1.h"
+#include "MonthGrid.h"
+#include "ScheduleFile.h"
+#include "WaitCursor.h"
+
+#include <QLabel>
+
+namespace {
+
+const TextArray strFilterNames{
+    1, {QStringLiteral("MXT Schedules (*.MXT)"), QStringLiteral("All Files (*.*)")}};
+const TextArray strFilterTypes{1, {QStringLiteral("*.mxt"), QStringLiteral("*.*")}};
+const QString DefaultExt = QStringLiteral(".mxt");
+
+bool chosen(const QString &path)
+{
+    return !path.isEmpty() && path != CommonDialog::ErrorResult;
+}
+
+} // namespace
+
+ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
+                                   const Desktop &desktop, CommonDialog &dialog)
+    : m(m)
+    , m_window(window)
+    , m_grid(grid)
+    , lblStatus(lblStatus)
+    , m_desktop(desktop)
+    , m_dialog(dialog)
+{
+    // A schedule name is shown as typed, never read as markup.
+    lblStatus->setTextFormat(Qt::PlainText);
+}
+
+bool ScheduleDocument::mayAbandon()
+{
+    return !m.blnModified ||
+           m_desktop.messages->AskYesNo(
+               m_window, AppTitle,
+               QStringLiteral("Your current schedule is not saved!  Abandon file?"));
+}
+
+void ScheduleDocument::showStatus()
+{
+    lblStatus->setText(QStringLiteral("Schedule Name: ") + m.strScheduleName +
+                       QStringLiteral(" (Click to change)"));
+}
+
+void ScheduleDocument::NewSchedule()
+{
+    if (!mayAbandon())
+        return;
+    m.ClearAppointments();
+    m.strScheduleFile.clear();
+    m.strScheduleName = QStringLiteral("My Schedule");
+    showStatus();
+    m_grid.ClearDayMarks();
+    UpdateCaption();
+    m.SetModified(false);
+}
+
+bool ScheduleDocument::OpenSchedule(const QString &path)
+{
+    if (!mayAbandon())
+        return false;
+    // The file is read whole before anything of the open schedule changes,
+    // so a file that cannot be read leaves it as it was.
+    Schedule schedule;
+    const QString error = ScheduleFile::Read(path, schedule);
+    if (!error.isEmpty()) {
+        m_desktop.messages->ShowError(m_window, error);
+        return false;
+    }
+    m.appointments = std::move(schedule.appointments);
+    m.strScheduleName = schedule.name;
+    m.strScheduleFile = path;
+    showStatus();
+    m_grid.ClearDayMarks();
+    m_grid.MarkDays();
+    UpdateCaption();
+    m.SetModified(false);
+    return true;
+}
+
+bool ScheduleDocument::SaveSchedule(const QString &path)
+{
+    const QString error = ScheduleFile::Write(path, m.strScheduleName, m.appointments);
+    if (!error.isEmpty()) {
+        m_desktop.messages->ShowError(m_window, error);
+        return false;
+    }
+    m.strScheduleFile = path;
+    UpdateCaption();
+    m.SetModified(false);
+    return true;
+}
+
+void ScheduleDocument::UpdateCaption()
+{
+    const qsizetype slash = m.strScheduleFile.lastIndexOf(QLatin1Char('/'));
+    m_window->setWindowTitle(
+        slash < 0 ? AppTitle : AppTitle + QStringLiteral(" - ") + m.strScheduleFile.mid(slash + 1));
+}
+
+void ScheduleDocument::FileNew()
+{
+    WaitCursor wait(m_window);
+    NewSchedule();
+}
+
+void ScheduleDocument::FileOpen()
+{
+    WaitCursor wait(m_window);
+    m_dialog.setOption(CommonDialog::OSPFileMustExist, true);
+    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
+    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
+    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.ShowOpen(m_window, QString(), QString(), strFilterNames, strFilterTypes, 1, DefaultExt,
+                      QStringLiteral("Open Schedule"));
+    if (chosen(m_dialog.OSRPathFile()))
+        OpenSchedule(m_dialog.OSRPathFile());
+}
+
+bool ScheduleDocument::FileSave()
+{
+    if (m.strScheduleFile.isEmpty())
+        return FileSaveAs();
+    WaitCursor wait(m_window);
+    return SaveSchedule(m.strScheduleFile);
+}
+
+bool ScheduleDocument::FileSaveAs()
+{
+    WaitCursor wait(m_window);
+    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
+    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
+    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
+    m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames, strFilterTypes, 1,
+                      DefaultExt, QStringLiteral("Save Schedule"));
+    return chosen(m_dialog.OSRPathFile()) && SaveSchedule(m_dialog.OSRPathFile());
+}
+
+void ScheduleDocument::RenameSchedule()
+{
+    WaitCursor wait(m_window);
+    const QString answer = m_desktop.messages->InputBox(
+        m_window, {QStringLiteral("Enter a new name for this schedule:"),
+                   QStringLiteral("Change Name"), m.strScheduleName});
+    if (!answer.isEmpty()) {
+        m.SetModified(true);
+        m.strScheduleName = answer;
+    }
+    showStatus();
+}

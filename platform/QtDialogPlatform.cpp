@@ -1,0 +1,127 @@
+#include "QtDialogPlatform.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+namespace {
+
+const QChar Nul(0);
+
+} // namespace
+
+QtDialogPlatform::QtDialogPlatform(QPrinter *printer)
+    : m_printer(printer)
+{}
+
+QString QtDialogPlatform::QtPatterns(const QString &patterns)
+{
+    QStringList result;
+    for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = pattern.trimmed();
+        if (trimmed == QLatin1String("*.*")) {
+            result << QStringLiteral("*");
+            continue;
+        }
+        // Native dialogs match case-sensitively; the system's patterns never did.
+        QString anyCase;
+        for (QChar c : trimmed) {
+            if (c.toLower() != c.toUpper())
+                anyCase += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+            else
+                anyCase += c;
+        }
+        result << anyCase;
+    }
+    return result.join(QLatin1Char(' '));
+}
+
+QStringList QtDialogPlatform::NameFilters(const QString &filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(Nul);
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + QtPatterns(parts[i + 1]) + QLatin1Char(')');
+    return filters;
+}
+
+std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNameRecord &record,
+                                                               QFileDialog::AcceptMode mode)
+{
+    auto dialog = std::make_unique<QFileDialog>(record.owner, UpToNul(record.title));
+    dialog->setAcceptMode(mode);
+    // Must-exist would forbid Save As to a new name for the rest of the run,
+    // since the bit stays set once File Open has set it.
+    dialog->setFileMode(mode == QFileDialog::AcceptOpen && (record.flags & OFN_FILEMUSTEXIST)
+                            ? QFileDialog::ExistingFile
+                            : QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !(record.flags & OFN_OVERWRITEPROMPT));
+    // The filter's own name is shown; the patterns Qt matches are our translation.
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+
+    const QStringList filters = NameFilters(record.filter);
+    dialog->setNameFilters(filters);
+    if (record.filterIndex >= 1 && record.filterIndex <= filters.size())
+        dialog->selectNameFilter(filters[record.filterIndex - 1]);
+
+    QString suffix = UpToNul(record.defExt);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog->setDefaultSuffix(suffix);
+
+    const QString folder = UpToNul(record.initialDir);
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    const QString file = InitialFile(record);
+    if (!file.isEmpty())
+        dialog->selectFile(file);
+    return dialog;
+}
+
+bool QtDialogPlatform::GetOpenFileNameA(OpenFileNameRecord &record)
+{
+    return showFileDialog(record, QFileDialog::AcceptOpen);
+}
+
+bool QtDialogPlatform::GetSaveFileNameA(OpenFileNameRecord &record)
+{
+    return showFileDialog(record, QFileDialog::AcceptSave);
+}
+
+bool QtDialogPlatform::showFileDialog(OpenFileNameRecord &record, QFileDialog::AcceptMode mode)
+{
+    const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(record, mode);
+    for (;;) {
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return false;
+        const QString path = dialog->selectedFiles().constFirst();
+        if ((record.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(path) &&
+            QMessageBox::question(
+                dialog.get(), dialog->windowTitle(),
+                QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path)) !=
+                QMessageBox::Yes)
+            continue;
+        ReturnFile(record, path);
+        return true;
+    }
+}
+
+std::unique_ptr<QDialog> QtDialogPlatform::BuildPrintDialog(const PrintDialogRecord &record,
+                                                            QPrinter *printer)
+{
+    if (record.flags & PD_PRINTSETUP)
+        return std::make_unique<QPageSetupDialog>(printer, record.owner);
+    auto dialog = std::make_unique<QPrintDialog>(printer, record.owner);
+    QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
+    options.setFlag(QAbstractPrintDialog::PrintSelection, !(record.flags & PD_NOSELECTION));
+    options.setFlag(QAbstractPrintDialog::PrintPageRange, !(record.flags & PD_NOPAGENUMS));
+    options.setFlag(QAbstractPrintDialog::PrintToFile, !(record.flags & PD_HIDEPRINTTOFILE));
+    dialog->setOptions(options);
+    return dialog;
+}
+
+int QtDialogPlatform::PrintDlgA(PrintDialogRecord &record)
+{
+    return BuildPrintDialog(record, m_printer)->exec() == QDialog::Accepted ? 1 : 0;
+}

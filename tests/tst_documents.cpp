@@ -1,0 +1,460 @@
+// The schedule as a document, through the main window: File New, Open, Save
+// and Save As, the rename through the status line, and what each leaves in
+// the caption, the status line, the day marks and the Save commands.
+#include "CommonDialog.h"
+#include "ScheduleFile.h"
+#include "TestDesktop.h"
+#include "TestMain.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr quint32 OpenOptions = 0x1000 | 0x20000 | 0x4 | 0x800;
+constexpr quint32 SaveAsOptions = 0x20000 | 0x4 | 0x800 | 0x2;
+
+const QString Question = QStringLiteral("Your current schedule is not saved!  Abandon file?");
+
+// Everything a document command may change, one line per item, so that a
+// failed comparison shows what differs.
+QStringList state(const MainWindowFixture &f)
+{
+    QStringList s{QStringLiteral("name=") + f.m.strScheduleName,
+                  QStringLiteral("file=") + f.m.strScheduleFile,
+                  QStringLiteral("caption=") + f.window->windowTitle(),
+                  QStringLiteral("status=") + f.control<QLabel>("lblStatus")->text(),
+                  QStringLiteral("modified=%1").arg(f.m.blnModified),
+                  QStringLiteral("save=%1/%2")
+                      .arg(f.action("mnuFileSave")->isEnabled())
+                      .arg(f.control("cmdToolbarSave")->isEnabled()),
+                  QStringLiteral("month=") + f.control<QLabel>("lblMonthYear")->text()};
+    for (qsizetype i = 1; i <= f.m.appointments.count(); ++i)
+        s << QStringLiteral("appointment=%1|%2|%3")
+                 .arg(f.m.colClientNames.item(i), f.m.colNotes.item(i), f.m.colApptTimes.item(i));
+    for (int i = 0; i < 37; ++i) {
+        const QPushButton *b = f.day(i);
+        s << QStringLiteral("cmdDay_%1=%2 %3 %4 %5")
+                 .arg(i)
+                 .arg(b->text(), b->toolTip())
+                 .arg(b->font().bold())
+                 .arg(b->font().pointSize());
+    }
+    return s;
+}
+
+QString dataFile(const char *name)
+{
+    return QStringLiteral(MOXTREL_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DocumentsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void newAsksOnlyWhenModified_data();
+    void newAsksOnlyWhenModified();
+    void newKeepsShownMonthWithNoMarks();
+    void openMarksOnlyShownMonthWithCounts();
+    void openFailureKeepsSchedule_data();
+    void openFailureKeepsSchedule();
+    void saveOfNeverSavedScheduleGoesToSaveAs();
+    void saveAsOffersCurrentPathAndMovesSchedule();
+    void bareFileNameLeavesCaptionAlone();
+    void renameThroughStatusLine_data();
+    void renameThroughStatusLine();
+    void optionsAccumulateAcrossOpenAndSaveAs();
+    void failedSaveKeepsSchedule_data();
+    void failedSaveKeepsSchedule();
+    void scheduleLifeThroughTheWindow();
+
+private:
+    // Opens a copy of a fixture file through File Open; its path.
+    QString openCopy(const char *name, const QString &folder = QString());
+    void open(const QString &path);
+    void addUnsavedAppointment(const QString &time);
+
+    std::unique_ptr<MainWindowFixture> f;
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void DocumentsTest::init()
+{
+    f = std::make_unique<MainWindowFixture>(QDate(2001, 8, 14));
+    dir = std::make_unique<QTemporaryDir>();
+}
+
+void DocumentsTest::cleanup()
+{
+    // The hourglass goes away on every way out of a command.
+    QCOMPARE(f->window->cursor().shape(), Qt::ArrowCursor);
+}
+
+QString DocumentsTest::openCopy(const char *name, const QString &folder)
+{
+    const QString target =
+        (folder.isEmpty() ? dir->path() : folder) + QLatin1Char('/') + QString::fromLatin1(name);
+    if (!QFile::copy(dataFile(name), target))
+        qFatal("cannot copy %s", name);
+    open(target);
+    return target;
+}
+
+void DocumentsTest::open(const QString &path)
+{
+    f->dialogs.setNextFile(path);
+    f->click("cmdToolbarOpen");
+}
+
+void DocumentsTest::addUnsavedAppointment(const QString &time)
+{
+    f->addAppointment(time, QStringLiteral("Added"));
+    f->m.SetModified(true);
+    f->window->SetCalendar(f->m.lngCurMonth, f->m.lngCurYear);
+}
+
+void DocumentsTest::newAsksOnlyWhenModified_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("unmodified: no question") << "cmdToolbarNew" << false << true << true;
+    QTest::newRow("modified, yes abandons it") << "mnuFileNew" << true << true << true;
+    QTest::newRow("modified, no keeps everything") << "cmdToolbarNew" << true << false << false;
+}
+
+void DocumentsTest::newAsksOnlyWhenModified()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, modified);
+    QFETCH(bool, yes);
+    QFETCH(bool, replaced);
+    openCopy("august_2001.mxt");
+    if (modified)
+        addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
+    const QStringList before = state(*f);
+    f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
+
+    if (command.startsWith(QLatin1String("mnu")))
+        f->action(qPrintable(command))->trigger();
+    else
+        f->click(qPrintable(command));
+
+    if (modified) {
+        QCOMPARE(f->messages.messages.size(), 1);
+        const MessageRequest &asked = f->messages.messages.constFirst();
+        QCOMPARE(asked.title, QStringLiteral("Moxtrel"));
+        QCOMPARE(asked.text, Question);
+        QCOMPARE(asked.buttons, MessageRequest::YesNo);
+        QCOMPARE(asked.defaultAnswer, Answer::Yes);
+        QCOMPARE(asked.icon, MessageRequest::NoIcon);
+    } else {
+        QCOMPARE(f->messages.messages.size(), 0);
+    }
+    if (!replaced) {
+        QCOMPARE(state(*f), before);
+        return;
+    }
+    QCOMPARE(f->m.appointments.count(), 0);
+    QCOMPARE(f->m.strScheduleName, QStringLiteral("My Schedule"));
+    QCOMPARE(f->m.strScheduleFile, QString());
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel"));
+    QCOMPARE(f->control<QLabel>("lblStatus")->text(),
+             QStringLiteral("Schedule Name: My Schedule (Click to change)"));
+    QVERIFY(!f->m.blnModified);
+    QVERIFY(!f->action("mnuFileSave")->isEnabled());
+    QVERIFY(!f->control("cmdToolbarSave")->isEnabled());
+}
+
+void DocumentsTest::newKeepsShownMonthWithNoMarks()
+{
+    openCopy("august_2001.mxt");
+    f->click("cmdRight");
+    QCOMPARE(f->day(10)->toolTip(), QStringLiteral("1 appointment(s)"));
+    QStringList captions;
+    for (int i = 0; i < 37; ++i)
+        captions << f->day(i)->text();
+
+    f->click("cmdToolbarNew");
+
+    QCOMPARE(f->control<QLabel>("lblMonthYear")->text(), QStringLiteral("September 2001"));
+    for (int i = 0; i < 37; ++i) {
+        QCOMPARE(f->day(i)->text(), captions[i]);
+        QCOMPARE(f->day(i)->toolTip(), QStringLiteral("0 appointment(s)"));
+        QVERIFY(!f->day(i)->font().bold());
+        QCOMPARE(f->day(i)->font().pointSize(), 8);
+    }
+}
+
+void DocumentsTest::openMarksOnlyShownMonthWithCounts()
+{
+    const QString path = dir->filePath(QStringLiteral("august_2001.mxt"));
+    QVERIFY(QFile::copy(dataFile("august_2001.mxt"), path));
+    f->dialogs.setNextFile(path);
+    f->action("mnuFileOpen")->trigger();
+
+    QCOMPARE(f->dialogs.opens.size(), 1);
+    const OpenFileNameRecord &asked = f->dialogs.opens.constFirst();
+    QCOMPARE(asked.title, QStringLiteral("Open Schedule"));
+    QCOMPARE(DialogPlatform::InitialFile(asked), QString());
+    QCOMPARE(asked.flags, OpenOptions);
+    QCOMPARE(asked.owner, f->window.get());
+
+    QCOMPARE(f->messages.messages.size(), 0);
+    QCOMPARE(f->m.appointments.count(), 6);
+    QCOMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
+    QCOMPARE(f->m.strScheduleFile, path);
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - august_2001.mxt"));
+    QCOMPARE(f->control<QLabel>("lblStatus")->text(),
+             QStringLiteral("Schedule Name: Dental Practice (Click to change)"));
+    QVERIFY(!f->action("mnuFileSave")->isEnabled());
+    // August 2001 starts on a Wednesday: day d sits on button d + 2. The 5th
+    // of August 2002 and the 5th of September mark nothing.
+    for (int i = 0; i < 37; ++i) {
+        const int count = i == 7 ? 3 : i == 22 ? 1 : 0;
+        QCOMPARE(f->day(i)->toolTip(), QStringLiteral("%1 appointment(s)").arg(count));
+        QCOMPARE(f->day(i)->font().bold(), count > 0);
+        QCOMPARE(f->day(i)->font().pointSize(), count > 0 ? 10 : 8);
+    }
+
+    f->click("cmdRight");
+    QCOMPARE(f->day(10)->toolTip(), QStringLiteral("1 appointment(s)"));
+}
+
+void DocumentsTest::openFailureKeepsSchedule_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("missing file") << QStringLiteral("missing.mxt");
+    QTest::newRow("a folder, not a file") << QString();
+    QTest::newRow("no count line") << dataFile("no_count.mxt");
+    QTest::newRow("file ends early") << dataFile("truncated.mxt");
+}
+
+void DocumentsTest::openFailureKeepsSchedule()
+{
+    QFETCH(QString, path);
+    path = QDir(dir->path()).filePath(path);
+    openCopy("august_2001.mxt");
+    addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
+    const QStringList before = state(*f);
+
+    open(path);
+
+    QCOMPARE(f->messages.messages.size(), 2);
+    QCOMPARE(f->messages.messages[0].text, Question);
+    const MessageRequest &error = f->messages.messages[1];
+    QCOMPARE(error.title, QStringLiteral("Moxtrel"));
+    QCOMPARE(error.buttons, MessageRequest::OkOnly);
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot open \"%1\": ").arg(path)),
+             qPrintable(error.text));
+    QCOMPARE(state(*f), before);
+}
+
+void DocumentsTest::saveOfNeverSavedScheduleGoesToSaveAs()
+{
+    addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
+
+    f->click("cmdToolbarSave"); // the Save dialog is cancelled
+
+    QCOMPARE(f->dialogs.saves.size(), 1);
+    const OpenFileNameRecord &asked = f->dialogs.saves.constFirst();
+    QCOMPARE(asked.title, QStringLiteral("Save Schedule"));
+    QCOMPARE(DialogPlatform::InitialFile(asked), QString());
+    QCOMPARE(asked.flags, SaveAsOptions);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QVERIFY(f->action("mnuFileSave")->isEnabled());
+    QVERIFY(f->control("cmdToolbarSave")->isEnabled());
+    QCOMPARE(f->m.strScheduleFile, QString());
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel"));
+
+    const QString path = dir->filePath(QStringLiteral("first.mxt"));
+    f->dialogs.setNextFile(path);
+    f->action("mnuFileSave")->trigger();
+
+    QCOMPARE(f->dialogs.saves.size(), 2);
+    QCOMPARE(f->m.strScheduleFile, path);
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - first.mxt"));
+    QVERIFY(!f->m.blnModified);
+    QVERIFY(!f->action("mnuFileSave")->isEnabled());
+    QCOMPARE(contents(path), QByteArray("\"My Schedule\"\r\n 1 \r\n\"Added\"\r\n\"\"\r\n"
+                                        "\"08/20/2001 10:00\"\r\n"));
+}
+
+void DocumentsTest::saveAsOffersCurrentPathAndMovesSchedule()
+{
+    const QString original = openCopy("august_2001.mxt");
+    const QByteArray originalBytes = contents(original);
+    const QString copy = dir->filePath(QStringLiteral("copy.mxt"));
+    f->dialogs.setNextFile(copy);
+
+    f->action("mnuFileSaveAs")->trigger();
+
+    QCOMPARE(DialogPlatform::InitialFile(f->dialogs.saves.constFirst()), original);
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - copy.mxt"));
+    QCOMPARE(contents(copy), originalBytes);
+
+    // Later saves go to the new file.
+    addUnsavedAppointment(QStringLiteral("08/21/2001 10:00"));
+    f->click("cmdToolbarSave");
+    QCOMPARE(f->dialogs.saves.size(), 1);
+    QCOMPARE(contents(original), originalBytes);
+    QVERIFY(contents(copy).endsWith("\"08/21/2001 10:00\"\r\n"));
+}
+
+void DocumentsTest::bareFileNameLeavesCaptionAlone()
+{
+    QVERIFY(QFile::copy(dataFile("august_2001.mxt"), dir->filePath("august_2001.mxt")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+
+    open(QStringLiteral("august_2001.mxt"));
+    QDir::setCurrent(previous);
+
+    QCOMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
+    QCOMPARE(f->m.strScheduleFile, QStringLiteral("august_2001.mxt"));
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel"));
+}
+
+void DocumentsTest::renameThroughStatusLine_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("new name") << "Jones Clinic"
+                              << "Jones Clinic" << true;
+    QTest::newRow("same name still marks modified") << "Dental Practice"
+                                                    << "Dental Practice" << true;
+    QTest::newRow("cancel changes nothing") << ""
+                                            << "Dental Practice" << false;
+}
+
+void DocumentsTest::renameThroughStatusLine()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, name);
+    QFETCH(bool, modified);
+    openCopy("august_2001.mxt");
+    f->messages.setNextInput(answer);
+
+    QTest::mouseClick(f->control<QLabel>("lblStatus"), Qt::LeftButton);
+
+    QCOMPARE(f->messages.inputs.size(), 1);
+    const InputRequest &asked = f->messages.inputs.constFirst();
+    QCOMPARE(asked.prompt, QStringLiteral("Enter a new name for this schedule:"));
+    QCOMPARE(asked.title, QStringLiteral("Change Name"));
+    QCOMPARE(asked.defaultText, QStringLiteral("Dental Practice"));
+    QCOMPARE(f->m.strScheduleName, name);
+    QCOMPARE(f->control<QLabel>("lblStatus")->text(),
+             QStringLiteral("Schedule Name: %1 (Click to change)").arg(name));
+    QCOMPARE(f->m.blnModified, modified);
+    QCOMPARE(f->action("mnuFileSave")->isEnabled(), modified);
+    QCOMPARE(f->control("cmdToolbarSave")->isEnabled(), modified);
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - august_2001.mxt"));
+}
+
+void DocumentsTest::optionsAccumulateAcrossOpenAndSaveAs()
+{
+    QCOMPARE(f->window->commonDialog().lngFileFlags(), 0u);
+
+    f->click("cmdToolbarOpen"); // each dialog is cancelled
+    f->action("mnuFileSaveAs")->trigger();
+    f->click("cmdToolbarOpen");
+
+    QCOMPARE(f->dialogs.opens[0].flags, OpenOptions);
+    QCOMPARE(f->dialogs.saves[0].flags, OpenOptions | SaveAsOptions);
+    QCOMPARE(f->dialogs.opens[1].flags, OpenOptions | SaveAsOptions);
+    QCOMPARE(f->window->commonDialog().OSRPathFile(), QStringLiteral("Error"));
+    QCOMPARE(f->m.strScheduleName, QStringLiteral("My Schedule"));
+}
+
+void DocumentsTest::failedSaveKeepsSchedule_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("save as into a missing folder") << "mnuFileSaveAs"
+                                                   << "missing/new.mxt";
+    QTest::newRow("save as onto a folder") << "mnuFileSaveAs"
+                                           << "folder";
+    QTest::newRow("save after the folder vanished") << "mnuFileSave"
+                                                    << "";
+}
+
+void DocumentsTest::failedSaveKeepsSchedule()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QDir(dir->path()).mkpath(QStringLiteral("folder"));
+    QDir(dir->path()).mkpath(QStringLiteral("own"));
+    const QString own = openCopy("august_2001.mxt", dir->filePath(QStringLiteral("own")));
+    const QByteArray ownBytes = contents(own);
+    addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
+    const QStringList before = state(*f);
+    if (target.isEmpty()) {
+        QVERIFY(QDir(dir->filePath(QStringLiteral("own"))).removeRecursively());
+        target = own;
+    } else {
+        target = dir->filePath(target);
+        f->dialogs.setNextFile(target);
+    }
+
+    f->action(qPrintable(command))->trigger();
+
+    QCOMPARE(f->messages.messages.size(), 1);
+    const MessageRequest &error = f->messages.messages.constFirst();
+    QCOMPARE(error.title, QStringLiteral("Moxtrel"));
+    QCOMPARE(error.buttons, MessageRequest::OkOnly);
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot save \"%1\": ").arg(target)),
+             qPrintable(error.text));
+    QCOMPARE(state(*f), before);
+    if (target != own)
+        QCOMPARE(contents(own), ownBytes);
+    QVERIFY(!QFileInfo(target).isFile());
+}
+
+void DocumentsTest::scheduleLifeThroughTheWindow()
+{
+    const QString first = dir->filePath(QStringLiteral("life.mxt"));
+    const QString second = dir->filePath(QStringLiteral("renamed.mxt"));
+    f->click("cmdToolbarNew");
+    addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
+    f->dialogs.setNextFile(first);
+    f->click("cmdToolbarSave");
+    f->click("cmdToolbarNew");
+    QCOMPARE(f->m.appointments.count(), 0);
+
+    open(first);
+    QCOMPARE(f->m.appointments.count(), 1);
+    QCOMPARE(f->day(22)->toolTip(), QStringLiteral("1 appointment(s)"));
+    f->messages.setNextInput(QStringLiteral("Renamed"));
+    QTest::mouseClick(f->control<QLabel>("lblStatus"), Qt::LeftButton);
+    f->dialogs.setNextFile(second);
+    f->action("mnuFileSaveAs")->trigger();
+    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - renamed.mxt"));
+    QVERIFY(!f->m.blnModified);
+
+    Schedule saved;
+    QCOMPARE(ScheduleFile::Read(second, saved), QString());
+    QCOMPARE(saved.name, QStringLiteral("Renamed"));
+    QCOMPARE(saved.appointments.count(), 1);
+    QCOMPARE(saved.appointments.value(AppointmentStore::ApptTime, 1),
+             QStringLiteral("08/20/2001 10:00"));
+    QCOMPARE(f->messages.messages.size(), 0);
+}
+
+MOXTREL_TEST_MAIN(DocumentsTest)
+#include "tst_documents.moc"
