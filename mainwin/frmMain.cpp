@@ -6,6 +6,7 @@
 #include "LineShape.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "MonthReport.h"
 #include "ProgramIcon.h"
 #include "ScheduleDocument.h"
 #include "StatusLabel.h"
@@ -252,9 +253,21 @@ void frmMain::mnuFileSaveAs_Click()
     m_document->FileSaveAs();
 }
 
-void frmMain::mnuFilePrintSetup_Click() {}
+void frmMain::mnuFilePrintSetup_Click()
+{
+    WaitCursor wait(this);
+    m_commonDialog->ShowPrintSetup(this);
+}
 
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click()
+{
+    WaitCursor wait(this);
+    if (!m_commonDialog->ShowPrint(this))
+        return;
+    const QString error = MonthReport(m, *m_desktop.printer).PrintMonth();
+    if (!error.isEmpty())
+        m_desktop.messages->ShowError(this, error);
+}
 
 void frmMain::mnuHelpAbout_Click()
 {

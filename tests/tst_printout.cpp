@@ -5,6 +5,7 @@
 #include "QtPrinterDevice.h"
 #include "RecordingPrinter.h"
 #include "ScheduleFile.h"
+#include "TestDesktop.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -89,6 +90,9 @@ private Q_SLOTS:
     void printerFaultIsExplained_data();
     void printerFaultIsExplained();
     void laterPrintoutUsesChangedSettings();
+
+    void printCommandsThroughWindow_data();
+    void printCommandsThroughWindow();
 };
 
 // The recording printer measures 24 twips of line per point of size: 384 for
@@ -489,6 +493,56 @@ void PrintoutTest::laterPrintoutUsesChangedSettings()
         run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("second.pdf"))});
     QVERIFY2(first.contains(QStringLiteral("612 x 792 pts")), qPrintable(first));
     QVERIFY2(second.contains(QStringLiteral("792 x 612 pts")), qPrintable(second));
+}
+
+void PrintoutTest::printCommandsThroughWindow_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("dialogAnswer");
+    QTest::addColumn<QString>("printerFault");
+    QTest::addColumn<int>("documents");
+    QTest::newRow("menu, confirmed") << "mnuFilePrint" << 1 << "" << 1;
+    QTest::newRow("ctrl+p, confirmed") << "ctrl+p" << 1 << "" << 1;
+    QTest::newRow("toolbar, confirmed") << "cmdToolbarPrint" << 1 << "" << 1;
+    QTest::newRow("dialog cancelled") << "mnuFilePrint" << 0 << "" << 0;
+    QTest::newRow("printer fault")
+        << "mnuFilePrint" << 1 << "Cannot print to \"/x/y.pdf\": No such file or directory." << 1;
+    QTest::newRow("print setup prints nothing") << "mnuFilePrintSetup" << 1 << "" << 0;
+}
+
+void PrintoutTest::printCommandsThroughWindow()
+{
+    QFETCH(QString, trigger);
+    QFETCH(int, dialogAnswer);
+    QFETCH(QString, printerFault);
+    QFETCH(int, documents);
+    MainWindowFixture f(QDate(2001, 8, 14));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.addAppointment(QStringLiteral("08/15/2001 09:15"), QStringLiteral("Ann"));
+    f.dialogs.setNextPrintResult(dialogAnswer);
+    if (!printerFault.isEmpty())
+        f.printer.failWith(printerFault);
+    if (trigger == QLatin1String("ctrl+p"))
+        QTest::keyClick(f.window.get(), Qt::Key_P, Qt::ControlModifier);
+    else if (trigger.startsWith(QLatin1String("mnu")))
+        f.action(trigger.toLatin1().constData())->trigger();
+    else
+        f.click(trigger.toLatin1().constData());
+
+    QCOMPARE(f.dialogs.prints.size(), 1);
+    const bool setup = trigger == QLatin1String("mnuFilePrintSetup");
+    QCOMPARE(f.dialogs.prints.first().flags & 0x40, setup ? 0x40u : 0u);
+    QCOMPARE(f.printer.documentsEnded, documents);
+    QCOMPARE(f.printer.lines.isEmpty(), dialogAnswer == 0 || setup);
+    if (documents == 1)
+        QCOMPARE(f.printer.lines.first().text, QStringLiteral("My Schedule for August 2001"));
+    QCOMPARE(f.messages.messages.size(), printerFault.isEmpty() ? 0 : 1);
+    if (!printerFault.isEmpty()) {
+        QCOMPARE(f.messages.messages.first().title, QStringLiteral("Moxtrel"));
+        QCOMPARE(f.messages.messages.first().text, printerFault);
+    }
+    QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
 }
 
 MOXTREL_TEST_MAIN(PrintoutTest)
