@@ -27,8 +27,12 @@ int main(int argc, char **argv)
     ProcessShell shell;
     const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
 
+    // The whole text after the program's name is one path: Qt has already
+    // taken its own options out, and the rest are joined as they were typed.
+    const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
+
     Module1 m;
-    frmMain window(m, desktop);
+    frmMain window(m, desktop, commandLine);
     window.show();
     return app.exec();
 }

@@ -1,10 +1,6 @@
 // The month grid: stepping a month with a large store.
 #include "BenchData.h"
-#include "Clock.h"
-#include "MessageBoxes.h"
-#include "Module1.h"
-#include "RecordingDialogPlatform.h"
-#include "frmMain.h"
+#include "TestDesktop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +8,11 @@
 
 namespace {
 
-struct Window {
+// The real main window over the tests' stand-ins for the desktop.
+struct Window : MainWindowFixture {
     explicit Window(qsizetype n)
+        : MainWindowFixture(QDate(2013, 6, 14))
     {
-        window = std::make_unique<frmMain>(m, Desktop{&clock, &messages, &dialogs});
         m.appointments = BenchData::store(n); // as a schedule opened after start-up
     }
     // One step forward: SetCalendar of the next month, as the arrow button does.
@@ -23,11 +20,6 @@ struct Window {
     {
         window->SetCalendar(m.lngCurMonth % 12 + 1, m.lngCurYear + (m.lngCurMonth == 12 ? 1 : 0));
     }
-    Module1 m;
-    FixedClock clock{QDate(2013, 6, 14)};
-    RecordingMessageBoxes messages;
-    RecordingDialogPlatform dialogs;
-    std::unique_ptr<frmMain> window;
 };
 
 void BM_StepMonth(benchmark::State &state)

@@ -1,7 +1,9 @@
 // Runs the timed benchmarks, then prints the ratio lines the project tracks.
 #include "BenchData.h"
+#include "TestMain.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +14,9 @@ int main(int argc, char **argv)
     // A fixed threshold sends large blocks to the system and back on free, so
     // that each measured open starts from the same resident memory.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window registers file types and keeps settings: not in the real home.
+    QTemporaryDir home;
+    prepareTestEnvironment(home);
     QApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);

@@ -36,7 +36,7 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
     lblStatus->setTextFormat(Qt::PlainText);
 }
 
-bool ScheduleDocument::mayAbandon()
+bool ScheduleDocument::MayAbandon()
 {
     return !m.blnModified ||
            m_desktop.messages->AskYesNo(
@@ -52,7 +52,7 @@ void ScheduleDocument::showStatus()
 
 void ScheduleDocument::NewSchedule()
 {
-    if (!mayAbandon())
+    if (!MayAbandon())
         return;
     m.ClearAppointments();
     m.strScheduleFile.clear();
@@ -65,16 +65,22 @@ void ScheduleDocument::NewSchedule()
 
 bool ScheduleDocument::OpenSchedule(const QString &path)
 {
-    if (!mayAbandon())
+    if (!MayAbandon())
         return false;
+    const QString error = LoadSchedule(path);
+    if (!error.isEmpty())
+        m_desktop.messages->ShowError(m_window, error);
+    return error.isEmpty();
+}
+
+QString ScheduleDocument::LoadSchedule(const QString &path)
+{
     // The file is read whole before anything of the open schedule changes,
     // so a file that cannot be read leaves it as it was.
     Schedule schedule;
     const QString error = ScheduleFile::Read(path, schedule);
-    if (!error.isEmpty()) {
-        m_desktop.messages->ShowError(m_window, error);
-        return false;
-    }
+    if (!error.isEmpty())
+        return error;
     m.appointments = std::move(schedule.appointments);
     m.strScheduleName = schedule.name;
     m.strScheduleFile = path;
@@ -83,7 +89,7 @@ bool ScheduleDocument::OpenSchedule(const QString &path)
     m_grid.MarkDays();
     UpdateCaption();
     m.SetModified(false);
-    return true;
+    return QString();
 }
 
 bool ScheduleDocument::SaveSchedule(const QString &path)

@@ -24,6 +24,9 @@ public:
     void NewSchedule();
     // True when the file's schedule replaced the open one.
     bool OpenSchedule(const QString &path);
+    // OpenSchedule without the question, and without showing a failure:
+    // returns what went wrong, empty text when the schedule was replaced.
+    QString LoadSchedule(const QString &path);
     // True when the file was written; it then becomes the schedule's file.
     bool SaveSchedule(const QString &path);
     void UpdateCaption();
@@ -35,8 +38,10 @@ public:
     bool FileSaveAs();
     void RenameSchedule();
 
+    // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
+    bool MayAbandon();
+
 private:
-    bool mayAbandon();
     void showStatus();
 
     Module1 &m;

@@ -9,6 +9,7 @@
 #include "MonthReport.h"
 #include "ProgramIcon.h"
 #include "ScheduleDocument.h"
+#include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "WaitCursor.h"
@@ -16,9 +17,14 @@
 #include "frmChoose.h"
 #include "frmEditAppt.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -28,7 +34,7 @@ constexpr int ClientHeight = 5172;
 
 } // namespace
 
-frmMain::frmMain(Module1 &m, const Desktop &desktop, QWidget *parent)
+frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine, QWidget *parent)
     : QMainWindow(parent)
     , m(m)
     , m_desktop(desktop)
@@ -43,12 +49,13 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, QWidget *parent)
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     connect(&m, &Module1::saveCommandsUpdated, this, [this](bool enabled) {
         mnuFileSave->setEnabled(enabled);
         cmdToolbarSave->setEnabled(enabled);
     });
     m_grid = std::make_unique<MonthGrid>(m, *m_desktop.clock, cmdDay, lblMonthYear);
-    Form_Load();
+    Form_Load(commandLine);
 }
 
 frmMain::~frmMain() = default;
@@ -190,19 +197,59 @@ void frmMain::buildMenus()
         &frmMain::mnuHelpAbout_Click);
 }
 
-void frmMain::Form_Load()
+void frmMain::Form_Load(const QString &commandLine)
 {
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
     m_document =
         std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
+    m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
     cmdDay[1]->setBackColor(m.lngDayColor);
     WaitCursor wait(this);
+    StartupSettings::RegisterFileType(*m_desktop.shell, QCoreApplication::applicationFilePath());
+    // The client area keeps its laid-out height under the menu bar; the
+    // window manager adds its own title bar and borders around it.
+    move(m_settings->MainPosition(size()));
     m_grid->InitCalendar(m_client->width());
 
-    // The schedule named on the command line or used last opens here instead.
-    m_document->NewSchedule();
+    const QString path = commandLine.isEmpty() ? m_settings->LastUsed() : commandLine;
+    if (!path.isEmpty())
+        m_startupError = m_document->LoadSchedule(path);
+    if (path.isEmpty() || !m_startupError.isEmpty())
+        m_document->NewSchedule();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_startupError.isEmpty())
+        QTimer::singleShot(0, this, [this, error = std::exchange(m_startupError, QString())] {
+            m_desktop.messages->ShowError(this, error);
+        });
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (Form_Unload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Saves the position and the last file, and offers to save unsaved changes.
+// False keeps the window open: the user asked to save and no save happened.
+bool frmMain::Form_Unload()
+{
+    WaitCursor wait(this);
+    if (!isMinimized())
+        m_settings->SaveMainPosition(frameGeometry().topLeft());
+    // Here No to "Abandon file?" means save first.
+    if (!m_document->MayAbandon() && !m_document->FileSave())
+        return false;
+    // After the question, so that a schedule first saved there opens next time.
+    m_settings->SaveLastUsed(m.strScheduleFile);
+    return true;
 }
 
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)

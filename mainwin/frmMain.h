@@ -15,6 +15,7 @@ class CommonDialog;
 class DayButton;
 class Module1;
 class ScheduleDocument;
+class StartupSettings;
 class StatusLabel;
 
 // The main window: the month grid with its month stepping, the toolbar, the
@@ -25,7 +26,9 @@ class frmMain : public QMainWindow
     Q_OBJECT
 
 public:
-    frmMain(Module1 &m, const Desktop &desktop, QWidget *parent = nullptr);
+    // commandLine: the path of a schedule to open at start, or empty text.
+    frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine = QString(),
+            QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Shows a month, marks its days from the store; the one way to redraw.
@@ -47,10 +50,15 @@ public Q_SLOTS:
     void cmdRight_Click();
     void lblStatus_Click();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildControls();
     void buildMenus();
-    void Form_Load();
+    void Form_Load(const QString &commandLine);
+    bool Form_Unload();
 
     Module1 &m;
     Desktop m_desktop;
@@ -63,4 +71,6 @@ private:
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
+    std::unique_ptr<StartupSettings> m_settings;
+    QString m_startupError; // shown once the window is on screen
 };

@@ -6,10 +6,12 @@
 #include "Module1.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingPrinter.h"
+#include "SettingsStore.h"
 #include "Shell.h"
 #include "frmMain.h"
 
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -17,10 +19,18 @@
 // The main window over stand-ins for the desktop: a fixed clock, message
 // boxes and dialogs that tests answer, and a printer that records.
 struct MainWindowFixture {
-    explicit MainWindowFixture(QDate today = QDate(2001, 8, 14))
+    // Settings left by an earlier window of the same test program are cleared
+    // unless the test asks to start from them.
+    enum Settings { FreshSettings, KeepSettings };
+
+    explicit MainWindowFixture(QDate today = QDate(2001, 8, 14),
+                               const QString &commandLine = QString(),
+                               Settings settingsAtStart = FreshSettings)
         : clock(today)
     {
-        window = std::make_unique<frmMain>(m, desktop());
+        if (settingsAtStart == FreshSettings)
+            QSettings(AppTitle, AppTitle).clear();
+        window = std::make_unique<frmMain>(m, desktop(), commandLine);
     }
 
     Desktop desktop()
@@ -28,6 +38,7 @@ struct MainWindowFixture {
         Desktop d{&clock, &messages, &dialogs};
         d.shell = &shell;
         d.printer = &printer;
+        d.settings = &settings;
         return d;
     }
 
@@ -57,5 +68,6 @@ struct MainWindowFixture {
     RecordingDialogPlatform dialogs;
     RecordingPrinter printer;
     ProcessShell shell;
+    QtSettingsStore settings;
     std::unique_ptr<frmMain> window;
 };

@@ -1,0 +1,81 @@
+#include "StartupSettings.h"
+
+#include "FileAssociation.h"
+#include "RegistrationValues.h"
+#include "SettingsStore.h"
+#include "Twips.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+const QString Section = QStringLiteral("Settings");
+
+// Twips as the text of a single-precision number.
+QString twipsText(int pixels)
+{
+    return QString::number(double(float(Twips::fromPixels(pixels))), 'g', 7);
+}
+
+} // namespace
+
+StartupSettings::StartupSettings(SettingsStore &settings)
+    : m_settings(settings)
+{}
+
+void StartupSettings::RegisterFileType(Shell &shell, const QString &executablePath)
+{
+    const RegistrationValues values =
+        RegistrationValues::ForExecutable(QFileInfo(executablePath).path(), executablePath);
+    FileAssociation association(shell);
+    association.Create(QStringLiteral(".mxt"), QStringLiteral("MXT2.Schedule"),
+                       QStringLiteral("Moxtrel File"), values.sIconPath, 0);
+    association.AddVerb(QStringLiteral("MXT2.Schedule"), QStringLiteral("open"),
+                        values.sOpenCommand);
+}
+
+QPoint StartupSettings::MainPosition(QSize frameSize)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
+    const QPoint centred((screen.width() - frameSize.width()) / 2,
+                         (screen.height() - frameSize.height()) / 2);
+    auto read = [this](const QString &key, double *twips) {
+        bool ok = false;
+        *twips = m_settings.GetSetting(Section, key).trimmed().toDouble(&ok);
+        return ok && std::isfinite(*twips) && std::abs(*twips) < 1e9;
+    };
+    double left = 0;
+    double top = 0;
+    const bool hasLeft = read(QStringLiteral("MainLeft"), &left);
+    const bool hasTop = read(QStringLiteral("MainTop"), &top);
+    const QPoint saved(hasLeft ? Twips::toPixels(left) : centred.x(),
+                       hasTop ? Twips::toPixels(top) : centred.y());
+    // After a change of monitors a saved place may lie where no screen is.
+    for (const QScreen *s : QGuiApplication::screens()) {
+        if (s->geometry().intersects(QRect(saved, frameSize)))
+            return saved;
+    }
+    return centred;
+}
+
+void StartupSettings::SaveMainPosition(QPoint framePosition)
+{
+    m_settings.SaveSetting(Section, QStringLiteral("MainLeft"), twipsText(framePosition.x()));
+    m_settings.SaveSetting(Section, QStringLiteral("MainTop"), twipsText(framePosition.y()));
+}
+
+QString StartupSettings::LastUsed()
+{
+    return m_settings.GetSetting(Section, QStringLiteral("LastUsed"));
+}
+
+void StartupSettings::SaveLastUsed(const QString &path)
+{
+    m_settings.SaveSetting(Section, QStringLiteral("LastUsed"), path);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class SettingsStore;
+class Shell;
+
+// What the main window keeps between runs and tells the desktop at start:
+// its position (MainLeft, MainTop: the frame's top-left corner in twips) and
+// the last schedule file (LastUsed) in section "Settings", and the .mxt file
+// type, registered again at every start so it follows the program's folder.
+class StartupSettings
+{
+public:
+    explicit StartupSettings(SettingsStore &settings);
+
+    // Registers .mxt as "MXT2.Schedule" opened by the executable at path.
+    static void RegisterFileType(Shell &shell, const QString &executablePath);
+
+    // The saved position of a window frame of this size, in pixels. A missing
+    // or unreadable value, or a position that would leave the window wholly
+    // off every screen, gives the position that centres it on the screen.
+    QPoint MainPosition(QSize frameSize);
+    void SaveMainPosition(QPoint framePosition);
+
+    QString LastUsed();
+    void SaveLastUsed(const QString &path);
+
+private:
+    SettingsStore &m_settings;
+};
