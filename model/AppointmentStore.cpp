@@ -95,17 +95,6 @@ void AppointmentStore::reserve(qsizetype appointments, qsizetype textBytes)
     m_text.reserve(textBytes);
 }
 
-bool AppointmentStore::fallsOn(qsizetype i, int year, int month, int day) const
-{
-    return dateKey(i) == TimeText::packDate(year, month, day);
-}
-
-bool AppointmentStore::fallsIn(qsizetype i, int year, int month) const
-{
-    const int key = dateKey(i);
-    return key != 0 && TimeText::packedMonth(key) == TimeText::packMonth(year, month);
-}
-
 qsizetype AppointmentStore::DayPositionLookup(int year, int month, int day, qsizetype p) const
 {
     const int key = TimeText::packDate(year, month, day);

@@ -33,8 +33,6 @@ public:
     // when it does not read as a date and time; such an appointment falls on
     // no date.
     int dateKey(qsizetype i) const { return m_dateKey[size_t(i - 1)]; }
-    bool fallsOn(qsizetype i, int year, int month, int day) const;
-    bool fallsIn(qsizetype i, int year, int month) const;
     // Hour * 60 + minute of the time text; -1 when it is not a time text.
     int minuteOfDay(qsizetype i) const;
 

@@ -72,15 +72,6 @@ bool read(QByteArrayView s, TimeParts &p)
     return ok && isValidTime(p);
 }
 
-bool read(QStringView text, TimeParts &parts)
-{
-    // Time texts are short; anything long cannot be one.
-    if (text.size() > 32)
-        return false;
-    const QByteArray latin = text.toLatin1();
-    return read(QByteArrayView(latin), parts);
-}
-
 QString format(int year, int month, int day, int hour, int minute)
 {
     return QStringLiteral("%1/%2/%3 %4:%5")

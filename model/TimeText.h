@@ -18,7 +18,6 @@ namespace TimeText {
 
 // True when text reads as a date and time; parts then holds its numbers.
 bool read(QByteArrayView utf8, TimeParts &parts);
-bool read(QStringView text, TimeParts &parts);
 
 // A date packed into one ordered number, so that matching a date or a month is
 // one integer comparison. Zero never packs a real date.

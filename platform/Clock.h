@@ -25,7 +25,6 @@ public:
         : m_today(today)
     {}
     QDate today() const override { return m_today; }
-    void setToday(QDate today) { m_today = today; }
 
 private:
     QDate m_today;

@@ -1,10 +1,13 @@
 // The shared state, the appointment store, the time text and the date match.
 #include "Calendar.h"
+#include "DayListing.h"
 #include "Module1.h"
 #include "TestMain.h"
 #include "TimeText.h"
 
 #include <QSignalSpy>
+
+#include <numeric>
 
 class StoreTest : public QObject
 {
@@ -58,7 +61,7 @@ void StoreTest::readsTimeText()
     QFETCH(bool, valid);
     QFETCH(QList<int>, parts);
     TimeParts t;
-    QCOMPARE(TimeText::read(QStringView(text), t), valid);
+    QCOMPARE(TimeText::read(text.toUtf8(), t), valid);
     if (valid)
         QCOMPARE((QList<int>{t.year, t.month, t.day, t.hour, t.minute}), parts);
 }
@@ -66,27 +69,26 @@ void StoreTest::readsTimeText()
 void StoreTest::dateMatch_data()
 {
     QTest::addColumn<QString>("time");
-    QTest::addColumn<bool>("onJuly5");
-    QTest::addColumn<bool>("inJuly");
+    QTest::addColumn<int>("dayInJuly2003"); // 0: falls in another month or on no date
 
-    QTest::newRow("same day, short form") << "7/5/2003 9:30" << true << true;
-    QTest::newRow("same day, leading zeros") << "07/05/2003 16:45" << true << true;
-    QTest::newRow("other day of the month") << "07/06/2003 09:30" << false << true;
-    QTest::newRow("same day, other year") << "07/05/2004 09:30" << false << false;
-    QTest::newRow("day and month swapped") << "05/07/2003 09:30" << false << false;
-    QTest::newRow("not a time text") << "July 5, 2003" << false << false;
+    QTest::newRow("same day, short form") << "7/5/2003 9:30" << 5;
+    QTest::newRow("same day, leading zeros") << "07/05/2003 16:45" << 5;
+    QTest::newRow("other day of the month") << "07/06/2003 09:30" << 6;
+    QTest::newRow("same day, other year") << "07/05/2004 09:30" << 0;
+    QTest::newRow("day and month swapped") << "05/07/2003 09:30" << 0;
+    QTest::newRow("not a time text") << "July 5, 2003" << 0;
 }
 
 void StoreTest::dateMatch()
 {
     QFETCH(QString, time);
-    QFETCH(bool, onJuly5);
-    QFETCH(bool, inJuly);
+    QFETCH(int, dayInJuly2003);
     AppointmentStore store;
     store.append(QStringLiteral("Ann"), QString(), time);
-    QCOMPARE(store.fallsOn(1, 2003, 7, 5), onJuly5);
-    QCOMPARE(store.fallsIn(1, 2003, 7), inJuly);
-    QCOMPARE(store.DayPositionLookup(2003, 7, 5, 1), onJuly5 ? 1 : 0);
+    const std::array<int, 32> counts = CountMonthAppointments(store, 2003, 7);
+    QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), dayInJuly2003 ? 1 : 0);
+    QCOMPARE(counts[size_t(dayInJuly2003)], dayInJuly2003 ? 1 : 0);
+    QCOMPARE(store.DayPositionLookup(2003, 7, 5, 1), dayInJuly2003 == 5 ? 1 : 0);
     // Whatever it holds, the time text is kept exactly as given.
     QCOMPARE(store.value(AppointmentStore::ApptTime, 1), time);
 }
@@ -161,7 +163,7 @@ void StoreTest::manyEditsKeepEveryValue()
         const int i = k - 1; // three full rounds bring every appointment back to its place
         QCOMPARE(store.value(AppointmentStore::ClientName, k), QStringLiteral("client %1").arg(i));
         QCOMPARE(store.value(AppointmentStore::Note, k).size(), 200);
-        QVERIFY(store.fallsOn(k, 2010, 1 + i % 12, 1 + i % 28));
+        QCOMPARE(store.dateKey(k), TimeText::packDate(2010, 1 + i % 12, 1 + i % 28));
         QCOMPARE(store.minuteOfDay(k), (6 + i % 11) * 60 + 15 * (i % 4));
     }
 }
