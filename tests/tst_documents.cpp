@@ -77,6 +77,8 @@ private Q_SLOTS:
     void failedSaveKeepsSchedule_data();
     void failedSaveKeepsSchedule();
     void scheduleLifeThroughTheWindow();
+    void shortcutsReachTheirCommands_data();
+    void shortcutsReachTheirCommands();
 
 private:
     // Opens a copy of a fixture file through File Open; its path.
@@ -454,6 +456,36 @@ void DocumentsTest::scheduleLifeThroughTheWindow()
     QCOMPARE(saved.appointments.value(AppointmentStore::ApptTime, 1),
              QStringLiteral("08/20/2001 10:00"));
     QCOMPARE(f->messages.messages.size(), 0);
+}
+
+void DocumentsTest::shortcutsReachTheirCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("openDialogs");
+    QTest::addColumn<int>("saveDialogs");
+    QTest::newRow("ctrl+n asks before unsaved changes go") << int(Qt::Key_N) << true << 1 << 0 << 0;
+    QTest::newRow("ctrl+o shows the open dialog") << int(Qt::Key_O) << false << 0 << 1 << 0;
+    QTest::newRow("ctrl+s saves a changed schedule") << int(Qt::Key_S) << true << 0 << 0 << 1;
+    QTest::newRow("ctrl+s does nothing while nothing is unsaved")
+        << int(Qt::Key_S) << false << 0 << 0 << 0;
+}
+
+void DocumentsTest::shortcutsReachTheirCommands()
+{
+    QFETCH(int, key);
+    QFETCH(bool, modified);
+    QFETCH(int, questions);
+    QFETCH(int, openDialogs);
+    QFETCH(int, saveDialogs);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    f->m.SetModified(modified);
+    QTest::keyClick(f->window.get(), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(f->messages.messages.size(), questions);
+    QCOMPARE(f->dialogs.opens.size(), openDialogs);
+    QCOMPARE(f->dialogs.saves.size(), saveDialogs);
 }
 
 MOXTREL_TEST_MAIN(DocumentsTest)
