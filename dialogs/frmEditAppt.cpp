@@ -15,13 +15,6 @@
 
 namespace {
 
-QString hourText(int hour)
-{
-    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1 %2").arg(h12).arg(hour < 12 ? QStringLiteral("AM")
-                                                          : QStringLiteral("PM"));
-}
-
 QString minuteText(int minute)
 {
     return QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
@@ -100,7 +93,7 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
 
     // Row k of the hour list is 6 + k o'clock, row k of the minute list 15 * k minutes.
     for (int hour = 6; hour <= 16; ++hour)
-        cmbHour->addItem(hourText(hour), hour);
+        cmbHour->addItem(Calendar::HourText(hour), hour);
     for (int minute = 0; minute < 60; minute += 15)
         cmbMinute->addItem(minuteText(minute), minute);
 
@@ -154,7 +147,7 @@ void frmEditAppt::Form_Load()
 void frmEditAppt::showStoredTime(int hour, int minute)
 {
     const bool listed = hour >= 6 && hour <= 16 && minute % 15 == 0;
-    const int hourRow = selectValue(cmbHour, hour, hourText(hour));
+    const int hourRow = selectValue(cmbHour, hour, Calendar::HourText(hour));
     const int minuteRow = selectValue(cmbMinute, minute, minuteText(minute));
     if (!listed) {
         m_keptTime = m.colApptTimes.item(lngApptIndex);

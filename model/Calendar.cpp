@@ -35,13 +35,20 @@ QString WeekdayLongDate(int year, int month, int day)
            LongDate(year, month, day);
 }
 
-QString TimeOfDay(int hour, int minute)
+QString HourText(int hour)
 {
     const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(h12)
-        .arg(minute, 2, 10, QLatin1Char('0'))
-        .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return QStringLiteral("%1 %2").arg(h12).arg(hour < 12 ? QStringLiteral("AM")
+                                                          : QStringLiteral("PM"));
+}
+
+QString TimeOfDay(int hour, int minute)
+{
+    // "9 AM" with the minutes put in after the hour: "9:15 AM".
+    const QString h = HourText(hour);
+    const qsizetype space = h.indexOf(QLatin1Char(' '));
+    return h.left(space) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')) + h.mid(space);
 }
 
 } // namespace Calendar

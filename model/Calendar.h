@@ -21,6 +21,9 @@ QString LongDate(int year, int month, int day);
 // "Tuesday, July 15, 2003"
 QString WeekdayLongDate(int year, int month, int day);
 
+// "9 AM", "12 PM", "12 AM": the hour on the 12-hour clock.
+QString HourText(int hour);
+
 // "9:15 AM", "12:30 PM": 12-hour clock, hour without a leading zero.
 QString TimeOfDay(int hour, int minute);
 
