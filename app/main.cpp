@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "Clock.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -14,6 +15,10 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
+    // Wayland matches the window to the installed desktop entry by this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppInfo::Id));
     // Day buttons show their back colour; Fusion draws buttons from the palette.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "AppInfo.h"
 #include "LineShape.h"
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
@@ -86,12 +87,14 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     picIcon->setGeometry(Twips::toPixels(240), Twips::toPixels(240), 32, 32);
 
-    QLabel *lblTitle = label("lblTitle", QStringLiteral("Moxtrel 2.0"), 18, this);
+    QLabel *lblTitle = label(
+        "lblTitle", QStringLiteral("%1 %2").arg(AppInfo::Name, AppInfo::ShortVersion), 18, this);
     setBlackText(lblTitle);
     lblTitle->move(Twips::toPixels(1056), Twips::toPixels(240));
     lblTitle->adjustSize();
 
-    QLabel *lblVersion = label("lblVersion", QStringLiteral("Version 2.0.2"), 13.8, this);
+    QLabel *lblVersion =
+        label("lblVersion", QStringLiteral("Version ") + AppInfo::Version, 13.8, this);
     lblVersion->move(Twips::toPixels(1056), Twips::toPixels(780));
     lblVersion->adjustSize();
 

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AppInfo.h"
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
@@ -40,7 +41,7 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine,
     , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Moxtrel 2.0"));
+    setWindowTitle(QStringLiteral("%1 %2").arg(AppInfo::Name, AppInfo::ShortVersion));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -246,7 +246,7 @@ QString Read(QIODevice &in, Schedule &schedule)
     return ScheduleReader::read(in.readAll(), schedule);
 }
 
-QString Read(const QString &path, Schedule &schedule)
+QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
 {
     QFile file(path);
     QString error;
@@ -261,8 +261,11 @@ QString Read(const QString &path, Schedule &schedule)
         error = file.error() != QFileDevice::NoError ? file.errorString()
                                                      : ScheduleReader::read(bytes, schedule);
     }
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        if (stamp)
+            *stamp = FileStamp::Of(path);
         return error;
+    }
     return QStringLiteral("Cannot open \"%1\": %2.").arg(path, error);
 }
 
@@ -281,7 +284,8 @@ QString Write(QIODevice &out, const QString &name, const AppointmentStore &appoi
     return QString();
 }
 
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments)
+QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
+              FileStamp *stamp)
 {
     // The old file stays untouched until the new one is complete on disk.
     QSaveFile file(path);
@@ -292,8 +296,11 @@ QString Write(const QString &path, const QString &name, const AppointmentStore &
         file.cancelWriting();
     else if (!file.commit())
         error = file.errorString();
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        if (stamp)
+            *stamp = FileStamp::Of(path);
         return error;
+    }
     return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppointmentStore.h"
+#include "FileStamp.h"
 
 #include <QIODevice>
 #include <QString>
@@ -23,9 +24,11 @@ struct Schedule {
 namespace ScheduleFile {
 
 QString Read(QIODevice &in, Schedule &schedule);
-QString Read(const QString &path, Schedule &schedule);
+// stamp, when given, receives what the file held when it was read or written.
+QString Read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
 
 QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments);
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments);
+QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
+              FileStamp *stamp = nullptr);
 
 } // namespace ScheduleFile

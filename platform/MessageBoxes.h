@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppInfo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,7 @@ class QWidget;
 
 // The program's title: the caption of its message boxes and the name under
 // which it keeps its settings.
-inline const QString AppTitle = QStringLiteral("Moxtrel");
+inline const QString AppTitle = QString::fromLatin1(AppInfo::Name);
 
 enum class Answer { Ok, Yes, No, Cancel };
 
