@@ -3,12 +3,13 @@
 #include "Calendar.h"
 #include "DistinctValues.h"
 #include "Module1.h"
+#include "SingleLine.h"
+#include "SingleLineValidator.h"
 #include "TimeText.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -39,10 +40,13 @@ QComboBox *comboBox(bool editable, const char *name, const QString &tip, int lef
     combo->setToolTip(tip);
     combo->setEditable(editable);
     if (editable) {
-        // What the user types is stored as typed: no items added on Enter,
-        // no change of case by the completion.
+        // What the user types is stored as typed: no items added on Enter, and
+        // no completion that fills in the rest of a stored value, so the first
+        // Enter runs OK on the text as it stands. Picking from the list still
+        // fills the field.
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        combo->setCompleter(nullptr);
+        combo->setValidator(new SingleLineValidator(combo));
     }
     Twips::place(combo, left, top, width, 288);
     return combo;
@@ -184,7 +188,8 @@ void frmEditAppt::cmdOK_Click()
                                        : TimeText::format(m.lngCurYear, m.lngCurMonth, m.lngSelDay,
                                                           cmbHour->currentData().toInt(),
                                                           cmbMinute->currentData().toInt());
-    m.appointments.append(cmbClientName->currentText(), cmbNote->currentText(), time);
+    m.appointments.append(SingleLine(cmbClientName->currentText()),
+                          SingleLine(cmbNote->currentText()), time);
     m.SetModified(true);
     accept();
 }

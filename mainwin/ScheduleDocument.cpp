@@ -5,6 +5,7 @@
 #include "Module1.h"
 #include "MonthGrid.h"
 #include "ScheduleFile.h"
+#include "SingleLine.h"
 #include "WaitCursor.h"
 
 #include <QLabel>
@@ -154,9 +155,9 @@ bool ScheduleDocument::FileSaveAs()
 void ScheduleDocument::RenameSchedule()
 {
     WaitCursor wait(m_window);
-    const QString answer = m_desktop.messages->InputBox(
+    const QString answer = SingleLine(m_desktop.messages->InputBox(
         m_window, {QStringLiteral("Enter a new name for this schedule:"),
-                   QStringLiteral("Change Name"), m.strScheduleName});
+                   QStringLiteral("Change Name"), m.strScheduleName}));
     if (!answer.isEmpty()) {
         m.SetModified(true);
         m.strScheduleName = answer;

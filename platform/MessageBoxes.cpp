@@ -1,6 +1,11 @@
 #include "MessageBoxes.h"
 
+#include "SingleLineValidator.h"
+
+#include <QCloseEvent>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 
 bool MessageBoxes::AskYesNo(QWidget *parent, const QString &title, const QString &text)
@@ -14,9 +19,44 @@ void MessageBoxes::ShowError(QWidget *parent, const QString &text)
     MsgBox(parent, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok, MessageRequest::Warning});
 }
 
+namespace {
+
+// A question answered only by one of its buttons: a Yes/No box has no Cancel,
+// so Esc and the window's close button do nothing.
+class QuestionBox : public QMessageBox
+{
+public:
+    QuestionBox(QWidget *parent, bool buttonsOnly)
+        : QMessageBox(parent)
+        , m_buttonsOnly(buttonsOnly)
+    {
+        setObjectName(QStringLiteral("MsgBox"));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_buttonsOnly && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_buttonsOnly)
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_buttonsOnly;
+};
+
+} // namespace
+
 Answer QtMessageBoxes::MsgBox(QWidget *parent, const MessageRequest &request)
 {
-    QMessageBox box(parent);
+    QuestionBox box(parent, request.buttons == MessageRequest::YesNo);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setIcon(request.icon == MessageRequest::Warning ? QMessageBox::Warning
@@ -43,9 +83,12 @@ Answer QtMessageBoxes::MsgBox(QWidget *parent, const MessageRequest &request)
 QString QtMessageBoxes::InputBox(QWidget *parent, const InputRequest &request)
 {
     QInputDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setValidator(new SingleLineValidator(field));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

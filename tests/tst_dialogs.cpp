@@ -5,8 +5,10 @@
 #include "TestMain.h"
 #include "frmEditAppt.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void storedTimeOutsideListsIsKept();
     void editorClosesWhenAppointmentIsGone();
     void captionsAndButtons();
+    void textIsStoredAsTyped_data();
+    void textIsStoredAsTyped();
 
 private:
     // Clicks the button of day d of the shown month and runs the dialog steps.
@@ -511,6 +515,55 @@ void DialogsTest::captionsAndButtons()
         });
     QDir().mkpath(QStringLiteral(MOXTREL_BUILD_DIR "/screenshots"));
     clickDay(15, driver);
+}
+
+void DialogsTest::textIsStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+
+    // Bob and 500 are stored already: nothing completes the typed text to them.
+    QTest::newRow("prefix of a stored name") << "cmbClientName"
+                                             << "Bo" << QString() << "Bo|Paid";
+    QTest::newRow("prefix of a stored note") << "cmbNote"
+                                             << "50" << QString() << "New Client|50";
+    QTest::newRow("pasted name with line breaks")
+        << "cmbClientName" << QString() << "Anna\nMaria\r\nLee\rJr"
+        << "Anna Maria Lee Jr|Paid";
+    QTest::newRow("pasted note with unicode breaks")
+        << "cmbNote" << QString() << QString::fromUtf8("paid\u2028cash\u2029ok")
+        << "New Client|paid cash ok";
+}
+
+void DialogsTest::textIsStoredAsTyped()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    f->addAppointment(QStringLiteral("08/14/2001 09:00"), QStringLiteral("Bob"),
+                      QStringLiteral("500"));
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 0); })
+        .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
+            if (field == QLatin1String("cmbClientName"))
+                combo(d, "cmbNote")->setEditText(QStringLiteral("Paid"));
+            QLineEdit *edit = combo(d, qPrintable(field))->lineEdit();
+            edit->setFocus();
+            edit->selectAll();
+            if (!typed.isEmpty()) {
+                QTest::keyClicks(edit, typed);
+            } else {
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            }
+            // One Enter runs OK on the text as it stands.
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    clickDay(15, driver);
+    QCOMPARE(store().value(1), stored + QStringLiteral("|08/15/2001 06:00"));
 }
 
 MOXTREL_TEST_MAIN(DialogsTest)

@@ -342,6 +342,8 @@ void DocumentsTest::renameThroughStatusLine_data()
                                                     << "Dental Practice" << true;
     QTest::newRow("cancel changes nothing") << ""
                                             << "Dental Practice" << false;
+    QTest::newRow("line breaks become spaces") << "Jones\r\nClinic\nEast\rWing"
+                                               << "Jones Clinic East Wing" << true;
 }
 
 void DocumentsTest::renameThroughStatusLine()

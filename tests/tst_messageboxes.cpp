@@ -1,0 +1,73 @@
+// The real message boxes and input box, driven as a user would.
+#include "MessageBoxes.h"
+#include "ModalDriver.h"
+#include "TestMain.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+class MessageBoxesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void questionIsAnsweredOnlyByItsButtons_data();
+    void questionIsAnsweredOnlyByItsButtons();
+    void inputBoxKeepsOneLine();
+};
+
+void MessageBoxesTest::questionIsAnsweredOnlyByItsButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << int(Answer::Yes);
+    QTest::newRow("no") << int(QMessageBox::No) << int(Answer::No);
+}
+
+void MessageBoxesTest::questionIsAnsweredOnlyByItsButtons()
+{
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QtMessageBoxes boxes;
+    bool stayedOpen = false;
+    ModalDriver driver;
+    driver.then(QStringLiteral("MsgBox"), [&](QDialog *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QCoreApplication::processEvents();
+        stayedOpen = box->isVisible();
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
+    const Answer given =
+        boxes.MsgBox(nullptr, {QStringLiteral("Moxtrel"), QStringLiteral("Abandon?"),
+                               MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    QVERIFY(stayedOpen);
+    QCOMPARE(int(given), answer);
+}
+
+void MessageBoxesTest::inputBoxKeepsOneLine()
+{
+    QtMessageBoxes boxes;
+    ModalDriver driver;
+    driver.then(QStringLiteral("InputBox"), [](QDialog *d) {
+        QLineEdit *field = d->findChild<QLineEdit *>();
+        field->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Jones\r\nClinic\nEast"));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("Jones Clinic East"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    const QString answer =
+        boxes.InputBox(nullptr, {QStringLiteral("Enter a new name:"), QStringLiteral("Change Name"),
+                                 QStringLiteral("Old")});
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    QCOMPARE(answer, QStringLiteral("Jones Clinic East"));
+}
+
+MOXTREL_TEST_MAIN(MessageBoxesTest)
+#include "tst_messageboxes.moc"
