@@ -85,6 +85,7 @@ QString ScheduleDocument::LoadSchedule(const QString &path)
     m.appointments = std::move(schedule.appointments);
     m.strScheduleName = schedule.name;
     m.strScheduleFile = path;
+    m_usedAFile = true;
     showStatus();
     m_grid.ClearDayMarks();
     m_grid.MarkDays();
@@ -101,6 +102,7 @@ bool ScheduleDocument::SaveSchedule(const QString &path)
         return false;
     }
     m.strScheduleFile = path;
+    m_usedAFile = true;
     UpdateCaption();
     m.SetModified(false);
     return true;
@@ -109,8 +111,14 @@ bool ScheduleDocument::SaveSchedule(const QString &path)
 void ScheduleDocument::UpdateCaption()
 {
     const qsizetype slash = m.strScheduleFile.lastIndexOf(QLatin1Char('/'));
-    m_window->setWindowTitle(
-        slash < 0 ? AppTitle : AppTitle + QStringLiteral(" - ") + m.strScheduleFile.mid(slash + 1));
+    QString caption = AppTitle;
+    if (slash >= 0) {
+        // Qt reads "[*]" in a title as the modified marker and "[*][*]" as the
+        // text itself, so a file name shows as it stands.
+        caption += QStringLiteral(" - ") + m.strScheduleFile.mid(slash + 1).replace(
+                                               QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    }
+    m_window->setWindowTitle(caption);
 }
 
 void ScheduleDocument::FileNew()

@@ -41,6 +41,9 @@ public:
     // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
     bool MayAbandon();
 
+    // True once a schedule was opened from, or saved to, a file in this run.
+    bool UsedAFile() const { return m_usedAFile; }
+
 private:
     void showStatus();
 
@@ -50,4 +53,5 @@ private:
     QLabel *lblStatus;
     Desktop m_desktop;
     CommonDialog &m_dialog;
+    bool m_usedAFile = false;
 };

@@ -39,12 +39,18 @@ void StartupSettings::RegisterFileType(Shell &shell, const QString &executablePa
                         values.sOpenCommand);
 }
 
-QPoint StartupSettings::MainPosition(QSize frameSize)
+QPoint StartupSettings::Centred(QSize frameSize)
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->geometry() : QRect(0, 0, 1024, 768);
-    const QPoint centred((screen.width() - frameSize.width()) / 2,
-                         (screen.height() - frameSize.height()) / 2);
+    return QPoint((screen.width() - frameSize.width()) / 2,
+                  (screen.height() - frameSize.height()) / 2);
+}
+
+QPoint StartupSettings::MainPosition(QSize frameSize, bool *centred)
+{
+    if (centred)
+        *centred = false;
     auto read = [this](const QString &key, double *twips) {
         bool ok = false;
         *twips = m_settings.GetSetting(Section, key).trimmed().toDouble(&ok);
@@ -54,14 +60,19 @@ QPoint StartupSettings::MainPosition(QSize frameSize)
     double top = 0;
     const bool hasLeft = read(QStringLiteral("MainLeft"), &left);
     const bool hasTop = read(QStringLiteral("MainTop"), &top);
-    const QPoint saved(hasLeft ? Twips::toPixels(left) : centred.x(),
-                       hasTop ? Twips::toPixels(top) : centred.y());
+    const QPoint centre = Centred(frameSize);
+    const QPoint saved(hasLeft ? Twips::toPixels(left) : centre.x(),
+                       hasTop ? Twips::toPixels(top) : centre.y());
     // After a change of monitors a saved place may lie where no screen is.
-    for (const QScreen *s : QGuiApplication::screens()) {
-        if (s->geometry().intersects(QRect(saved, frameSize)))
-            return saved;
+    if (hasLeft || hasTop) {
+        for (const QScreen *s : QGuiApplication::screens()) {
+            if (s->geometry().intersects(QRect(saved, frameSize)))
+                return saved;
+        }
     }
-    return centred;
+    if (centred)
+        *centred = true;
+    return centre;
 }
 
 void StartupSettings::SaveMainPosition(QPoint framePosition)

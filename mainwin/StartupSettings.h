@@ -21,8 +21,11 @@ public:
 
     // The saved position of a window frame of this size, in pixels. A missing
     // or unreadable value, or a position that would leave the window wholly
-    // off every screen, gives the position that centres it on the screen.
-    QPoint MainPosition(QSize frameSize);
+    // off every screen, gives the position that centres it on the screen, and
+    // *centred tells so.
+    QPoint MainPosition(QSize frameSize, bool *centred = nullptr);
+    // Where a window frame of this size sits centred on the primary screen.
+    static QPoint Centred(QSize frameSize);
     void SaveMainPosition(QPoint framePosition);
 
     QString LastUsed();

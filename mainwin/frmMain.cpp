@@ -211,19 +211,25 @@ void frmMain::Form_Load(const QString &commandLine)
     StartupSettings::RegisterFileType(*m_desktop.shell, QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
-    move(m_settings->MainPosition(size()));
+    move(m_settings->MainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
 
     const QString path = commandLine.isEmpty() ? m_settings->LastUsed() : commandLine;
     if (!path.isEmpty())
         m_startupError = m_document->LoadSchedule(path);
-    if (path.isEmpty() || !m_startupError.isEmpty())
+    m_startupOpenFailed = !m_startupError.isEmpty();
+    if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
 }
 
 void frmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The frame the window manager adds is known only once the window is on
+    // screen: centre the whole frame, title bar included.
+    if (std::exchange(m_centreOnShow, false))
+        QTimer::singleShot(0, this,
+                           [this] { move(StartupSettings::Centred(frameGeometry().size())); });
     if (!m_startupError.isEmpty())
         QTimer::singleShot(0, this, [this, error = std::exchange(m_startupError, QString())] {
             m_desktop.messages->ShowError(this, error);
@@ -249,7 +255,10 @@ bool frmMain::Form_Unload()
     if (!m_document->MayAbandon() && !m_document->FileSave())
         return false;
     // After the question, so that a schedule first saved there opens next time.
-    m_settings->SaveLastUsed(m.strScheduleFile);
+    // A last file that could not be opened today (a drive not mounted) is
+    // kept for the next start unless the user went on to another file.
+    if (!m_startupOpenFailed || m_document->UsedAFile())
+        m_settings->SaveLastUsed(m.strScheduleFile);
     return true;
 }
 

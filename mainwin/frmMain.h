@@ -73,4 +73,6 @@ private:
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<StartupSettings> m_settings;
     QString m_startupError; // shown once the window is on screen
+    bool m_startupOpenFailed = false;
+    bool m_centreOnShow = false; // no saved position: centre once the frame is known
 };

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 
 #include <QLabel>
+#include <QWindow>
 
 namespace {
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void saveOfNeverSavedScheduleGoesToSaveAs();
     void saveAsOffersCurrentPathAndMovesSchedule();
     void bareFileNameLeavesCaptionAlone();
+    void captionShowsFileNameAsItStands();
     void renameThroughStatusLine_data();
     void renameThroughStatusLine();
     void optionsAccumulateAcrossOpenAndSaveAs();
@@ -328,6 +330,15 @@ void DocumentsTest::bareFileNameLeavesCaptionAlone()
     QCOMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
     QCOMPARE(f->m.strScheduleFile, QStringLiteral("august_2001.mxt"));
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel"));
+}
+
+void DocumentsTest::captionShowsFileNameAsItStands()
+{
+    const QString path = dir->filePath(QStringLiteral("plan [*] 2001.mxt"));
+    QVERIFY(QFile::copy(dataFile("august_2001.mxt"), path));
+    open(path);
+    f->window->winId();
+    QCOMPARE(f->window->windowHandle()->title(), QStringLiteral("Moxtrel - plan [*] 2001.mxt"));
 }
 
 void DocumentsTest::renameThroughStatusLine_data()

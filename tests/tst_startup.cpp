@@ -32,10 +32,12 @@ QString writeSchedule(const QTemporaryDir &dir, const QString &fileName, const Q
     return error.isEmpty() ? path : error;
 }
 
+// Where the whole frame of the window, title bar included, sits centred.
 QPoint centredOnScreen(const QWidget *window)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
+    const QSize frame = window->frameGeometry().size();
+    return QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
 }
 
 } // namespace
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void opensFileAtStart();
     void fileThatCannotOpenAtStartGivesNewSchedule_data();
     void fileThatCannotOpenAtStartGivesNewSchedule();
+    void failedStartKeepsLastUsed_data();
+    void failedStartKeepsLastUsed();
     void savedPosition_data();
     void savedPosition();
     void settingsSurviveRestart();
@@ -70,7 +74,6 @@ void StartupTest::cleanup()
 void StartupTest::firstStartCentresAndStartsNewSchedule()
 {
     MainWindowFixture f;
-    QCOMPARE(f.window->pos(), centredOnScreen(f.window.get()));
     QCOMPARE(f.m.strScheduleName, QStringLiteral("My Schedule"));
     QCOMPARE(f.m.strScheduleFile, QString());
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Moxtrel"));
@@ -78,7 +81,8 @@ void StartupTest::firstStartCentresAndStartsNewSchedule()
     QVERIFY(!f.m.blnModified);
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    QTest::qWait(20);
+    QVERIFY(f.window->frameGeometry().size() != f.window->size());
+    QTRY_COMPARE(f.window->frameGeometry().topLeft(), centredOnScreen(f.window.get()));
     QCOMPARE(f.messages.messages.size(), 0);
     // The file type is registered with the desktop at every start.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -161,6 +165,42 @@ void StartupTest::fileThatCannotOpenAtStartGivesNewSchedule()
     const MessageRequest shown = f.messages.messages.first();
     QCOMPARE(shown.title, QStringLiteral("Moxtrel"));
     QCOMPARE(shown.text, QStringLiteral("Cannot open \"%1\": %2.").arg(path, reason));
+}
+
+void StartupTest::failedStartKeepsLastUsed_data()
+{
+    QTest::addColumn<bool>("onCommandLine");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("lastUsed");
+    QTest::newRow("last file missing, nothing opened") << false << ""
+                                                       << "gone.mxt";
+    QTest::newRow("command-line file missing, nothing opened") << true << ""
+                                                               << "earlier.mxt";
+    QTest::newRow("another file opened") << false << "open"
+                                         << "other.mxt";
+    QTest::newRow("new schedule saved under a name") << false << "save"
+                                                     << "saved.mxt";
+}
+
+void StartupTest::failedStartKeepsLastUsed()
+{
+    QFETCH(bool, onCommandLine);
+    QFETCH(QString, then);
+    QFETCH(QString, lastUsed);
+    const QString gone = m_dir.filePath(QStringLiteral("gone.mxt"));
+    setSetting("LastUsed", onCommandLine ? m_dir.filePath(QStringLiteral("earlier.mxt")) : gone);
+    MainWindowFixture f(QDate(2001, 8, 14), onCommandLine ? gone : QString(),
+                        MainWindowFixture::KeepSettings);
+    if (then == QLatin1String("open")) {
+        f.dialogs.setNextFile(
+            writeSchedule(m_dir, QStringLiteral("other.mxt"), QStringLiteral("Other")));
+        f.click("cmdToolbarOpen");
+    } else if (then == QLatin1String("save")) {
+        f.dialogs.setNextFile(m_dir.filePath(QStringLiteral("saved.mxt")));
+        f.action("mnuFileSaveAs")->trigger();
+    }
+    f.window->close();
+    QCOMPARE(setting("LastUsed"), m_dir.filePath(lastUsed));
 }
 
 void StartupTest::savedPosition_data()
