@@ -1,5 +1,6 @@
 #include "QtDialogPlatform.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -8,6 +9,30 @@
 namespace {
 
 const QChar Nul(0);
+
+// Qt 6.4's print dialog keeps offering "Pages from ... to" although its
+// options leave the page range out; the report always prints the whole month,
+// so a range chosen there would be ignored. Hide the choice once the dialog
+// has set up its widgets for showing.
+class WholeDocumentPrintDialog : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        for (const char *name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "printSelection"}) {
+            if (QWidget *control = findChild<QWidget *>(QLatin1String(name))) {
+                control->setEnabled(false);
+                control->hide();
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -96,6 +121,15 @@ bool QtDialogPlatform::showFileDialog(OpenFileNameRecord &record, QFileDialog::A
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return false;
         const QString path = dialog->selectedFiles().constFirst();
+        // Qt's dialog accepts a name in a folder that does not exist; the
+        // schedule could then not be saved there.
+        if ((record.flags & OFN_PATHMUSTEXIST) && !QFileInfo(path).absoluteDir().exists()) {
+            QMessageBox::warning(
+                dialog.get(), dialog->windowTitle(),
+                QStringLiteral("%1\nThe folder does not exist.\nCheck the path and try again.")
+                    .arg(path));
+            continue;
+        }
         if ((record.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(path) &&
             QMessageBox::question(
                 dialog.get(), dialog->windowTitle(),
@@ -112,7 +146,11 @@ std::unique_ptr<QDialog> QtDialogPlatform::BuildPrintDialog(const PrintDialogRec
 {
     if (record.flags & PD_PRINTSETUP)
         return std::make_unique<QPageSetupDialog>(printer, record.owner);
-    auto dialog = std::make_unique<QPrintDialog>(printer, record.owner);
+    std::unique_ptr<QPrintDialog> dialog;
+    if (record.flags & PD_NOPAGENUMS)
+        dialog = std::make_unique<WholeDocumentPrintDialog>(printer, record.owner);
+    else
+        dialog = std::make_unique<QPrintDialog>(printer, record.owner);
     QAbstractPrintDialog::PrintDialogOptions options = dialog->options();
     options.setFlag(QAbstractPrintDialog::PrintSelection, !(record.flags & PD_NOSELECTION));
     options.setFlag(QAbstractPrintDialog::PrintPageRange, !(record.flags & PD_NOPAGENUMS));

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void qtFileDialogFollowsRecord();
     void qtOpenDialogListsSchedulesInAnyCase();
     void qtSaveDialogAsksBeforeCreatingFile();
+    void qtSaveDialogRefusesMissingFolder();
     void qtPrintDialogKeepsPrintToFile();
 };
 
@@ -422,6 +423,32 @@ void CommonDialogTest::qtOpenDialogListsSchedulesInAnyCase()
     QTRY_COMPARE(listed(), QStringList({"A.MXT", "b.mxt", "c.Mxt"}));
 }
 
+void CommonDialogTest::qtSaveDialogRefusesMissingFolder()
+{
+    QTemporaryDir folder;
+    RecordingDialogPlatform recorder;
+    CommonDialog dialog(recorder);
+    dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    dialog.ShowSave(nullptr, QStringLiteral("no such folder/new.mxt"), folder.path(), names, types,
+                    1, QStringLiteral(".mxt"), QStringLiteral("Save Schedule"));
+    OpenFileNameRecord record = recorder.saves.constFirst();
+    QStringList warnings;
+    ModalScript script;
+    script.then(std::function<void(QFileDialog *)>(
+        [](QFileDialog *d) { static_cast<QDialog *>(d)->accept(); }));
+    script.then(std::function<void(QMessageBox *)>([&warnings](QMessageBox *box) {
+        warnings << box->text();
+        box->button(QMessageBox::Ok)->click();
+    }));
+    script.then(std::function<void(QFileDialog *)>([](QFileDialog *d) { d->reject(); }));
+
+    QtDialogPlatform platform(nullptr);
+    QVERIFY(!platform.GetSaveFileNameA(record));
+    QCOMPARE(warnings, QStringList{folder.filePath(QStringLiteral("no such folder/new.mxt")) +
+                                   QStringLiteral("\nThe folder does not exist.\nCheck the path "
+                                                  "and try again.")});
+}
+
 void CommonDialogTest::qtSaveDialogAsksBeforeCreatingFile()
 {
     QTemporaryDir folder;
@@ -477,6 +504,14 @@ void CommonDialogTest::qtPrintDialogKeepsPrintToFile()
     QVERIFY(printDialog->testOption(QAbstractPrintDialog::PrintToFile));
     QVERIFY(!printDialog->testOption(QAbstractPrintDialog::PrintPageRange));
     QVERIFY(!printDialog->testOption(QAbstractPrintDialog::PrintSelection));
+    // Nothing in the shown dialog offers a page range.
+    printDialog->show();
+    for (const char *name : {"printRange", "from", "to", "pagesRadioButton"}) {
+        const QWidget *control = printDialog->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(control, name);
+        QVERIFY2(!control->isEnabled() && !control->isVisibleTo(printDialog), name);
+    }
+    printDialog->hide();
 
     // Without a printer installed the printer prints to PDF, which Qt warns of.
     if (printer.outputFormat() != QPrinter::NativeFormat)
