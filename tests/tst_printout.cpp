@@ -447,9 +447,13 @@ void PrintoutTest::printerFaultIsExplained()
 
     QTemporaryDir dir;
     const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+    // A PDF printer with no file chosen is a printer that has nowhere to print,
+    // whatever printers this machine has; an empty file name would instead
+    // pick the machine's default printer.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    if (!path.isEmpty())
+        printer.setOutputFileName(path);
     QtPrinterDevice device(&printer);
     Module1 m;
     m.lngCurMonth = 7;
