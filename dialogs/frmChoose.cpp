@@ -2,6 +2,7 @@
 
 #include "Calendar.h"
 #include "DayListing.h"
+#include "DisplayText.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "Twips.h"
@@ -89,7 +90,7 @@ void frmChoose::Form_Load()
         const int minute = m.appointments.minuteOfDay(i);
         lngRowPos.push_back(rows.dayPosition(r));
         lstAppts->addItem(Calendar::TimeOfDay(minute / 60, minute % 60) + QStringLiteral("  (") +
-                          m.colClientNames.item(i) + QLatin1Char(')'));
+                          DisplayText::Cut(m.colClientNames.utf8(i)) + QLatin1Char(')'));
     }
     lstAppts->setCurrentRow(0);
 }

@@ -1,6 +1,7 @@
 #include "frmEditAppt.h"
 
 #include "Calendar.h"
+#include "DisplayText.h"
 #include "DistinctValues.h"
 #include "Module1.h"
 #include "SingleLine.h"
@@ -142,8 +143,8 @@ void frmEditAppt::Form_Load()
         m_missing = true;
         return;
     }
-    cmbClientName->setEditText(m.colClientNames.item(lngApptIndex));
-    cmbNote->setEditText(m.colNotes.item(lngApptIndex));
+    cmbClientName->setEditText(shown(m.colClientNames.item(lngApptIndex)));
+    cmbNote->setEditText(shown(m.colNotes.item(lngApptIndex)));
     const int minuteOfDay = m.appointments.minuteOfDay(lngApptIndex);
     showStoredTime(minuteOfDay / 60, minuteOfDay % 60);
 }
@@ -168,7 +169,9 @@ void frmEditAppt::FillDistinctList(QComboBox *combo, const StoreColumn &column)
     if (column.count() == 0)
         return;
     WaitCursor wait(this);
-    combo->addItems(DistinctValues(column));
+    const QStringList values = DistinctValues(column);
+    for (const QString &value : values)
+        combo->addItem(shown(value));
     combo->setEditText(text);
 }
 
@@ -188,10 +191,23 @@ void frmEditAppt::cmdOK_Click()
                                        : TimeText::format(m.lngCurYear, m.lngCurMonth, m.lngSelDay,
                                                           cmbHour->currentData().toInt(),
                                                           cmbMinute->currentData().toInt());
-    m.appointments.append(SingleLine(cmbClientName->currentText()),
-                          SingleLine(cmbNote->currentText()), time);
+    m.appointments.append(stored(cmbClientName->currentText()), stored(cmbNote->currentText()),
+                          time);
     m.SetModified(true);
     accept();
+}
+
+QString frmEditAppt::shown(const QString &value)
+{
+    QString cut = DisplayText::Cut(value);
+    if (cut.size() != value.size())
+        m_cutValues.insert(cut, value);
+    return cut;
+}
+
+QString frmEditAppt::stored(const QString &text) const
+{
+    return m_cutValues.value(text, SingleLine(text));
 }
 
 void frmEditAppt::cmdCancel_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 class QComboBox;
 class QLabel;
@@ -30,6 +31,10 @@ private:
     void Form_Load();
     void FillDistinctList(QComboBox *combo, const StoreColumn &column);
     void showStoredTime(int hour, int minute);
+    // A value too long to show is shown cut; stored, a cut text that the user
+    // left as it was stands for the whole value again.
+    QString shown(const QString &value);
+    QString stored(const QString &text) const;
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -41,6 +46,7 @@ private:
     QString m_keptTime;
     int m_keptHourRow = -1;
     int m_keptMinuteRow = -1;
+    QHash<QString, QString> m_cutValues; // shown text -> whole value
 
     QLabel *lblApptDate;
     QComboBox *cmbHour;

@@ -2,6 +2,7 @@
 
 #include "Calendar.h"
 #include "DayListing.h"
+#include "DisplayText.h"
 #include "Module1.h"
 #include "PrinterDevice.h"
 
@@ -28,8 +29,9 @@ QString MonthReport::PrintMonth()
     m_printer.SetFontSize(HeadingSize);
     m_printer.SetFontBold(true);
     m_printer.SetFontUnderline(true);
-    PrintLine(m.strScheduleName + QStringLiteral(" for ") + Module1::GetMonthName(m.lngCurMonth) +
-              QLatin1Char(' ') + QString::number(m.lngCurYear).left(4));
+    PrintLine(DisplayText::Cut(m.strScheduleName) + QStringLiteral(" for ") +
+              Module1::GetMonthName(m.lngCurMonth) + QLatin1Char(' ') +
+              QString::number(m.lngCurYear).left(4));
     m_printer.SetFontBold(false);
     m_printer.SetFontUnderline(false);
 
@@ -49,11 +51,11 @@ QString MonthReport::PrintMonth()
         for (qsizetype row = 1; row <= rows.count(); ++row) {
             const qsizetype i = rows.storeIndex(row);
             const int minute = store.minuteOfDay(i);
-            const QString note = store.value(AppointmentStore::Note, i);
+            const QString note = DisplayText::Cut(store.utf8(AppointmentStore::Note, i));
             PrintLine(QString());
             PrintAppointment(Calendar::TimeOfDay(minute / 60, minute % 60),
                              QStringLiteral("Client Name: ") +
-                                 store.value(AppointmentStore::ClientName, i),
+                                 DisplayText::Cut(store.utf8(AppointmentStore::ClientName, i)),
                              note.isEmpty() ? QString() : QStringLiteral("Note: ") + note);
         }
         PrintLine(QString());

@@ -1,6 +1,7 @@
 #include "ScheduleDocument.h"
 
 #include "CommonDialog.h"
+#include "DisplayText.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "MonthGrid.h"
@@ -47,7 +48,7 @@ bool ScheduleDocument::MayAbandon()
 
 void ScheduleDocument::showStatus()
 {
-    lblStatus->setText(QStringLiteral("Schedule Name: ") + m.strScheduleName +
+    lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::Cut(m.strScheduleName) +
                        QStringLiteral(" (Click to change)"));
 }
 
@@ -115,8 +116,9 @@ void ScheduleDocument::UpdateCaption()
     if (slash >= 0) {
         // Qt reads "[*]" in a title as the modified marker and "[*][*]" as the
         // text itself, so a file name shows as it stands.
-        caption += QStringLiteral(" - ") + m.strScheduleFile.mid(slash + 1).replace(
-                                               QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        caption +=
+            QStringLiteral(" - ") + DisplayText::Cut(QStringView(m.strScheduleFile).mid(slash + 1))
+                                        .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     }
     m_window->setWindowTitle(caption);
 }
@@ -163,12 +165,15 @@ bool ScheduleDocument::FileSaveAs()
 void ScheduleDocument::RenameSchedule()
 {
     WaitCursor wait(m_window);
+    // A name too long to show is offered cut; taken back unchanged, it stays whole.
+    const QString shown = DisplayText::Cut(m.strScheduleName);
     const QString answer = SingleLine(m_desktop.messages->InputBox(
         m_window, {QStringLiteral("Enter a new name for this schedule:"),
-                   QStringLiteral("Change Name"), m.strScheduleName}));
+                   QStringLiteral("Change Name"), shown}));
     if (!answer.isEmpty()) {
         m.SetModified(true);
-        m.strScheduleName = answer;
+        if (answer != shown)
+            m.strScheduleName = answer;
     }
     showStatus();
 }

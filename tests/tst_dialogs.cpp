@@ -76,6 +76,7 @@ private Q_SLOTS:
     void storedTimeOutsideListsIsKept();
     void editorClosesWhenAppointmentIsGone();
     void captionsAndButtons();
+    void longValuesAreShownCutAndKeptWhole();
     void textIsStoredAsTyped_data();
     void textIsStoredAsTyped();
 
@@ -515,6 +516,48 @@ void DialogsTest::captionsAndButtons()
         });
     QDir().mkpath(QStringLiteral(MOXTREL_BUILD_DIR "/screenshots"));
     clickDay(15, driver);
+}
+
+// Laying out a text of millions of characters can take the window down; what
+// is shown is cut, what is stored stays whole.
+void DialogsTest::longValuesAreShownCutAndKeptWhole()
+{
+    const QString name(300000, u'N');
+    const QString client = QStringLiteral("Long ") + QString(300000, u'c');
+    const QString note(300000, u'n');
+    f->m.strScheduleName = name;
+    f->addAppointment(QStringLiteral("08/15/2001 09:00"), client, note);
+    auto isShort = [](const QString &text) { return text.size() < 5000; };
+
+    // A cancelled rename shows the name in the input box and the status line.
+    QTest::mouseClick(f->control<QLabel>("lblStatus"), Qt::LeftButton);
+    QVERIFY(isShort(f->control<QLabel>("lblStatus")->text()));
+    QVERIFY(isShort(f->messages.inputs.constFirst().defaultText));
+
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmChoose"),
+              [&](QDialog *d) {
+                  QVERIFY(isShort(list(d)->item(1)->text()));
+                  QVERIFY(list(d)->item(1)->text().startsWith(QStringLiteral("9:00 AM  (Long c")));
+                  choose(d, 1);
+              })
+        .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
+            QVERIFY(isShort(combo(d, "cmbClientName")->currentText()));
+            QVERIFY(isShort(combo(d, "cmbNote")->currentText()));
+            QVERIFY(isShort(combo(d, "cmbNote")->itemText(0)));
+            pressKey(d, Qt::Key_Return);
+        });
+    clickDay(15, driver);
+    QCOMPARE(f->m.appointments.count(), 1);
+    QCOMPARE(f->m.colClientNames.item(1), client);
+    QCOMPARE(f->m.colNotes.item(1), note);
+
+    f->dialogs.setNextPrintResult(1);
+    f->click("cmdToolbarPrint");
+    QVERIFY(!f->printer.lines.isEmpty());
+    for (const PrintedLine &line : f->printer.lines)
+        QVERIFY(isShort(line.text));
 }
 
 void DialogsTest::textIsStoredAsTyped_data()

@@ -1,0 +1,26 @@
+#include "DisplayText.h"
+
+namespace DisplayText {
+
+QString Cut(QStringView text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text.toString();
+    qsizetype end = limit;
+    if (text[end - 1].isHighSurrogate())
+        --end;
+    return text.first(end).toString() + QChar(0x2026);
+}
+
+QString Cut(QByteArrayView utf8, qsizetype limit)
+{
+    // No character takes more than four bytes.
+    qsizetype end = qMin(utf8.size(), limit * 4);
+    while (end > 0 && end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    const QString decoded = QString::fromUtf8(utf8.first(end));
+    return end < utf8.size() && decoded.size() <= limit ? decoded + QChar(0x2026)
+                                                        : Cut(decoded, limit);
+}
+
+} // namespace DisplayText
