@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Desktop.h"
+#include "FileStamp.h"
 
+#include <QFileSystemWatcher>
 #include <QString>
+#include <QTimer>
 
 class CommonDialog;
 class Module1;
@@ -13,7 +16,9 @@ class QWidget;
 // The open schedule as a document: File New, Open, Save and Save As, the
 // rename through the status line, and the caption and status line that
 // follow the schedule. A file that cannot be read or written is reported to
-// the user and changes nothing.
+// the user and changes nothing. While nothing is unsaved, a change that
+// another program makes to the file is read in; a save never silently
+// replaces such a change.
 class ScheduleDocument
 {
 public:
@@ -28,6 +33,8 @@ public:
     // returns what went wrong, empty text when the schedule was replaced.
     QString LoadSchedule(const QString &path);
     // True when the file was written; it then becomes the schedule's file.
+    // Before writing over its own file that another program changed since, it
+    // asks; No writes nothing.
     bool SaveSchedule(const QString &path);
     void UpdateCaption();
 
@@ -44,8 +51,14 @@ public:
     // True once a schedule was opened from, or saved to, a file in this run.
     bool UsedAFile() const { return m_usedAFile; }
 
+    // How long the file may take to answer before it counts as unreachable.
+    static constexpr std::chrono::seconds AnswerLimit{5};
+
 private:
     void showStatus();
+    bool isOwnFile(const QString &path) const;
+    void followFile();
+    void reloadIfChanged();
 
     Module1 &m;
     QWidget *m_window;
@@ -54,4 +67,8 @@ private:
     Desktop m_desktop;
     CommonDialog &m_dialog;
     bool m_usedAFile = false;
+    FileStamp m_stamp; // what the schedule's file held when last read or written
+    QFileSystemWatcher m_watcher;
+    QTimer *m_reloadTimer;        // gathers the notices of one change
+    quint64 m_unreadableHash = 0; // a changed file already reported as unreadable
 };

@@ -8,9 +8,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-bool MessageBoxes::AskYesNo(QWidget *parent, const QString &title, const QString &text)
+bool MessageBoxes::AskYesNo(QWidget *parent, const QString &title, const QString &text,
+                            Answer defaultAnswer)
 {
-    return MsgBox(parent, {title, text, MessageRequest::YesNo, Answer::Yes,
+    return MsgBox(parent, {title, text, MessageRequest::YesNo, defaultAnswer,
                            MessageRequest::NoIcon}) == Answer::Yes;
 }
 

@@ -42,8 +42,9 @@ public:
     // The text confirmed with OK; empty text for Cancel.
     virtual QString InputBox(QWidget *parent, const InputRequest &request) = 0;
 
-    // The unsaved-changes and delete questions: Yes and No, Yes the default, no icon.
-    bool AskYesNo(QWidget *parent, const QString &title, const QString &text);
+    // A question answered by Yes or No (true for Yes), without an icon.
+    bool AskYesNo(QWidget *parent, const QString &title, const QString &text,
+                  Answer defaultAnswer = Answer::Yes);
     // A failure the user must know about, titled with the program's name.
     void ShowError(QWidget *parent, const QString &text);
 };

@@ -5,6 +5,12 @@
 #include "ScheduleFile.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
+#include "TimeLimit.h"
+
+#include <QBuffer>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 
 #include <QLabel>
 #include <QWindow>
@@ -54,6 +60,26 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Another program's writes to a schedule file: in place, or a new file renamed
+// over the old one as sync tools do.
+void writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void replaceByRename(const QString &path, const QByteArray &bytes)
+{
+    writeInPlace(path + QStringLiteral(".new"), bytes);
+    QVERIFY(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                     QFile::encodeName(path).constData()) == 0);
+}
+
+const QString ReplaceQuestion =
+    QStringLiteral("The file \"august_2001.mxt\" was changed by another program after you opened "
+                   "it.  Replace it with your schedule?");
+
 } // namespace
 
 class DocumentsTest : public QObject
@@ -79,6 +105,12 @@ private Q_SLOTS:
     void failedSaveKeepsSchedule_data();
     void failedSaveKeepsSchedule();
     void scheduleLifeThroughTheWindow();
+    void changedFileIsNotSilentlyReplaced_data();
+    void changedFileIsNotSilentlyReplaced();
+    void unmodifiedScheduleFollowsItsFile_data();
+    void unmodifiedScheduleFollowsItsFile();
+    void unreadableChangeKeepsScheduleAndSaysSoOnce();
+    void fileThatDoesNotAnswerIsGivenUp();
     void shortcutsReachTheirCommands_data();
     void shortcutsReachTheirCommands();
 
@@ -87,6 +119,8 @@ private:
     QString openCopy(const char *name, const QString &folder = QString());
     void open(const QString &path);
     void addUnsavedAppointment(const QString &time);
+    // Waits until the window has looked at a change of its file on disk.
+    void waitForFileCheck();
 
     std::unique_ptr<MainWindowFixture> f;
     std::unique_ptr<QTemporaryDir> dir;
@@ -125,6 +159,14 @@ void DocumentsTest::addUnsavedAppointment(const QString &time)
     f->addAppointment(time, QStringLiteral("Added"));
     f->m.SetModified(true);
     f->window->SetCalendar(f->m.lngCurMonth, f->m.lngCurYear);
+}
+
+void DocumentsTest::waitForFileCheck()
+{
+    auto *timer = f->window->findChild<QTimer *>(QStringLiteral("reloadTimer"));
+    QVERIFY(timer);
+    QTRY_VERIFY(timer->isActive());
+    QTRY_VERIFY(!timer->isActive());
 }
 
 void DocumentsTest::newAsksOnlyWhenModified_data()
@@ -469,6 +511,160 @@ void DocumentsTest::scheduleLifeThroughTheWindow()
     QCOMPARE(saved.appointments.value(AppointmentStore::ApptTime, 1),
              QStringLiteral("08/20/2001 10:00"));
     QCOMPARE(f->messages.messages.size(), 0);
+}
+
+void DocumentsTest::changedFileIsNotSilentlyReplaced_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("unchanged: saved without a question") << "none"
+                                                         << "save" << false << true;
+    QTest::newRow("other size, no: nothing written") << "size"
+                                                     << "save" << true << false;
+    QTest::newRow("other size, yes: replaced") << "size"
+                                               << "save" << true << true;
+    QTest::newRow("same size, new inode") << "rename"
+                                          << "save" << true << false;
+    QTest::newRow("same size and time, other bytes") << "bytes"
+                                                     << "save" << true << false;
+    QTest::newRow("deleted since: simply written") << "delete"
+                                                   << "save" << false << true;
+    QTest::newRow("save as onto its own file") << "size"
+                                               << "save as" << true << false;
+    QTest::newRow("the save at exit") << "size"
+                                      << "exit" << true << false;
+}
+
+void DocumentsTest::changedFileIsNotSilentlyReplaced()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, command);
+    QFETCH(bool, asked);
+    QFETCH(bool, yes);
+    const QString path = openCopy("august_2001.mxt");
+    addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
+    QByteArray theirs = contents(path);
+    theirs.replace("Ann Lee", "Ann Lea"); // same size
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+    if (change == QLatin1String("size")) {
+        writeInPlace(path, theirs + "\r\n");
+    } else if (change == QLatin1String("rename")) {
+        replaceByRename(path, theirs);
+    } else if (change == QLatin1String("bytes")) {
+        writeInPlace(path, theirs);
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    } else if (change == QLatin1String("delete")) {
+        QVERIFY(QFile::remove(path));
+    }
+    const QByteArray onDisk = contents(path);
+    f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
+    bool closed = false;
+
+    if (command == QLatin1String("save")) {
+        f->click("cmdToolbarSave");
+    } else if (command == QLatin1String("save as")) {
+        f->dialogs.setNextFile(path);
+        f->action("mnuFileSaveAs")->trigger();
+    } else {
+        f->messages.setNextAnswer(Answer::No); // "Abandon file?" No: save first
+        f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
+        closed = f->window->close();
+    }
+
+    QStringList questions;
+    for (const MessageRequest &r : f->messages.messages) {
+        if (r.text == ReplaceQuestion) {
+            QCOMPARE(r.title, QStringLiteral("Moxtrel"));
+            QCOMPARE(r.buttons, MessageRequest::YesNo);
+            QCOMPARE(r.defaultAnswer, Answer::No);
+            QCOMPARE(r.icon, MessageRequest::NoIcon);
+        }
+        questions << r.text;
+    }
+    QCOMPARE(questions.contains(ReplaceQuestion), asked);
+    const bool written = !asked || yes;
+    QCOMPARE(contents(path).contains("08/31/2001 09:00"), written);
+    if (!written)
+        QCOMPARE(contents(path), onDisk);
+    QCOMPARE(f->m.blnModified, !written);
+    // The exit goes ahead only when the schedule was saved.
+    if (command == QLatin1String("exit"))
+        QCOMPARE(closed, written);
+}
+
+void DocumentsTest::unmodifiedScheduleFollowsItsFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("written in place") << "in place" << false;
+    QTest::newRow("replaced by rename") << "rename" << false;
+    QTest::newRow("unsaved changes are kept") << "rename" << true;
+}
+
+void DocumentsTest::unmodifiedScheduleFollowsItsFile()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, modified);
+    const QString path = openCopy("august_2001.mxt");
+    f->click("cmdRight"); // September: the shown month stays through a reload
+    if (modified)
+        addUnsavedAppointment(QStringLiteral("09/03/2001 10:00"));
+    AppointmentStore theirs;
+    theirs.append(QStringLiteral("Zoe"), QString(), QStringLiteral("09/20/2001 11:00"));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QCOMPARE(ScheduleFile::Write(buffer, QStringLiteral("Theirs"), theirs), QString());
+    if (how == QLatin1String("rename"))
+        replaceByRename(path, buffer.data());
+    else
+        writeInPlace(path, buffer.data());
+
+    if (modified) {
+        waitForFileCheck();
+        QCOMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
+        QVERIFY(f->m.blnModified);
+        return;
+    }
+    QTRY_COMPARE(f->m.strScheduleName, QStringLiteral("Theirs"));
+    QCOMPARE(f->m.appointments.count(), 1);
+    QCOMPARE(f->control<QLabel>("lblMonthYear")->text(), QStringLiteral("September 2001"));
+    QCOMPARE(f->day(20 + f->m.lngDayOffset)->toolTip(), QStringLiteral("1 appointment(s)"));
+    QVERIFY(!f->m.blnModified);
+    QCOMPARE(f->messages.messages.size(), 0);
+
+    // It keeps following the file after the reload.
+    replaceByRename(path, contents(dataFile("august_2001.mxt")));
+    QTRY_COMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
+}
+
+void DocumentsTest::unreadableChangeKeepsScheduleAndSaysSoOnce()
+{
+    const QString path = openCopy("august_2001.mxt");
+    const QStringList before = state(*f);
+    writeInPlace(path, "\"Broken\"\r\nmany\r\n");
+    QTRY_COMPARE(f->messages.messages.size(), 1);
+    QVERIFY2(f->messages.messages.constFirst().text.startsWith(
+                 QStringLiteral("Cannot open \"%1\": line 2:").arg(path)),
+             qPrintable(f->messages.messages.constFirst().text));
+    QCOMPARE(state(*f), before);
+    // The same unreadable file is not reported again.
+    writeInPlace(path, "\"Broken\"\r\nmany\r\n");
+    waitForFileCheck();
+    QCOMPARE(f->messages.messages.size(), 1);
+}
+
+void DocumentsTest::fileThatDoesNotAnswerIsGivenUp()
+{
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    QVERIFY(!FinishesWithin([released] { released.wait(); }, std::chrono::milliseconds(50)));
+    release->set_value();
+    QVERIFY(FinishesWithin([] {}, std::chrono::seconds(5)));
 }
 
 void DocumentsTest::shortcutsReachTheirCommands_data()
