@@ -52,6 +52,7 @@ frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
     lstAppts = new QListWidget(this);
     lstAppts->setObjectName(QStringLiteral("lstAppts"));
     lstAppts->setToolTip(listTip);
+    lstAppts->setAccessibleName(QStringLiteral("Appointment list"));
     lstAppts->setSelectionMode(QAbstractItemView::SingleSelection);
     Twips::place(lstAppts, 0, 240, 2892, 1392);
     Label1->setBuddy(lstAppts);

@@ -88,6 +88,8 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
     cmbHour = comboBox(false, "cmbHour", timeTip, 1440, 240, 852, this);
     label(QStringLiteral(":"), "Label3", QString(), 2320, 290, this);
     cmbMinute = comboBox(false, "cmbMinute", timeTip, 2400, 240, 612, this);
+    // The hour has its label; the minutes stand beside it without one.
+    cmbMinute->setAccessibleName(QStringLiteral("Appointment minutes"));
     QLabel *Label4 = label(QStringLiteral("&Client Name:"), "Label4", clientTip, 0, 650, this);
     cmbClientName = comboBox(true, "cmbClientName", clientTip, 1080, 600, 1932, this);
     QLabel *Label5 = label(QStringLiteral("&Note:"), "Label5", noteTip, 0, 1008, this);

@@ -54,6 +54,21 @@ void MonthGrid::drawMonth(qint32 month, qint32 year)
     lblMonthYear->setText(Module1::GetMonthName(month) + QLatin1Char(' ') + QString::number(year));
     // The label keeps its left edge and grows or shrinks to the right.
     lblMonthYear->adjustSize();
+    SetFocusDay(m_focusDay);
+}
+
+DayButton *MonthGrid::DayButtonOf(int day) const
+{
+    return cmdDay[size_t(day + m.lngDayOffset)];
+}
+
+void MonthGrid::SetFocusDay(int day)
+{
+    m_focusDay = qBound(1, day, Calendar::DaysInMonth(m.lngCurYear, m.lngCurMonth));
+    // Tab stops at one day only; the arrow keys move within the grid.
+    for (DayButton *button : cmdDay)
+        button->setFocusPolicy(Qt::ClickFocus);
+    DayButtonOf(m_focusDay)->setFocusPolicy(Qt::StrongFocus);
 }
 
 void MonthGrid::SetCalendar(qint32 lngMonth, qint32 lngYear)
@@ -66,6 +81,7 @@ void MonthGrid::SetCalendar(qint32 lngMonth, qint32 lngYear)
 void MonthGrid::InitCalendar(int clientWidth)
 {
     const QDate today = m_clock.today();
+    m_focusDay = today.day();
     drawMonth(today.month(), today.year());
     lblMonthYear->move((clientWidth - lblMonthYear->width()) / 2, lblMonthYear->y());
 }
@@ -92,7 +108,7 @@ void MonthGrid::MarkDays()
 
 void MonthGrid::setMark(int day, int count)
 {
-    DayButton *button = cmdDay[size_t(day + m.lngDayOffset)];
+    DayButton *button = DayButtonOf(day);
     setDayFont(button, 10, true);
     // The tooltip holds the day's count: add to what is already there.
     const int before = button->toolTip().section(QLatin1Char(' '), 0, 0).toInt();

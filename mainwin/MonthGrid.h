@@ -31,6 +31,13 @@ public:
     // over the store.
     void MarkDays();
 
+    // The day the keyboard is on: the grid's one Tab stop. It is today's at
+    // start, follows the keys and the mouse, and keeps its number (cut to the
+    // month's length) when the month changes.
+    int FocusDay() const { return m_focusDay; }
+    void SetFocusDay(int day);
+    DayButton *DayButtonOf(int day) const;
+
 private:
     void drawMonth(qint32 month, qint32 year);
     void setMark(int day, int count);
@@ -40,4 +47,5 @@ private:
     const Clock &m_clock;
     std::array<DayButton *, DayButtons> cmdDay;
     QLabel *lblMonthYear;
+    int m_focusDay = 1;
 };

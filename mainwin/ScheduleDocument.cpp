@@ -119,6 +119,8 @@ bool ScheduleDocument::MayAbandon()
 
 void ScheduleDocument::showStatus()
 {
+    lblStatus->setAccessibleName(QStringLiteral("Schedule name: %1. Press Enter to rename.")
+                                     .arg(DisplayText::Cut(m.strScheduleName)));
     lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::Cut(m.strScheduleName) +
                        QStringLiteral(" (Click to change)"));
 }

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// The status line: a bordered label that reports a click.
+// The status line: a bordered label that reports a click, or Enter or Space
+// while it has the keyboard focus (it is in the window's tab order).
 class StatusLabel : public QLabel
 {
     Q_OBJECT
@@ -15,4 +16,6 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

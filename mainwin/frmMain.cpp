@@ -18,8 +18,10 @@
 #include "frmChoose.h"
 #include "frmEditAppt.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -71,17 +73,23 @@ void frmMain::buildControls()
     Twips::place(new LineShape(QColor(128, 128, 128), m_client), 0, 0, 6600, 15);
     Twips::place(new LineShape(QColor(255, 255, 255), m_client), 0, 12, 6600, 15);
 
+    // Pictures carry no words: each button has a name for screen readers.
     struct Tool {
-        const char *name, *picture, *tip;
+        const char *name, *picture, *tip, *spoken;
         int left;
         void (frmMain::*handler)();
     };
     const Tool tools[] = {
-        {"cmdToolbarNew", "new", "Create new schedule", 0, &frmMain::mnuFileNew_Click},
-        {"cmdToolbarOpen", "open", "Open schedule", 360, &frmMain::mnuFileOpen_Click},
-        {"cmdToolbarSave", "save", "Save schedule", 720, &frmMain::mnuFileSave_Click},
-        {"cmdToolbarPrint", "print", "Print schedule", 1200, &frmMain::mnuFilePrint_Click},
-        {"cmdToolbarHelp", "help", "About Moxtrel", 1680, &frmMain::mnuHelpAbout_Click},
+        {"cmdToolbarNew", "new", "Create new schedule", "New schedule", 0,
+         &frmMain::mnuFileNew_Click},
+        {"cmdToolbarOpen", "open", "Open schedule", "Open schedule", 360,
+         &frmMain::mnuFileOpen_Click},
+        {"cmdToolbarSave", "save", "Save schedule", "Save schedule", 720,
+         &frmMain::mnuFileSave_Click},
+        {"cmdToolbarPrint", "print", "Print schedule", "Print month", 1200,
+         &frmMain::mnuFilePrint_Click},
+        {"cmdToolbarHelp", "help", "About Moxtrel", "About Moxtrel", 1680,
+         &frmMain::mnuHelpAbout_Click},
     };
     for (const Tool &tool : tools) {
         auto *button = new QPushButton(m_client);
@@ -89,7 +97,9 @@ void frmMain::buildControls()
         button->setIcon(QIcon(QStringLiteral(":/images/%1.xpm").arg(QLatin1String(tool.picture))));
         button->setIconSize(QSize(16, 15));
         button->setToolTip(QString::fromLatin1(tool.tip));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleName(QString::fromLatin1(tool.spoken));
+        // Reached by Tab; a click does not take the focus from the grid.
+        button->setFocusPolicy(Qt::TabFocus);
         Twips::place(button, tool.left, 60, 372, 372);
         connect(button, &QPushButton::clicked, this, tool.handler);
         if (tool.handler == &frmMain::mnuFileSave_Click)
@@ -97,13 +107,14 @@ void frmMain::buildControls()
     }
 
     struct Arrow {
-        const char *name, *picture, *tip;
+        const char *name, *picture, *tip, *spoken;
         int left;
         void (frmMain::*handler)();
     };
-    for (const Arrow &arrow :
-         {Arrow{"cmdLeft", "left", "Go back one month", 0, &frmMain::cmdLeft_Click},
-          Arrow{"cmdRight", "right", "Go forward one month", 6000, &frmMain::cmdRight_Click}}) {
+    for (const Arrow &arrow : {Arrow{"cmdLeft", "left", "Go back one month", "Previous month", 0,
+                                     &frmMain::cmdLeft_Click},
+                               Arrow{"cmdRight", "right", "Go forward one month", "Next month",
+                                     6000, &frmMain::cmdRight_Click}}) {
         auto *button = new QPushButton(m_client);
         button->setObjectName(QString::fromLatin1(arrow.name));
         QIcon icon;
@@ -114,8 +125,10 @@ void frmMain::buildControls()
         button->setIcon(icon);
         button->setIconSize(QSize(16, 16));
         button->setToolTip(QString::fromLatin1(arrow.tip));
+        button->setAccessibleName(QString::fromLatin1(arrow.spoken));
         Twips::place(button, arrow.left, 480, 612, 372);
         connect(button, &QPushButton::clicked, this, arrow.handler);
+        (arrow.handler == &frmMain::cmdLeft_Click ? cmdLeft : cmdRight) = button;
     }
 
     lblMonthYear = new QLabel(QStringLiteral("August 2001"), m_client);
@@ -154,6 +167,7 @@ void frmMain::buildControls()
         // Laid out as the source of the two day colours the program uses.
         button->setBackColor(i == 1 ? Module1::HighlightColor : Module1::ButtonFaceColor);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdDay_Click(i); });
+        button->installEventFilter(this);
         cmdDay[size_t(i)] = button;
     }
 
@@ -196,6 +210,17 @@ void frmMain::buildMenus()
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."), QKeySequence(Qt::Key_F1),
         &frmMain::mnuHelpAbout_Click);
+
+    // The desktop's usual key for quitting, beside the menu's Exit. Desktops
+    // without a key of their own for it get Ctrl+Q.
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("actQuit"));
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    quit->setShortcuts(keys);
+    connect(quit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    addAction(quit);
 }
 
 void frmMain::Form_Load(const QString &commandLine)
@@ -267,6 +292,74 @@ void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
     m_grid->SetCalendar(lngMonth, lngYear);
 }
 
+// After a month step a screen reader says where the user is: the focused day
+// speaks its own name; the arrow buttons describe the day the grid is on.
+void frmMain::announceFocusDay()
+{
+    const QString where = m_grid->DayButtonOf(m_grid->FocusDay())->accessibleName();
+    cmdLeft->setAccessibleDescription(where);
+    cmdRight->setAccessibleDescription(where);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<DayButton *>(watched);
+    if (!button || (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusIn))
+        return QMainWindow::eventFilter(watched, event);
+    const int day = button->text().toInt();
+    if (event->type() == QEvent::FocusIn) {
+        m_grid->SetFocusDay(day);
+        return false;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const QDate from(m.lngCurYear, m.lngCurMonth, day);
+    QDate to;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        to = from.addDays(-1);
+        break;
+    case Qt::Key_Right:
+        to = from.addDays(1);
+        break;
+    case Qt::Key_Up:
+        to = from.addDays(-7);
+        break;
+    case Qt::Key_Down:
+        to = from.addDays(7);
+        break;
+    case Qt::Key_Home:
+        to = QDate(from.year(), from.month(), 1);
+        break;
+    case Qt::Key_End:
+        to = QDate(from.year(), from.month(), from.daysInMonth());
+        break;
+    case Qt::Key_PageUp:
+        to = from.addMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        to = from.addMonths(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button->click();
+        return true;
+    default:
+        return false;
+    }
+    if (!to.isValid())
+        return true;
+    if (to.month() != m.lngCurMonth || to.year() != m.lngCurYear) {
+        WaitCursor wait(this);
+        SetCalendar(to.month(), to.year());
+    }
+    m_grid->SetFocusDay(to.day());
+    announceFocusDay();
+    m_grid->DayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void frmMain::cmdRight_Click()
 {
     WaitCursor wait(this);
@@ -274,6 +367,7 @@ void frmMain::cmdRight_Click()
         SetCalendar(1, m.lngCurYear + 1);
     else
         SetCalendar(m.lngCurMonth + 1, m.lngCurYear);
+    announceFocusDay();
 }
 
 void frmMain::cmdLeft_Click()
@@ -283,6 +377,7 @@ void frmMain::cmdLeft_Click()
         SetCalendar(12, m.lngCurYear - 1);
     else
         SetCalendar(m.lngCurMonth - 1, m.lngCurYear);
+    announceFocusDay();
 }
 
 void frmMain::mnuFileExit_Click()

@@ -51,6 +51,9 @@ public Q_SLOTS:
     void lblStatus_Click();
 
 protected:
+    // The day buttons' keys: the arrows, Home, End, PageUp and PageDown move
+    // through days and months; Enter opens the day as Space and a click do.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -58,6 +61,7 @@ private:
     void buildControls();
     void buildMenus();
     void Form_Load(const QString &commandLine);
+    void announceFocusDay();
     bool Form_Unload();
 
     Module1 &m;
@@ -68,6 +72,8 @@ private:
     StatusLabel *lblStatus = nullptr;
     QAction *mnuFileSave = nullptr;
     QPushButton *cmdToolbarSave = nullptr;
+    QPushButton *cmdLeft = nullptr;
+    QPushButton *cmdRight = nullptr;
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
