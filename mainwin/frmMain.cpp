@@ -250,15 +250,29 @@ void frmMain::Form_Load(const QString &commandLine)
 void frmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame the window manager adds is known only once the window is on
-    // screen: centre the whole frame, title bar included.
-    if (std::exchange(m_centreOnShow, false))
-        QTimer::singleShot(0, this,
-                           [this] { move(StartupSettings::Centred(frameGeometry().size())); });
+    if (m_centreOnShow)
+        QTimer::singleShot(0, this, &frmMain::centreFrame);
     if (!m_startupError.isEmpty())
         QTimer::singleShot(0, this, [this, error = std::exchange(m_startupError, QString())] {
             m_desktop.messages->ShowError(this, error);
         });
+}
+
+// The frame a window manager adds is known only some time after the window
+// shows: the whole frame, title bar included, is centred again once it is.
+void frmMain::centreFrame()
+{
+    const QSize frame = frameGeometry().size();
+    move(StartupSettings::Centred(frame));
+    if (frame != size())
+        m_centreOnShow = false;
+}
+
+void frmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_centreOnShow && isVisible())
+        centreFrame();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

@@ -55,6 +55,7 @@ protected:
     // through days and months; Enter opens the day as Space and a click do.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -62,6 +63,7 @@ private:
     void buildMenus();
     void Form_Load(const QString &commandLine);
     void announceFocusDay();
+    void centreFrame();
     bool Form_Unload();
 
     Module1 &m;
