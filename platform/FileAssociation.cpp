@@ -1,5 +1,6 @@
 #include "FileAssociation.h"
 
+#include "ProgramIcon.h"
 #include "RaisedError.h"
 #include "Shell.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -173,7 +173,7 @@ QByteArray iconPng()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/images/moxtrel32.xpm")).save(&buffer, "PNG");
+    DocumentIconImage(32).save(&buffer, "PNG");
     return png;
 }
 

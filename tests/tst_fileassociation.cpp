@@ -1,6 +1,7 @@
 // Registering the schedule file type with the freedesktop desktop, and the icon path and
 // open command the program registers.
 #include "FileAssociation.h"
+#include "ProgramIcon.h"
 #include "RaisedError.h"
 #include "RegistrationValues.h"
 #include "Shell.h"
@@ -348,7 +349,7 @@ void FileAssociationTest::registeringWritesDesktopFiles()
 
     const QImage icon(iconFile(), "PNG");
     QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon, QImage(QStringLiteral(":/images/moxtrel32.xpm")).convertToFormat(icon.format()));
+    QCOMPARE(icon, DocumentIconImage(32).convertToFormat(icon.format()));
 
     QCOMPARE(readText(entryFile()), QStringLiteral("[Desktop Entry]\n"
                                                    "Type=Application\n"
