@@ -9,6 +9,8 @@ libbenchmark-dev
 fonts-dejavu-core fonts-liberation2
 xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 poppler-utils
+appstream man-db
+dpkg-dev file
 "
 missing=""
 for p in $packages; do
