@@ -43,30 +43,43 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString share = QFile::decodeName(argv[1]);
-    const QString id = QLatin1String(AppInfo::Id);
-    const QString typeIcon = FileAssociation::IconName(RegistrationValues::TypeKey);
-    const QString icons = share + QStringLiteral("/icons/hicolor/");
+    QStringList failed;
+    auto check = [&failed](bool written, const QString &path) {
+        if (!written)
+            failed << path;
+    };
 
-    bool ok = write(share + QStringLiteral("/mime/packages/") + id + QStringLiteral(".xml"),
-                    FileAssociation::MimePackage(RegistrationValues::Extension,
-                                                 RegistrationValues::TypeKey,
-                                                 RegistrationValues::TypeName));
-    for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QString folder = icons + QStringLiteral("%1x%1/").arg(pixels);
-        ok = writeImage(folder + QStringLiteral("apps/") + id + QStringLiteral(".png"),
-                        ProgramIconImage(pixels)) &&
-             ok;
-        ok = writeImage(folder + QStringLiteral("mimetypes/") + typeIcon + QStringLiteral(".png"),
-                        DocumentIconImage(pixels)) &&
-             ok;
+    const QString package = share + QStringLiteral("/mime/packages/%1.xml").arg(AppInfo::Id);
+    check(write(package, FileAssociation::MimePackage(RegistrationValues::Extension,
+                                                      RegistrationValues::TypeKey,
+                                                      RegistrationValues::TypeName)),
+          package);
+
+    const struct {
+        const char *context;
+        QString name;
+        QImage (*image)(int pixels);
+        QString svg;
+    } icons[] = {
+        {"apps", QLatin1String(AppInfo::Id), ProgramIconImage, ProgramIconFile},
+        {"mimetypes", FileAssociation::IconName(RegistrationValues::TypeKey), DocumentIconImage,
+         DocumentIconFile},
+    };
+    const QString hicolor = share + QStringLiteral("/icons/hicolor/");
+    for (const auto &icon : icons) {
+        for (int pixels : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QString path = hicolor + QStringLiteral("%1x%1/%2/%3.png")
+                                               .arg(pixels)
+                                               .arg(QLatin1String(icon.context), icon.name);
+            check(writeImage(path, icon.image(pixels)), path);
+        }
+        const QString path =
+            hicolor +
+            QStringLiteral("scalable/%1/%2.svg").arg(QLatin1String(icon.context), icon.name);
+        check(write(path, resource(icon.svg)), path);
     }
-    ok = write(icons + QStringLiteral("scalable/apps/") + id + QStringLiteral(".svg"),
-               resource(ProgramIconFile)) &&
-         ok;
-    ok = write(icons + QStringLiteral("scalable/mimetypes/") + typeIcon + QStringLiteral(".svg"),
-               resource(DocumentIconFile)) &&
-         ok;
-    if (!ok)
-        std::fprintf(stderr, "desktopfiles: cannot write the files under %s\n", argv[1]);
-    return ok ? 0 : 1;
+
+    for (const QString &path : failed)
+        std::fprintf(stderr, "desktopfiles: cannot write %s\n", qPrintable(path));
+    return failed.isEmpty() ? 0 : 1;
 }

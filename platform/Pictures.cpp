@@ -40,15 +40,10 @@ QIcon iconAtScales(QSize units, const Drawing &drawing)
     return icon;
 }
 
-// A thick arrow pointing left in a 16 x 16 square; mirrored, it points right.
-QPolygonF leftArrow()
-{
-    return QPolygonF({{1, 8}, {8, 1}, {8, 6}, {15, 6}, {15, 10}, {8, 10}, {8, 15}});
-}
-
+// A thick arrow in a 16 x 16 square, pointing left or, mirrored, right.
 void drawArrow(QPainter &painter, bool pointsRight, const QColor &ink)
 {
-    QPolygonF arrow = leftArrow();
+    QPolygonF arrow({{1, 8}, {8, 1}, {8, 6}, {15, 6}, {15, 10}, {8, 10}, {8, 15}});
     if (pointsRight) {
         for (QPointF &point : arrow)
             point.setX(16 - point.x());
