@@ -1,6 +1,7 @@
 #include "StartupSettings.h"
 
 #include "FileAssociation.h"
+#include "RaisedError.h"
 #include "RegistrationValues.h"
 #include "SettingsStore.h"
 #include "Twips.h"
@@ -30,13 +31,21 @@ StartupSettings::StartupSettings(SettingsStore &settings)
 
 void StartupSettings::RegisterFileType(Shell &shell, const QString &executablePath)
 {
-    const RegistrationValues values =
-        RegistrationValues::ForExecutable(QFileInfo(executablePath).path(), executablePath);
+    using R = RegistrationValues;
     FileAssociation association(shell);
-    association.Create(QStringLiteral(".mxt"), QStringLiteral("MXT2.Schedule"),
-                       QStringLiteral("Moxtrel File"), values.sIconPath, 0);
-    association.AddVerb(QStringLiteral("MXT2.Schedule"), QStringLiteral("open"),
-                        values.sOpenCommand);
+    if (R::IsInstalled(executablePath)) {
+        // The package registers the type for every user; a registration of the user's own,
+        // left by a copy run from elsewhere, would hide it.
+        try {
+            association.Delete(R::Extension, R::TypeKey, QString());
+        } catch (const RaisedError &) {
+            // There was none.
+        }
+        return;
+    }
+    const R values = R::ForExecutable(QFileInfo(executablePath).path(), executablePath);
+    association.Create(R::Extension, R::TypeKey, R::TypeName, values.sIconPath, 0);
+    association.AddVerb(R::TypeKey, R::Verb, values.sOpenCommand);
 }
 
 QPoint StartupSettings::Centred(QSize frameSize)

@@ -16,7 +16,9 @@ class StartupSettings
 public:
     explicit StartupSettings(SettingsStore &settings);
 
-    // Registers .mxt as "MXT2.Schedule" opened by the executable at path.
+    // Registers .mxt as "MXT2.Schedule" opened by the executable at path, for this user.
+    // An installed program leaves the type to its package and takes away a registration
+    // of the user's own.
     static void RegisterFileType(Shell &shell, const QString &executablePath);
 
     // The saved position of a window frame of this size, in pixels. A missing

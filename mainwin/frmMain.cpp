@@ -8,6 +8,7 @@
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "MonthReport.h"
+#include "Pictures.h"
 #include "ProgramIcon.h"
 #include "ScheduleDocument.h"
 #include "StartupSettings.h"
@@ -69,9 +70,13 @@ void frmMain::buildControls()
     m_client->setFixedSize(Twips::toPixels(ClientWidth), Twips::toPixels(ClientHeight));
     setCentralWidget(m_client);
 
-    // An etched rule under the menu bar.
-    Twips::place(new LineShape(QColor(128, 128, 128), m_client), 0, 0, 6600, 15);
-    Twips::place(new LineShape(QColor(255, 255, 255), m_client), 0, 12, 6600, 15);
+    // An etched rule under the menu bar, in the palette's shadow and light.
+    auto *Line7 = new LineShape(QPalette::Dark, m_client);
+    Line7->setObjectName(QStringLiteral("Line7"));
+    Twips::place(Line7, 0, 0, 6600, 15);
+    auto *Line8 = new LineShape(QPalette::Light, m_client);
+    Line8->setObjectName(QStringLiteral("Line8"));
+    Twips::place(Line8, 0, 12, 6600, 15);
 
     // Pictures carry no words: each button has a name for screen readers.
     struct Tool {
@@ -94,7 +99,7 @@ void frmMain::buildControls()
     for (const Tool &tool : tools) {
         auto *button = new QPushButton(m_client);
         button->setObjectName(QString::fromLatin1(tool.name));
-        button->setIcon(QIcon(QStringLiteral(":/images/%1.xpm").arg(QLatin1String(tool.picture))));
+        Pictures::SetButtonPicture(button, QLatin1String(tool.picture));
         button->setIconSize(QSize(16, 15));
         button->setToolTip(QString::fromLatin1(tool.tip));
         button->setAccessibleName(QString::fromLatin1(tool.spoken));
@@ -117,12 +122,7 @@ void frmMain::buildControls()
                                      6000, &frmMain::cmdRight_Click}}) {
         auto *button = new QPushButton(m_client);
         button->setObjectName(QString::fromLatin1(arrow.name));
-        QIcon icon;
-        for (int size : {32, 16})
-            icon.addFile(
-                QStringLiteral(":/images/%1%2.xpm").arg(QLatin1String(arrow.picture)).arg(size),
-                QSize(size, size));
-        button->setIcon(icon);
+        Pictures::SetButtonPicture(button, QLatin1String(arrow.picture));
         button->setIconSize(QSize(16, 16));
         button->setToolTip(QString::fromLatin1(arrow.tip));
         button->setAccessibleName(QString::fromLatin1(arrow.spoken));

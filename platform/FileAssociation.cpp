@@ -1,5 +1,7 @@
 #include "FileAssociation.h"
 
+#include "AppInfo.h"
+#include "ProgramIcon.h"
 #include "RaisedError.h"
 #include "Shell.h"
 
@@ -7,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -19,6 +20,11 @@
 namespace {
 
 const QString kDefaultGroup = QStringLiteral("[Default Applications]");
+const QString kAddedGroup = QStringLiteral("[Added Associations]");
+
+// How long start-up waits for each of the desktop's update tools: a hung one is stopped
+// and the registration goes on without it.
+constexpr int kToolMsecs = 5000;
 
 QString dataFolder()
 {
@@ -51,22 +57,16 @@ QString sanitized(const QString &text)
     return out;
 }
 
-// The freedesktop icon name of a MIME type, also the stem of the files written for it.
-QString iconName(const QString &sAppKeyName)
-{
-    return FileAssociation::MimeTypeName(sAppKeyName).replace(u'/', u'-');
-}
-
 QString packagePath(const QString &sAppKeyName)
 {
-    return mimeFolder() + QStringLiteral("/packages/") + iconName(sAppKeyName) +
+    return mimeFolder() + QStringLiteral("/packages/") + FileAssociation::IconName(sAppKeyName) +
            QStringLiteral(".xml");
 }
 
 QString iconPath(const QString &sAppKeyName)
 {
     return dataFolder() + QStringLiteral("/icons/hicolor/32x32/mimetypes/") +
-           iconName(sAppKeyName) + QStringLiteral(".png");
+           FileAssociation::IconName(sAppKeyName) + QStringLiteral(".png");
 }
 
 QByteArray readFile(const QString &path)
@@ -76,12 +76,18 @@ QByteArray readFile(const QString &path)
 }
 
 // True when the file changed; a file that already holds the data is left alone, so its
-// time stamp and the desktop's caches stay as they are.
+// time stamp and the desktop's caches stay as they are. A link at the path is replaced by
+// a file of our own, never written through: it could lead anywhere the user may write.
 bool writeIfChanged(const QString &path, const QByteArray &data)
 {
-    if (QFileInfo::exists(path) && readFile(path) == data)
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        if (!QFile::remove(path))
+            return false;
+    } else if (info.exists() && readFile(path) == data) {
         return false;
-    QDir().mkpath(QFileInfo(path).path());
+    }
+    QDir().mkpath(info.path());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
@@ -134,27 +140,6 @@ QString quoteArgument(QString argument)
     return quoted + u'"';
 }
 
-QByteArray mimePackage(const QString &sExtension, const QString &sAppKeyName,
-                       const QString &sFileTypeName)
-{
-    QByteArray data;
-    QXmlStreamWriter xml(&data);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeDefaultNamespace(
-        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
-    xml.writeStartElement(QStringLiteral("mime-info"));
-    xml.writeStartElement(QStringLiteral("mime-type"));
-    xml.writeAttribute(QStringLiteral("type"), FileAssociation::MimeTypeName(sAppKeyName));
-    xml.writeTextElement(QStringLiteral("comment"), sFileTypeName);
-    xml.writeEmptyElement(QStringLiteral("icon"));
-    xml.writeAttribute(QStringLiteral("name"), iconName(sAppKeyName));
-    xml.writeEmptyElement(QStringLiteral("glob"));
-    xml.writeAttribute(QStringLiteral("pattern"), u'*' + sExtension);
-    xml.writeEndDocument();
-    return data;
-}
-
 bool packageHasGlob(const QString &path, const QString &pattern)
 {
     QXmlStreamReader xml(readFile(path));
@@ -173,71 +158,124 @@ QByteArray iconPng()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QImage(QStringLiteral(":/images/moxtrel32.xpm")).save(&buffer, "PNG");
+    DocumentIconImage(32).save(&buffer, "PNG");
     return png;
 }
 
-bool isDefaultLine(const QString &line, const QString &mimeType)
+// A mimeapps.list as lines, edited one value at a time: comments, other groups and the
+// file's own line ends (LF or CR LF) stay as they are.
+class MimeAppsList
 {
-    return line.section(u'=', 0, 0).trimmed() == mimeType;
-}
-
-QString defaultValue(const QString &line)
-{
-    QString value = line.section(u'=', 1).trimmed();
-    if (value.endsWith(u';'))
-        value.chop(1);
-    return value;
-}
-
-// The mimeapps.list text with the default application of mimeType set to entry; every
-// other line stays as it stands.
-QByteArray withDefault(const QByteArray &text, const QString &mimeType, const QString &entry)
-{
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
-    const QString line = mimeType + u'=' + entry;
-    const auto group = lines.indexOf(kDefaultGroup);
-    if (group < 0) {
-        // Keep the file's last line intact and end the text with a newline.
-        if (lines.last().isEmpty())
-            lines.removeLast();
-        lines << kDefaultGroup << line << QString();
-        return lines.join(u'\n').toUtf8();
-    }
-    for (auto i = group + 1; i < lines.size() && !lines[i].startsWith(u'['); ++i) {
-        if (isDefaultLine(lines[i], mimeType)) {
-            lines[i] = line;
-            return lines.join(u'\n').toUtf8();
+public:
+    explicit MimeAppsList(const QByteArray &text)
+    {
+        const QString all = QString::fromUtf8(text);
+        m_end =
+            all.contains(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        m_lines = all.split(u'\n');
+        for (QString &line : m_lines) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
         }
     }
-    lines.insert(group + 1, line);
-    return lines.join(u'\n').toUtf8();
-}
 
-// The mimeapps.list text without the default of mimeType when that default is entry; a
-// default the user chose for another program is kept.
-QByteArray withoutDefault(const QByteArray &text, const QString &mimeType, const QString &entry)
-{
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
-    const auto group = lines.indexOf(kDefaultGroup);
-    if (group < 0)
-        return text;
-    for (auto i = group + 1; i < lines.size() && !lines[i].startsWith(u'['); ++i) {
-        if (isDefaultLine(lines[i], mimeType) && defaultValue(lines[i]) == entry) {
-            lines.removeAt(i);
-            break;
-        }
+    QByteArray text() const { return m_lines.join(m_end).toUtf8(); }
+
+    // The desktop entries listed for a MIME type in a group, in their order.
+    QStringList entries(const QString &group, const QString &mimeType) const
+    {
+        const auto line = find(group, mimeType);
+        return line < 0 ? QStringList()
+                        : m_lines[line].section(u'=', 1).split(u';', Qt::SkipEmptyParts);
     }
-    return lines.join(u'\n').toUtf8();
+
+    // Sets the list of a MIME type in a group, adding the group at the end of the file
+    // and the line under the group's header where they are missing; an empty list
+    // removes the line. Lists in [Added Associations] end with a semicolon.
+    void setEntries(const QString &group, const QString &mimeType, const QStringList &list)
+    {
+        auto line = find(group, mimeType);
+        if (list.isEmpty()) {
+            if (line >= 0)
+                m_lines.removeAt(line);
+            return;
+        }
+        QString text = mimeType + u'=' + list.join(u';');
+        if (group == kAddedGroup)
+            text += u';';
+        if (line >= 0) {
+            m_lines[line] = text;
+            return;
+        }
+        auto header = indexOfGroup(group);
+        if (header < 0) {
+            // The file's last line stays whole and the text ends with a line end.
+            if (m_lines.last().isEmpty())
+                m_lines.removeLast();
+            m_lines << group << text << QString();
+            return;
+        }
+        m_lines.insert(header + 1, text);
+    }
+
+private:
+    qsizetype indexOfGroup(const QString &group) const
+    {
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].trimmed() == group)
+                return i;
+        }
+        return -1;
+    }
+
+    qsizetype find(const QString &group, const QString &mimeType) const
+    {
+        const auto header = indexOfGroup(group);
+        if (header < 0)
+            return -1;
+        for (auto i = header + 1; i < m_lines.size() && !m_lines[i].startsWith(u'['); ++i) {
+            if (m_lines[i].section(u'=', 0, 0).trimmed() == mimeType)
+                return i;
+        }
+        return -1;
+    }
+
+    QStringList m_lines;
+    QString m_end;
+};
+
+// Lists entry for mimeType under [Added Associations], and makes it the default unless
+// the user chose another program: only no default, or one of ours, gives way.
+void addToMimeApps(const QString &mimeType, const QString &entry)
+{
+    MimeAppsList list(readFile(mimeAppsList()));
+    QStringList added = list.entries(kAddedGroup, mimeType);
+    if (!added.contains(entry))
+        list.setEntries(kAddedGroup, mimeType, added << entry);
+    QStringList defaults = list.entries(kDefaultGroup, mimeType);
+    const QString installed = QLatin1String(AppInfo::Id) + QStringLiteral(".desktop");
+    if (defaults.isEmpty() || defaults.first() == entry || defaults.first() == installed) {
+        if (!defaults.isEmpty())
+            defaults.removeFirst();
+        defaults.removeAll(entry);
+        list.setEntries(kDefaultGroup, mimeType, QStringList(entry) + defaults);
+    }
+    writeIfChanged(mimeAppsList(), list.text());
 }
 
-void removeDefault(const QString &mimeType, const QString &entry)
+// Takes entry out of both lists of mimeType; everything the user chose stays.
+void removeFromMimeApps(const QString &mimeType, const QString &entry)
 {
     const QByteArray text = readFile(mimeAppsList());
-    const QByteArray changed = withoutDefault(text, mimeType, entry);
+    MimeAppsList list(text);
+    for (const QString &group : {kAddedGroup, kDefaultGroup}) {
+        QStringList entries = list.entries(group, mimeType);
+        if (entries.removeAll(entry) > 0)
+            list.setEntries(group, mimeType, entries);
+    }
     // Compared here so that a missing list is not created empty.
-    if (changed != text)
-        writeIfChanged(mimeAppsList(), changed);
+    if (list.text() != text)
+        writeIfChanged(mimeAppsList(), list.text());
 }
 
 [[noreturn]] void raiseKeyDoesntExist()
@@ -247,6 +285,27 @@ void removeDefault(const QString &mimeType, const QString &entry)
 }
 
 } // namespace
+
+QByteArray FileAssociation::MimePackage(const QString &sExtension, const QString &sAppKeyName,
+                                        const QString &sFileTypeName)
+{
+    QByteArray data;
+    QXmlStreamWriter xml(&data);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeDefaultNamespace(
+        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    xml.writeStartElement(QStringLiteral("mime-info"));
+    xml.writeStartElement(QStringLiteral("mime-type"));
+    xml.writeAttribute(QStringLiteral("type"), MimeTypeName(sAppKeyName));
+    xml.writeTextElement(QStringLiteral("comment"), sFileTypeName);
+    xml.writeEmptyElement(QStringLiteral("icon"));
+    xml.writeAttribute(QStringLiteral("name"), IconName(sAppKeyName));
+    xml.writeEmptyElement(QStringLiteral("glob"));
+    xml.writeAttribute(QStringLiteral("pattern"), u'*' + sExtension);
+    xml.writeEndDocument();
+    return data;
+}
 
 FileAssociation::FileAssociation(Shell &shell)
     : m_shell(shell)
@@ -262,7 +321,7 @@ void FileAssociation::Create(const QString &sExtension, const QString &sAppKeyNa
     Q_UNUSED(intIconIndex);
     writeIfChanged(iconPath(sAppKeyName), iconPng());
     if (writeIfChanged(packagePath(sAppKeyName),
-                       mimePackage(sExtension, sAppKeyName, sFileTypeName)))
+                       MimePackage(sExtension, sAppKeyName, sFileTypeName)))
         RunTool(QStringLiteral("update-mime-database"), mimeFolder());
 }
 
@@ -283,12 +342,12 @@ void FileAssociation::AddVerb(const QString &sAppKeyName, const QString &sVerb,
                        "Icon=%3\n"
                        "MimeType=%4;\n"
                        "NoDisplay=true\n")
-            .arg(escapeString(name), DesktopExec(sPath), iconName(sAppKeyName), mimeType);
+            .arg(escapeString(name), DesktopExec(sPath), IconName(sAppKeyName), mimeType);
     if (writeIfChanged(applicationsFolder() + u'/' + entry, text.toUtf8()))
         RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
 
     if (isOpen)
-        writeIfChanged(mimeAppsList(), withDefault(readFile(mimeAppsList()), mimeType, entry));
+        addToMimeApps(mimeType, entry);
 }
 
 void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyName,
@@ -299,7 +358,7 @@ void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyNa
         const QString entry = DesktopEntryName(sAppKeyName, sVerb);
         if (!QFile::remove(applicationsFolder() + u'/' + entry))
             raiseKeyDoesntExist();
-        removeDefault(mimeType, entry);
+        removeFromMimeApps(mimeType, entry);
         RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
         return;
     }
@@ -315,10 +374,10 @@ void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyNa
     QDir applications(applicationsFolder());
     bool removed = false;
     for (const QString &entry : applications.entryList(
-             {iconName(sAppKeyName) + QStringLiteral("-*.desktop")}, QDir::Files)) {
+             {IconName(sAppKeyName) + QStringLiteral("-*.desktop")}, QDir::Files)) {
         const QString path = applications.filePath(entry);
         if (QString::fromUtf8(readFile(path)).contains(marker) && QFile::remove(path)) {
-            removeDefault(mimeType, entry);
+            removeFromMimeApps(mimeType, entry);
             removed = true;
         }
     }
@@ -331,9 +390,14 @@ QString FileAssociation::MimeTypeName(const QString &sAppKeyName)
     return QStringLiteral("application/x-") + sanitized(sAppKeyName);
 }
 
+QString FileAssociation::IconName(const QString &sAppKeyName)
+{
+    return MimeTypeName(sAppKeyName).replace(u'/', u'-');
+}
+
 QString FileAssociation::DesktopEntryName(const QString &sAppKeyName, const QString &sVerb)
 {
-    return iconName(sAppKeyName) + u'-' + sanitized(sVerb) + QStringLiteral(".desktop");
+    return IconName(sAppKeyName) + u'-' + sanitized(sVerb) + QStringLiteral(".desktop");
 }
 
 QString FileAssociation::DesktopExec(const QString &sPath)
@@ -348,5 +412,5 @@ void FileAssociation::RunTool(const QString &name, const QString &folder)
 {
     const QString program = m_shell.FindExecutable(name);
     if (!program.isEmpty())
-        m_shell.Run(program, {folder});
+        m_shell.Run(program, {folder}, kToolMsecs);
 }

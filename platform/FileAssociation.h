@@ -5,10 +5,11 @@
 class Shell;
 
 // Registers a file type with the freedesktop desktop in the user's own folders: a
-// shared-mime-info package and icon for the type, a desktop entry per verb, and the
-// default for "open" in mimeapps.list. A file is written only when its content changes,
-// and the desktop's update tools run (through the Shell) only after a file they read
-// changed. Create and AddVerb report nothing; Delete raises error 255 "Key Doesn't Exist".
+// shared-mime-info package and icon for the type, a desktop entry per verb, and "open"
+// listed in mimeapps.list (the default unless the user chose another program). A file is
+// written only when its content changes, and the desktop's update tools run (through the
+// Shell, a few seconds at most each) only after a file they read changed. Create and
+// AddVerb report nothing; Delete raises error 255 "Key Doesn't Exist".
 class FileAssociation
 {
 public:
@@ -24,6 +25,12 @@ public:
     // The MIME type that stands for a type key: "MXT2.Schedule" gives
     // "application/x-mxt2-schedule".
     static QString MimeTypeName(const QString &sAppKeyName);
+    // The freedesktop icon name of the type, also the stem of the files written for it.
+    static QString IconName(const QString &sAppKeyName);
+    // The shared-mime-info package that Create writes for the type; a package installed
+    // for every user is made by the same function.
+    static QByteArray MimePackage(const QString &sExtension, const QString &sAppKeyName,
+                                  const QString &sFileTypeName);
     // The file name of the desktop entry that AddVerb writes for a verb of a type.
     static QString DesktopEntryName(const QString &sAppKeyName, const QString &sVerb);
     // The Exec value of a desktop entry that runs the command line sPath, quoted and

@@ -1,7 +1,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QString>
 
-// The calendar-page icon that all the program's windows carry, in its
-// 32 x 32 and 16 x 16 forms.
+// The calendar-page icon that all the program's windows carry, and the page with a small
+// calendar that stands for a schedule file on the desktop. The SVG files are their
+// scalable forms; the images are drawn from them (below 32 pixels the program icon has a
+// form of its own with fewer, larger days).
+inline const QString ProgramIconFile = QStringLiteral(":/images/moxtrel.svg");
+inline const QString DocumentIconFile = QStringLiteral(":/images/document.svg");
+
 QIcon ProgramIcon();
+QImage ProgramIconImage(int pixels);
+QImage DocumentIconImage(int pixels);

@@ -1,5 +1,8 @@
 #include "RegistrationValues.h"
 
+#include "AppInfo.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,4 +23,13 @@ RegistrationValues RegistrationValues::ForExecutable(const QString &sFolder,
     if (std::any_of(program.cbegin(), program.cend(), [](QChar c) { return c.isSpace(); }))
         path = u'"' + path + u'"';
     return {path, path + QStringLiteral(" %1")};
+}
+
+bool RegistrationValues::IsInstalled(const QString &sExecutable)
+{
+    // MOXTREL_DATA_FROM_BIN: the install's data folder seen from its program folder. The
+    // executable's path has its links resolved, so "bin/.." may be cleaned away as text.
+    return QFileInfo::exists(QDir::cleanPath(
+        QFileInfo(sExecutable).path() + QStringLiteral("/" MOXTREL_DATA_FROM_BIN "/applications/") +
+        QLatin1String(AppInfo::Id) + QStringLiteral(".desktop")));
 }

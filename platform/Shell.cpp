@@ -8,16 +8,20 @@ bool ProcessShell::StartDetached(const QString &program, const QStringList &argu
     return !program.isEmpty() && QProcess::startDetached(program, arguments);
 }
 
-int ProcessShell::Run(const QString &program, const QStringList &arguments)
+int ProcessShell::Run(const QString &program, const QStringList &arguments, int msecs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(program, arguments);
-    if (!process.waitForStarted() || !process.waitForFinished(60000) ||
-        process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForStarted())
         return -1;
-    return process.exitCode();
+    if (!process.waitForFinished(msecs)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 QString ProcessShell::FindExecutable(const QString &name)

@@ -4,11 +4,13 @@
 set -eu
 packages="
 cmake g++ make pkgconf
-qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
 libbenchmark-dev
 fonts-dejavu-core fonts-liberation2
 xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 poppler-utils
+appstream man-db
+dpkg-dev file
 "
 missing=""
 for p in $packages; do

@@ -1,11 +1,14 @@
 // Registering the schedule file type with the freedesktop desktop, and the icon path and
 // open command the program registers.
 #include "FileAssociation.h"
+#include "ProgramIcon.h"
 #include "RaisedError.h"
 #include "RegistrationValues.h"
 #include "Shell.h"
+#include "StartupSettings.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -19,19 +22,23 @@ const QString kType = QStringLiteral("application/x-mxt2-schedule");
 const QString kOpenEntry = QStringLiteral("application-x-mxt2-schedule-open.desktop");
 
 // The real shell, keeping the name of every program it ran; "installed" false makes
-// every tool look missing.
+// every tool look missing, and a folder in "toolFolder" holds tools that stand in for
+// the desktop's.
 struct RecordingShell : ProcessShell {
-    int Run(const QString &program, const QStringList &arguments) override
+    int Run(const QString &program, const QStringList &arguments, int msecs) override
     {
         runs << QFileInfo(program).fileName();
-        return ProcessShell::Run(program, arguments);
+        return ProcessShell::Run(program, arguments, msecs);
     }
     QString FindExecutable(const QString &name) override
     {
+        if (!toolFolder.isEmpty())
+            return QStandardPaths::findExecutable(name, {toolFolder});
         return installed ? ProcessShell::FindExecutable(name) : QString();
     }
     QStringList runs;
     bool installed = true;
+    QString toolFolder;
 };
 
 QString dataPath(const QString &relative)
@@ -198,6 +205,10 @@ private Q_SLOTS:
     void deleteWithoutVerbRemovesTheType();
     void deleteRaisesKeyDoesntExist_data();
     void deleteRaisesKeyDoesntExist();
+    void registrationNeverWritesThroughALink_data();
+    void registrationNeverWritesThroughALink();
+    void hungToolsDoNotHoldUpRegistration();
+    void installedProgramLeavesTheTypeToItsPackage();
 };
 
 void FileAssociationTest::init()
@@ -348,7 +359,7 @@ void FileAssociationTest::registeringWritesDesktopFiles()
 
     const QImage icon(iconFile(), "PNG");
     QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon, QImage(QStringLiteral(":/images/moxtrel32.xpm")).convertToFormat(icon.format()));
+    QCOMPARE(icon, DocumentIconImage(32).convertToFormat(icon.format()));
 
     QCOMPARE(readText(entryFile()), QStringLiteral("[Desktop Entry]\n"
                                                    "Type=Application\n"
@@ -359,7 +370,9 @@ void FileAssociationTest::registeringWritesDesktopFiles()
                                                    "NoDisplay=true\n"));
     QCOMPARE(
         readText(mimeAppsFile()),
-        QStringLiteral("[Default Applications]\n"
+        QStringLiteral("[Added Associations]\n"
+                       "application/x-mxt2-schedule=application-x-mxt2-schedule-open.desktop;\n"
+                       "[Default Applications]\n"
                        "application/x-mxt2-schedule=application-x-mxt2-schedule-open.desktop\n"));
 
     QCOMPARE(shell.runs, installed({QStringLiteral("update-mime-database"),
@@ -460,30 +473,60 @@ void FileAssociationTest::mimeAppsListKeepsOtherLines_data()
     QTest::addColumn<QString>("deleted");
 
     const QString ours = QStringLiteral("application/x-mxt2-schedule=") + kOpenEntry;
-    QTest::newRow("no file") << QString() << "[Default Applications]\n" + ours + u'\n'
-                             << "[Default Applications]\n";
-    QTest::newRow("our default replaced in place")
+    const QString added = ours + u';';
+    QTest::newRow("no file") << QString()
+                             << "[Added Associations]\n" + added + "\n[Default Applications]\n" +
+                                    ours + u'\n'
+                             << "[Added Associations]\n[Default Applications]\n";
+    QTest::newRow("the user's own default stays")
         << "# kept\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
            "[Default Applications]\nimage/png=eog.desktop\n"
            "application/x-mxt2-schedule=other.desktop;\ntext/html=firefox.desktop\n"
+        << "# kept\n[Added Associations]\n" + added +
+               "\ntext/plain=gedit.desktop;\n\n"
+               "[Default Applications]\nimage/png=eog.desktop\n"
+               "application/x-mxt2-schedule=other.desktop;\ntext/html=firefox.desktop\n"
         << "# kept\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
-           "[Default Applications]\nimage/png=eog.desktop\n" +
-               ours + "\ntext/html=firefox.desktop\n"
-        << "# kept\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
-           "[Default Applications]\nimage/png=eog.desktop\ntext/html=firefox.desktop\n";
+           "[Default Applications]\nimage/png=eog.desktop\n"
+           "application/x-mxt2-schedule=other.desktop;\ntext/html=firefox.desktop\n";
+    QTest::newRow("the installed program's default gives way, its fallbacks stay")
+        << "[Default Applications]\n"
+           "application/x-mxt2-schedule=org.moxtrel.Moxtrel.desktop;other.desktop\n"
+           "[Added Associations]\napplication/x-mxt2-schedule=other.desktop;\n"
+        << "[Default Applications]\n" + ours +
+               ";other.desktop\n"
+               "[Added Associations]\napplication/x-mxt2-schedule=other.desktop;" +
+               kOpenEntry + ";\n"
+        << "[Default Applications]\napplication/x-mxt2-schedule=other.desktop\n"
+           "[Added Associations]\napplication/x-mxt2-schedule=other.desktop;\n";
+    QTest::newRow("an empty default gives way")
+        << "[Default Applications]\napplication/x-mxt2-schedule=\n"
+        << "[Default Applications]\n" + ours + "\n[Added Associations]\n" + added + u'\n'
+        << "[Default Applications]\n[Added Associations]\n";
     QTest::newRow("added under the group's header")
         << "[Default Applications]\nimage/png=eog.desktop\n[Removed Associations]\n"
            "application/x-mxt2-schedule=gedit.desktop;\n"
         << "[Default Applications]\n" + ours +
                "\nimage/png=eog.desktop\n[Removed Associations]\n"
-               "application/x-mxt2-schedule=gedit.desktop;\n"
+               "application/x-mxt2-schedule=gedit.desktop;\n[Added Associations]\n" +
+               added + u'\n'
         << "[Default Applications]\nimage/png=eog.desktop\n[Removed Associations]\n"
-           "application/x-mxt2-schedule=gedit.desktop;\n";
-    QTest::newRow("group added at the end of a file without a last newline")
-        << "[Added Associations]\ntext/plain=gedit.desktop;"
-        << "[Added Associations]\ntext/plain=gedit.desktop;\n[Default Applications]\n" + ours +
-               u'\n'
-        << "[Added Associations]\ntext/plain=gedit.desktop;\n[Default Applications]\n";
+           "application/x-mxt2-schedule=gedit.desktop;\n[Added Associations]\n";
+    QTest::newRow("groups added at the end of a file without a last newline")
+        << "[Removed Associations]\ntext/plain=gedit.desktop;"
+        << "[Removed Associations]\ntext/plain=gedit.desktop;\n[Added Associations]\n" + added +
+               "\n[Default Applications]\n" + ours + u'\n'
+        << "[Removed Associations]\ntext/plain=gedit.desktop;\n[Added Associations]\n"
+           "[Default Applications]\n";
+    QTest::newRow("CR LF line ends: no second group, the same line ends")
+        << "[Default Applications]\r\nimage/png=eog.desktop\r\n"
+           "[Added Associations]\r\ntext/plain=gedit.desktop;\r\n"
+        << "[Default Applications]\r\n" + ours +
+               "\r\nimage/png=eog.desktop\r\n"
+               "[Added Associations]\r\n" +
+               added + "\r\ntext/plain=gedit.desktop;\r\n"
+        << "[Default Applications]\r\nimage/png=eog.desktop\r\n"
+           "[Added Associations]\r\ntext/plain=gedit.desktop;\r\n";
 }
 
 void FileAssociationTest::mimeAppsListKeepsOtherLines()
@@ -547,9 +590,11 @@ void FileAssociationTest::deleteWithoutVerbRemovesTheType()
     QVERIFY(!QFile::exists(entryFile()));
     QVERIFY(!QFile::exists(
         entryFile(FileAssociation::DesktopEntryName(kKey, QStringLiteral("print")))));
-    QCOMPARE(readText(mimeAppsFile()), QStringLiteral("[Default Applications]\n"
-                                                      "application/x-mxt2-schedule-backup=") +
-                                           backupEntry + u'\n');
+    QCOMPARE(readText(mimeAppsFile()),
+             QStringLiteral("[Added Associations]\napplication/x-mxt2-schedule-backup=") +
+                 backupEntry +
+                 QStringLiteral(";\n[Default Applications]\napplication/x-mxt2-schedule-backup=") +
+                 backupEntry + u'\n');
     QVERIFY(QFile::exists(entryFile(backupEntry)));
     QVERIFY(QFile::exists(
         dataPath(QStringLiteral("mime/packages/application-x-mxt2-schedule-backup.xml"))));
@@ -597,6 +642,113 @@ void FileAssociationTest::deleteRaisesKeyDoesntExist()
     // The type key is left alone.
     QCOMPARE(readText(packageFile()), package);
     QCOMPARE(readText(entryFile()), entry);
+    QCOMPARE(shell.runs, QStringList());
+}
+
+void FileAssociationTest::registrationNeverWritesThroughALink_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("targetHoldsOurText");
+
+    for (const bool same : {false, true}) {
+        const char *how = same ? "to a copy of our text" : "to another file";
+        QTest::addRow("MIME package, link %s", how) << packageFile() << same;
+        QTest::addRow("icon, link %s", how) << iconFile() << same;
+        QTest::addRow("desktop entry, link %s", how) << entryFile() << same;
+        QTest::addRow("mimeapps.list, link %s", how) << mimeAppsFile() << same;
+    }
+}
+
+void FileAssociationTest::registrationNeverWritesThroughALink()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, targetHoldsOurText);
+
+    RecordingShell shell;
+    FileAssociation association(shell);
+    registerProgram(association, QStringLiteral("/usr/bin/moxtrel"));
+    QFile registered(file);
+    QVERIFY(registered.open(QIODevice::ReadOnly));
+    const QByteArray ours = registered.readAll();
+    registered.close();
+    init();
+
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    const QByteArray before = targetHoldsOurText ? ours : QByteArray("someone else's\n");
+    QFile targetFile(target);
+    QVERIFY(targetFile.open(QIODevice::WriteOnly));
+    targetFile.write(before);
+    targetFile.close();
+    QDir().mkpath(QFileInfo(file).path());
+    QVERIFY(QFile::link(target, file));
+
+    registerProgram(association, QStringLiteral("/usr/bin/moxtrel"));
+    QVERIFY(targetFile.open(QIODevice::ReadOnly));
+    QCOMPARE(targetFile.readAll(), before);
+    QVERIFY(!QFileInfo(file).isSymLink());
+    QVERIFY(registered.open(QIODevice::ReadOnly));
+    if (file == mimeAppsFile())
+        QVERIFY(registered.readAll().contains(kOpenEntry.toUtf8()));
+    else
+        QCOMPARE(registered.readAll(), ours);
+}
+
+void FileAssociationTest::hungToolsDoNotHoldUpRegistration()
+{
+    // Both of the desktop's update tools hang until they are stopped.
+    QTemporaryDir tools;
+    for (const char *name : {"update-mime-database", "update-desktop-database"}) {
+        QFile tool(tools.filePath(QLatin1String(name)));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\nexec sleep 600\n");
+        tool.close();
+        QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    RecordingShell shell;
+    shell.toolFolder = tools.path();
+    FileAssociation association(shell);
+
+    QElapsedTimer timer;
+    timer.start();
+    registerProgram(association, QStringLiteral("/usr/bin/moxtrel"));
+    // A few seconds each, far below the minutes the tools would take.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(shell.runs, QStringList({QStringLiteral("update-mime-database"),
+                                      QStringLiteral("update-desktop-database")}));
+    QVERIFY(readText(mimeAppsFile()).contains(kOpenEntry));
+}
+
+void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
+{
+    QTemporaryDir prefix;
+    const QString program = prefix.filePath(QStringLiteral("bin/moxtrel"));
+    const QString userLines = QStringLiteral("[Default Applications]\ntext/plain=gedit.desktop\n");
+    writeText(mimeAppsFile(), userLines);
+    RecordingShell shell;
+
+    // Run from a folder without the package's entry beside it, the program registers.
+    StartupSettings::RegisterFileType(shell, program);
+    QVERIFY(QFile::exists(packageFile()));
+    QVERIFY(readText(entryFile()).contains(QStringLiteral("\nExec=") + program));
+    QVERIFY(readText(mimeAppsFile()).contains(kOpenEntry));
+
+    // Installed, it takes its own registration away and leaves the user's lines.
+    writeText(prefix.filePath(QStringLiteral("share/applications/org.moxtrel.Moxtrel.desktop")),
+              QStringLiteral("[Desktop Entry]\n"));
+    StartupSettings::RegisterFileType(shell, program);
+    for (const QString &file : {packageFile(), iconFile(), entryFile()})
+        QVERIFY2(!QFile::exists(file), qPrintable(file));
+    QCOMPARE(readText(mimeAppsFile()),
+             QStringLiteral("[Default Applications]\ntext/plain=gedit.desktop\n"
+                            "[Added Associations]\n"));
+
+    // And it writes nothing on later starts.
+    QVERIFY(QFile::remove(mimeAppsFile()));
+    shell.runs.clear();
+    StartupSettings::RegisterFileType(shell, program);
+    QVERIFY(!QFile::exists(mimeAppsFile()));
+    QVERIFY(!QFile::exists(packageFile()));
     QCOMPARE(shell.runs, QStringList());
 }
 
