@@ -125,9 +125,12 @@ Parsed parse(QByteArrayView text)
         collectErrors(calendar.get(), messages);
     for (const RefusedLine &line : refused) {
         if (line.outside) {
+            // Another kind of file: the start of the line shows which.
+            const QString text = QString::fromUtf8(line.text);
             parsed.error = lineError(
                 line.number,
-                QStringLiteral("this is not iCalendar data: %1").arg(QString::fromUtf8(line.text)));
+                QStringLiteral("this is not iCalendar data: %1")
+                    .arg(text.size() > 60 ? text.left(60) + QStringLiteral("...") : text));
             return parsed;
         }
         for (const QByteArray &message : std::as_const(messages)) {
