@@ -68,10 +68,18 @@ struct Parser {
         parsed = parser.parse(arguments);
     }
 
+    // --help-all, which Qt adds, shows the same help here.
+    bool helpAsked() const
+    {
+        return parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    }
+
     bool anyCommand() const
     {
+        if (helpAsked())
+            return true;
         for (const QCommandLineOption *o :
-             {&help, &version, &options.list, &options.exportTo, &options.format, &options.minutes,
+             {&version, &options.list, &options.exportTo, &options.format, &options.minutes,
               &options.importFrom, &options.until, &options.print, &options.output,
               &options.check}) {
             if (parser.isSet(*o))
@@ -117,7 +125,7 @@ CommandLine CommandLine::Parse(const QStringList &arguments)
     };
     if (!p.parsed)
         return fail(parser.errorText());
-    if (parser.isSet(p.help)) {
+    if (p.helpAsked()) {
         c.command = Help;
         return c;
     }
