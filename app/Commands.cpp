@@ -19,6 +19,12 @@
 
 namespace {
 
+// The name the program is run by.
+QString programName()
+{
+    return QString::fromLatin1(AppInfo::Name).toLower();
+}
+
 void say(FILE *stream, const QString &text)
 {
     const QByteArray line = text.toUtf8() + '\n';
@@ -27,7 +33,7 @@ void say(FILE *stream, const QString &text)
 
 int fail(const QString &error)
 {
-    say(stderr, QStringLiteral("%1: %2").arg(QString::fromLatin1(AppInfo::Name).toLower(), error));
+    say(stderr, QStringLiteral("%1: %2").arg(programName(), error));
     return 1;
 }
 
@@ -137,8 +143,7 @@ int RunCommand(const CommandLine &c, const Clock &clock)
 {
     if (!c.error.isEmpty()) {
         fail(c.error);
-        say(stderr,
-            QStringLiteral("Try \"%1 --help\".").arg(QString::fromLatin1(AppInfo::Name).toLower()));
+        say(stderr, QStringLiteral("Try \"%1 --help\".").arg(programName()));
         return 2;
     }
     switch (c.command) {
@@ -146,12 +151,11 @@ int RunCommand(const CommandLine &c, const Clock &clock)
         say(stdout, c.usage.trimmed());
         return 0;
     case CommandLine::Version:
-        say(stdout, QStringLiteral("%1 %2").arg(QString::fromLatin1(AppInfo::Name).toLower(),
-                                                QString::fromLatin1(AppInfo::Version)));
+        say(stdout, programName() + QLatin1Char(' ') + QString::fromLatin1(AppInfo::Version));
         return 0;
     case CommandLine::Import:
         return importFrom(c, clock);
-    case CommandLine::Window:
+    case CommandLine::Window: // main's to open, not a command
         return 0;
     default:
         break;
