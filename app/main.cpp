@@ -1,5 +1,7 @@
 #include "AppInfo.h"
 #include "Clock.h"
+#include "CommandLine.h"
+#include "Commands.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "QtDialogPlatform.h"
@@ -12,9 +14,17 @@
 #include <QPrinter>
 #include <QStyleFactory>
 
-int main(int argc, char **argv)
+namespace {
+
+int runWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Qt has taken its own options out; the rest are ours.
+    const CommandLine commandLine = CommandLine::Parse(app.arguments());
+    SystemClock clock;
+    if (!commandLine.error.isEmpty())
+        return RunCommand(commandLine, clock);
+
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
     // Wayland matches the window to the installed desktop entry by this id.
@@ -22,7 +32,6 @@ int main(int argc, char **argv)
     // Day buttons show their back colour; Fusion draws buttons from the palette.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    SystemClock clock;
     QtMessageBoxes messages;
     // The one printer: the print dialogs set it up and the report prints on it.
     QPrinter printer(QPrinter::HighResolution);
@@ -32,12 +41,34 @@ int main(int argc, char **argv)
     ProcessShell shell;
     const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
 
-    // The whole text after the program's name is one path: Qt has already
-    // taken its own options out, and the rest are joined as they were typed.
-    const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
-
     Module1 m;
-    frmMain window(m, desktop, commandLine);
+    frmMain window(m, desktop, commandLine.file);
     window.show();
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    const CommandLine::Needs needs = CommandLine::NeedsOf(words);
+    if (needs == CommandLine::NeedsWindow)
+        return runWindow(argc, argv);
+
+    SystemClock clock;
+    if (needs == CommandLine::NeedsFonts) {
+        // The report measures text in real fonts; without a display they come
+        // through the offscreen platform.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return RunCommand(CommandLine::Parse(app.arguments()), clock);
+    }
+    QCoreApplication app(argc, argv);
+    return RunCommand(CommandLine::Parse(app.arguments()), clock);
 }

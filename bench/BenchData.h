@@ -34,4 +34,5 @@ void printModel();
 void printCalendar();
 void printEditor();
 void printReport();
+void printExchange();
 } // namespace BenchRatios

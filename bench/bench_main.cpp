@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     BenchRatios::printCalendar();
     BenchRatios::printEditor();
     BenchRatios::printReport();
+    BenchRatios::printExchange();
     BenchRatios::printModel(); // its line comes last
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "ProgramIcon.h"
 #include "ScheduleDocument.h"
+#include "ScheduleExchange.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
@@ -198,6 +199,11 @@ void frmMain::buildMenus()
     add(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."), QKeySequence(),
         &frmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
+    add(mnuFile, "mnuFileImport", QStringLiteral("&Import..."), QKeySequence(),
+        &frmMain::mnuFileImport_Click);
+    add(mnuFile, "mnuFileExport", QStringLiteral("&Export..."), QKeySequence(),
+        &frmMain::mnuFileExport_Click);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", QStringLiteral("Print Set&up..."), QKeySequence(),
         &frmMain::mnuFilePrintSetup_Click);
     add(mnuFile, "mnuFilePrint", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
@@ -228,6 +234,8 @@ void frmMain::Form_Load(const QString &commandLine)
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
     m_document =
         std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
+    m_exchange = std::make_unique<ScheduleExchange>(
+        m, this, m_desktop, *m_commonDialog, [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -417,6 +425,16 @@ void frmMain::mnuFileSave_Click()
 void frmMain::mnuFileSaveAs_Click()
 {
     m_document->FileSaveAs();
+}
+
+void frmMain::mnuFileImport_Click()
+{
+    m_exchange->FileImport();
+}
+
+void frmMain::mnuFileExport_Click()
+{
+    m_exchange->FileExport();
 }
 
 void frmMain::mnuFilePrintSetup_Click()

@@ -15,6 +15,7 @@ class CommonDialog;
 class DayButton;
 class Module1;
 class ScheduleDocument;
+class ScheduleExchange;
 class StartupSettings;
 class StatusLabel;
 
@@ -41,6 +42,8 @@ public Q_SLOTS:
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
+    void mnuFileImport_Click();
+    void mnuFileExport_Click();
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
+    std::unique_ptr<ScheduleExchange> m_exchange;
     std::unique_ptr<StartupSettings> m_settings;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;

@@ -1,0 +1,224 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// The program's options, in the order the help shows them.
+struct Options {
+    QCommandLineOption list{
+        QStringLiteral("list"),
+        QStringLiteral("Print the appointments of a day (YYYY-MM-DD) or a month "
+                       "(YYYY-MM) in the order of the day, one a line: date "
+                       "and time, client name and note, separated by tabs."),
+        QStringLiteral("DATE")};
+    QCommandLineOption exportTo{QStringLiteral("export"),
+                                QStringLiteral("Write the schedule as iCalendar when OUT ends in "
+                                               ".ics, as CSV when it ends in .csv; - writes to "
+                                               "standard output in the --format given."),
+                                QStringLiteral("OUT")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("ics or csv: the format --export writes."),
+                              QStringLiteral("FORMAT")};
+    QCommandLineOption minutes{QStringLiteral("minutes"),
+                               QStringLiteral("How long each exported event lasts (default 60)."),
+                               QStringLiteral("N")};
+    QCommandLineOption importFrom{QStringLiteral("import"),
+                                  QStringLiteral("Add the events of an iCalendar file to the "
+                                                 "schedule, which is made when it does not exist."),
+                                  QStringLiteral("IN.ics")};
+    QCommandLineOption until{QStringLiteral("until"),
+                             QStringLiteral("The last day --import reads repeating events to "
+                                            "(default: one year after today)."),
+                             QStringLiteral("YYYY-MM-DD")};
+    QCommandLineOption print{QStringLiteral("print"),
+                             QStringLiteral("Print the month's report to the --output PDF file."),
+                             QStringLiteral("YYYY-MM")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("The PDF file --print writes."),
+                              QStringLiteral("OUT.pdf")};
+    QCommandLineOption check{QStringLiteral("check"),
+                             QStringLiteral("Read the schedule and print how many appointments "
+                                            "it holds.")};
+};
+
+struct Parser {
+    QCommandLineParser parser;
+    Options options;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    bool parsed;
+
+    explicit Parser(const QStringList &arguments)
+    {
+        // Qt's own options are single words after one dash, like -style.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(
+            QStringLiteral("Moxtrel, an appointment book. Without a command it opens its "
+                           "window on FILE, else on the schedule used last."));
+        parser.addOptions({options.list, options.exportTo, options.format, options.minutes,
+                           options.importFrom, options.until, options.print, options.output,
+                           options.check});
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            QStringLiteral("The schedule (.mxt); its words are joined with single spaces."),
+            QStringLiteral("[FILE]"));
+        parsed = parser.parse(arguments);
+    }
+
+    // --help-all, which Qt adds, shows the same help here.
+    bool helpAsked() const
+    {
+        return parser.isSet(help) || parser.isSet(QStringLiteral("help-all"));
+    }
+
+    bool anyCommand() const
+    {
+        if (helpAsked())
+            return true;
+        for (const QCommandLineOption *o :
+             {&version, &options.list, &options.exportTo, &options.format, &options.minutes,
+              &options.importFrom, &options.until, &options.print, &options.output,
+              &options.check}) {
+            if (parser.isSet(*o))
+                return true;
+        }
+        return false;
+    }
+};
+
+// "2003-07" or "2003-07-15" as numbers; false when it is neither, or no such month or day.
+bool readDate(const QString &text, bool dayAllowed, int &year, int &month, int &day)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})-(\\d{2})(?:-(\\d{2}))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || (!dayAllowed && match.hasCaptured(3)))
+        return false;
+    year = match.captured(1).toInt();
+    month = match.captured(2).toInt();
+    day = match.hasCaptured(3) ? match.captured(3).toInt() : 0;
+    return QDate::isValid(year, month, day == 0 ? 1 : day);
+}
+
+} // namespace
+
+CommandLine::Needs CommandLine::NeedsOf(const QStringList &arguments)
+{
+    const Parser p(arguments);
+    if (p.parser.isSet(p.options.print))
+        return NeedsFonts;
+    return p.anyCommand() ? NeedsNothing : NeedsWindow;
+}
+
+CommandLine CommandLine::Parse(const QStringList &arguments)
+{
+    const Parser p(arguments);
+    const QCommandLineParser &parser = p.parser;
+    const Options &o = p.options;
+    CommandLine c;
+    c.usage = parser.helpText();
+    auto fail = [&c](const QString &error) {
+        c.error = error;
+        return c;
+    };
+    if (!p.parsed)
+        return fail(parser.errorText());
+    if (p.helpAsked()) {
+        c.command = Help;
+        return c;
+    }
+    if (parser.isSet(p.version)) {
+        c.command = Version;
+        return c;
+    }
+
+    const std::pair<const QCommandLineOption *, Command> commands[] = {{&o.list, List},
+                                                                       {&o.exportTo, Export},
+                                                                       {&o.importFrom, Import},
+                                                                       {&o.print, Print},
+                                                                       {&o.check, Check}};
+    int given = 0;
+    for (const auto &[option, command] : commands) {
+        if (parser.isSet(*option)) {
+            c.command = command;
+            ++given;
+        }
+    }
+    if (given > 1)
+        return fail(QStringLiteral("Give only one of --list, --export, --import, --print and "
+                                   "--check."));
+    const std::pair<const QCommandLineOption *, Command> belongs[] = {
+        {&o.format, Export}, {&o.minutes, Export}, {&o.until, Import}, {&o.output, Print}};
+    for (const auto &[option, command] : belongs) {
+        if (parser.isSet(*option) && c.command != command)
+            return fail(QStringLiteral("--%1 goes with --%2.")
+                            .arg(option->names().constFirst(),
+                                 command == Export   ? QStringLiteral("export")
+                                 : command == Import ? QStringLiteral("import")
+                                                     : QStringLiteral("print")));
+    }
+
+    c.file = parser.positionalArguments().join(QLatin1Char(' '));
+    if (c.command == Window) {
+        if (!c.file.isEmpty())
+            c.file = QDir::current().absoluteFilePath(c.file);
+        return c;
+    }
+    if (c.file.isEmpty())
+        return fail(QStringLiteral("No schedule FILE is given."));
+
+    switch (c.command) {
+    case List:
+        if (!readDate(parser.value(o.list), true, c.year, c.month, c.day))
+            return fail(QStringLiteral("--list needs a day (YYYY-MM-DD) or a month (YYYY-MM), "
+                                       "not \"%1\".")
+                            .arg(parser.value(o.list)));
+        break;
+    case Print:
+        if (!readDate(parser.value(o.print), false, c.year, c.month, c.day))
+            return fail(QStringLiteral("--print needs a month (YYYY-MM), not \"%1\".")
+                            .arg(parser.value(o.print)));
+        c.output = parser.value(o.output);
+        if (c.output.isEmpty())
+            return fail(QStringLiteral("--print needs --output OUT.pdf."));
+        break;
+    case Export:
+        c.output = parser.value(o.exportTo);
+        if (parser.isSet(o.format)) {
+            c.format = ScheduleExport::FormatNamed(parser.value(o.format));
+            if (c.format == ScheduleExport::Format::Unknown)
+                return fail(QStringLiteral("--format is ics or csv, not \"%1\".")
+                                .arg(parser.value(o.format)));
+        } else if (c.output == QLatin1String("-")) {
+            return fail(QStringLiteral("--export - needs --format ics or --format csv."));
+        } else {
+            c.format = ScheduleExport::FormatOfPath(c.output);
+            if (c.format == ScheduleExport::Format::Unknown)
+                return fail(QStringLiteral("\"%1\" ends in neither .ics nor .csv: give --format.")
+                                .arg(c.output));
+        }
+        if (parser.isSet(o.minutes)) {
+            bool number = false;
+            c.minutes = parser.value(o.minutes).toInt(&number);
+            if (!number || c.minutes < 1)
+                return fail(QStringLiteral("--minutes needs a whole number above 0, not \"%1\".")
+                                .arg(parser.value(o.minutes)));
+        }
+        break;
+    case Import:
+        c.input = parser.value(o.importFrom);
+        if (parser.isSet(o.until)) {
+            int year, month, day;
+            if (!readDate(parser.value(o.until), true, year, month, day) || day == 0)
+                return fail(QStringLiteral("--until needs a day (YYYY-MM-DD), not \"%1\".")
+                                .arg(parser.value(o.until)));
+            c.until = QDate(year, month, day);
+        }
+        break;
+    default:
+        break;
+    }
+    return c;
+}

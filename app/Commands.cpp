@@ -1,0 +1,181 @@
+#include "Commands.h"
+
+#include "AppInfo.h"
+#include "Clock.h"
+#include "CommandLine.h"
+#include "DayListing.h"
+#include "ICalendarImport.h"
+#include "Module1.h"
+#include "MonthReport.h"
+#include "QtPrinterDevice.h"
+#include "ScheduleExport.h"
+#include "ScheduleFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+
+// The name the program is run by.
+QString programName()
+{
+    return QString::fromLatin1(AppInfo::Name).toLower();
+}
+
+void say(FILE *stream, const QString &text)
+{
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stream);
+}
+
+int fail(const QString &error)
+{
+    say(stderr, QStringLiteral("%1: %2").arg(programName(), error));
+    return 1;
+}
+
+int list(const CommandLine &c, const Schedule &schedule)
+{
+    const AppointmentStore &store = schedule.appointments;
+    const std::vector<DayRows> days = ListMonthAppointments(store, c.year, c.month);
+    const int first = c.day == 0 ? 1 : c.day;
+    const int last = c.day == 0 ? int(days.size()) - 1 : c.day;
+    QByteArray out;
+    for (int day = first; day <= last; ++day) {
+        const DayRows &rows = days[size_t(day)];
+        for (qsizetype row = 1; row <= rows.count(); ++row) {
+            const qsizetype i = rows.storeIndex(row);
+            const int minute = store.minuteOfDay(i);
+            out += QStringLiteral("%1-%2-%3 %4:%5\t")
+                       .arg(c.year, 4, 10, QLatin1Char('0'))
+                       .arg(c.month, 2, 10, QLatin1Char('0'))
+                       .arg(day, 2, 10, QLatin1Char('0'))
+                       .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                       .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                       .toUtf8();
+            out += store.utf8(AppointmentStore::ClientName, i);
+            out += '\t';
+            out += store.utf8(AppointmentStore::Note, i);
+            out += '\n';
+        }
+    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
+int exportTo(const CommandLine &c, const Schedule &schedule)
+{
+    ICalendarOptions options;
+    options.minutes = c.minutes;
+    if (c.output != QLatin1String("-")) {
+        const ExportResult result = ScheduleExport::Write(c.output, c.format, schedule.name,
+                                                          schedule.appointments, options);
+        if (!result.error.isEmpty())
+            return fail(result.error);
+        say(stdout, result.Summary(c.output));
+        return 0;
+    }
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    const ExportResult result =
+        ScheduleExport::Write(out, c.format, schedule.name, schedule.appointments, options);
+    if (!result.error.isEmpty())
+        return fail(QStringLiteral("Cannot export to standard output: %1.").arg(result.error));
+    // Standard output holds the schedule, so the summary goes with the errors.
+    say(stderr, result.Summary(QStringLiteral("standard output")));
+    return 0;
+}
+
+int importFrom(const CommandLine &c, const Clock &clock)
+{
+    // Saved as File Save saves: only a file that still holds what was read is
+    // replaced, and only by a complete new one.
+    Schedule schedule;
+    FileStamp stamp;
+    const bool exists = QFileInfo::exists(c.file);
+    if (exists) {
+        const QString error = ScheduleFile::Read(c.file, schedule, &stamp);
+        if (!error.isEmpty())
+            return fail(error);
+    } else {
+        schedule.name = QStringLiteral("My Schedule");
+    }
+    const QDate until = c.until.isValid() ? c.until : clock.today().addYears(1);
+    const ImportResult result = ICalendarImport::Read(c.input, schedule.appointments, {until});
+    if (!result.error.isEmpty())
+        return fail(result.error);
+    if (result.added > 0 || !exists) {
+        if (stamp.ChangedOnDisk(c.file))
+            return fail(QStringLiteral("Cannot save \"%1\": another program changed it while "
+                                       "the events were read; nothing was written.")
+                            .arg(c.file));
+        const QString error =
+            ScheduleFile::Write(c.file, schedule.name, schedule.appointments, &stamp);
+        if (!error.isEmpty())
+            return fail(error);
+    }
+    say(stdout, result.Summary(c.input));
+    return 0;
+}
+
+int print(const CommandLine &c, Schedule &&schedule)
+{
+    // The report Print gives in the window, on the same kind of printer.
+    Module1 m;
+    m.strScheduleName = schedule.name;
+    m.appointments = std::move(schedule.appointments);
+    m.lngCurYear = c.year;
+    m.lngCurMonth = c.month;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(c.output);
+    QtPrinterDevice device(&printer);
+    const QString error = MonthReport(m, device).PrintMonth();
+    return error.isEmpty() ? 0 : fail(error);
+}
+
+} // namespace
+
+int RunCommand(const CommandLine &c, const Clock &clock)
+{
+    if (!c.error.isEmpty()) {
+        fail(c.error);
+        say(stderr, QStringLiteral("Try \"%1 --help\".").arg(programName()));
+        return 2;
+    }
+    switch (c.command) {
+    case CommandLine::Help:
+        say(stdout, c.usage.trimmed());
+        return 0;
+    case CommandLine::Version:
+        say(stdout, programName() + QLatin1Char(' ') + QString::fromLatin1(AppInfo::Version));
+        return 0;
+    case CommandLine::Import:
+        return importFrom(c, clock);
+    case CommandLine::Window: // main's to open, not a command
+        return 0;
+    default:
+        break;
+    }
+
+    Schedule schedule;
+    const QString error = ScheduleFile::Read(c.file, schedule);
+    if (!error.isEmpty())
+        return fail(error);
+    switch (c.command) {
+    case CommandLine::Check:
+        say(stdout, QStringLiteral("%1 appointments").arg(schedule.appointments.count()));
+        return 0;
+    case CommandLine::List:
+        return list(c, schedule);
+    case CommandLine::Export:
+        return exportTo(c, schedule);
+    case CommandLine::Print:
+        return print(c, std::move(schedule));
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,72 @@
+#include "CsvExport.h"
+
+#include "AppointmentStore.h"
+#include "ChunkedOutput.h"
+#include "QuickSort.h"
+#include "TimeText.h"
+
+#include <vector>
+
+namespace {
+
+void appendField(QByteArray &row, QByteArrayView value)
+{
+    if (value.indexOf(',') < 0 && value.indexOf('"') < 0 && value.indexOf('\r') < 0 &&
+        value.indexOf('\n') < 0) {
+        row.append(value);
+        return;
+    }
+    row.append('"');
+    for (char c : value) {
+        if (c == '"')
+            row.append('"');
+        row.append(c);
+    }
+    row.append('"');
+}
+
+} // namespace
+
+namespace CsvExport {
+
+ExportResult Write(QIODevice &out, const AppointmentStore &store)
+{
+    // Date, minute of the day and store index packed into one key, so that one
+    // sort gives date and time order with store order among equal times.
+    ExportResult result;
+    std::vector<quint64> keys;
+    keys.reserve(size_t(store.count()));
+    for (qsizetype i = 1; i <= store.count(); ++i) {
+        if (store.dateKey(i) == 0)
+            ++result.skipped;
+        else
+            keys.push_back(quint64(store.dateKey(i)) << 41 | quint64(store.minuteOfDay(i)) << 30 |
+                           quint64(i));
+    }
+    QuickSort(keys, 1, qsizetype(keys.size()));
+
+    ChunkedOutput output(out);
+    output.append("Date,Time,Client Name,Note\r\n");
+    QByteArray row;
+    for (const quint64 key : keys) {
+        const qsizetype i = qsizetype(key & ((quint64(1) << 30) - 1));
+        TimeParts t;
+        TimeText::read(store.utf8(AppointmentStore::ApptTime, i), t);
+        row = QByteArray::number(t.year).rightJustified(4, '0') + '-' +
+              QByteArray::number(t.month).rightJustified(2, '0') + '-' +
+              QByteArray::number(t.day).rightJustified(2, '0') + ',' +
+              QByteArray::number(t.hour).rightJustified(2, '0') + ':' +
+              QByteArray::number(t.minute).rightJustified(2, '0') + ',';
+        appendField(row, store.utf8(AppointmentStore::ClientName, i));
+        row.append(',');
+        appendField(row, store.utf8(AppointmentStore::Note, i));
+        row.append("\r\n");
+        output.append(row);
+        ++result.written;
+    }
+    if (!output.flush())
+        result.error = output.error();
+    return result;
+}
+
+} // namespace CsvExport

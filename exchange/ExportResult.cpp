@@ -1,0 +1,37 @@
+#include "ExportResult.h"
+
+#include <QSaveFile>
+
+QString CountOf(qsizetype n, const char *singular, const char *plural)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? singular : plural));
+}
+
+QString ExportResult::Summary(const QString &destination) const
+{
+    QString text = QStringLiteral("Exported %1 to \"%2\".")
+                       .arg(CountOf(written, "appointment", "appointments"), destination);
+    if (skipped > 0)
+        text += QStringLiteral(" Left out %1 whose time is not a date and time.")
+                    .arg(CountOf(skipped, "appointment", "appointments"));
+    return text;
+}
+
+ExportResult ExportResult::ToFile(const QString &path,
+                                  const std::function<ExportResult(QIODevice &)> &write)
+{
+    QSaveFile file(path);
+    ExportResult result;
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+    } else {
+        result = write(file);
+        if (!result.error.isEmpty())
+            file.cancelWriting();
+        else if (!file.commit())
+            result.error = file.errorString();
+    }
+    if (!result.error.isEmpty())
+        result.error = QStringLiteral("Cannot export to \"%1\": %2.").arg(path, result.error);
+    return result;
+}

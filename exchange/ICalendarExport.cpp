@@ -1,0 +1,152 @@
+#include "ICalendarExport.h"
+
+#include "AppInfo.h"
+#include "AppointmentStore.h"
+#include "ChunkedOutput.h"
+#include "LibIcal.h"
+#include "TimeText.h"
+#include "ValueKey.h"
+
+#include <QCryptographicHash>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using LibIcal::Component;
+
+// UIDs from an appointment's values and its ordinal among appointments with
+// the same values. Only values that occur more than once need a count, and a
+// first pass over small hashes finds those, so a big schedule of distinct
+// appointments costs one number each.
+class UidMaker
+{
+public:
+    explicit UidMaker(const AppointmentStore &store)
+    {
+        std::vector<size_t> hashes;
+        hashes.reserve(size_t(store.count()));
+        for (qsizetype i = 1; i <= store.count(); ++i)
+            hashes.push_back(qHash(ValueKey(store, i)));
+        std::sort(hashes.begin(), hashes.end());
+        for (size_t k = 1; k < hashes.size(); ++k) {
+            if (hashes[k] == hashes[k - 1])
+                m_repeated.insert(hashes[k]);
+        }
+    }
+
+    QByteArray next(const QByteArray &key)
+    {
+        const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha1);
+        int ordinal = 1;
+        if (m_repeated.count(qHash(key)))
+            ordinal = ++m_seen[digest.toStdString()];
+        return digest.toHex() + '-' + QByteArray::number(ordinal) + "@moxtrel";
+    }
+
+private:
+    std::unordered_set<size_t> m_repeated;
+    std::unordered_map<std::string, int> m_seen;
+};
+
+// This computer's time zone as libical knows it; null when it does not.
+icaltimezone *localZone()
+{
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    return id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
+}
+
+icalproperty *dateTimeProperty(icalproperty *property, icaltimezone *zone)
+{
+    if (zone && zone != icaltimezone_get_utc_timezone())
+        icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+    return property;
+}
+
+// The calendar's opening lines, and its last line, between which the events go.
+std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezone *zone)
+{
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    const QByteArray prodid = QByteArrayLiteral("-//") + AppInfo::Name + "//" + AppInfo::Name +
+                              ' ' + AppInfo::Version + "//EN";
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid(prodid.constData()));
+    if (!name.isEmpty()) {
+        icalproperty *calName = icalproperty_new_x(name.toUtf8().constData());
+        icalproperty_set_x_name(calName, "X-WR-CALNAME");
+        icalcomponent_add_property(calendar.get(), calName);
+    }
+    if (zone && zone != icaltimezone_get_utc_timezone())
+        icalcomponent_add_component(calendar.get(),
+                                    icalcomponent_new_clone(icaltimezone_get_component(zone)));
+    const QByteArray text = LibIcal::Text(calendar.get());
+    const qsizetype end = text.lastIndexOf("END:VCALENDAR");
+    return {text.first(end), text.sliced(end)};
+}
+
+} // namespace
+
+namespace ICalendarExport {
+
+ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &store,
+                   const ICalendarOptions &options)
+{
+    LibIcal::Init();
+    icaltimezone *const zone = localZone();
+    icaltimezone *const utc = icaltimezone_get_utc_timezone();
+    const QDateTime stampTime =
+        options.stamp.isValid() ? options.stamp : QDateTime::currentDateTimeUtc();
+    const icaltimetype stamp = icaltime_from_timet_with_zone(stampTime.toSecsSinceEpoch(), 0, utc);
+    const icaldurationtype duration = icaldurationtype_from_int(options.minutes * 60);
+
+    ExportResult result;
+    ChunkedOutput output(out);
+    const auto [head, tail] = calendarFrame(name, zone);
+    output.append(head);
+    UidMaker uids(store);
+    for (qsizetype i = 1; i <= store.count(); ++i) {
+        TimeParts t;
+        if (!TimeText::read(store.utf8(AppointmentStore::ApptTime, i), t)) {
+            ++result.skipped;
+            continue;
+        }
+        icaltimetype start = icaltime_null_time();
+        start.year = t.year;
+        start.month = t.month;
+        start.day = t.day;
+        start.hour = t.hour;
+        start.minute = t.minute;
+        start.zone = zone;
+
+        Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+        icalcomponent_add_property(event.get(),
+                                   icalproperty_new_uid(uids.next(ValueKey(store, i)).constData()));
+        icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
+        icalcomponent_add_property(event.get(),
+                                   dateTimeProperty(icalproperty_new_dtstart(start), zone));
+        icalcomponent_add_property(
+            event.get(),
+            dateTimeProperty(icalproperty_new_dtend(icaltime_add(start, duration)), zone));
+        // An empty text value does not read back, so an empty name or note is left out.
+        const QByteArrayView client = store.utf8(AppointmentStore::ClientName, i);
+        if (!client.isEmpty())
+            icalcomponent_add_property(event.get(),
+                                       icalproperty_new_summary(client.toByteArray().constData()));
+        const QByteArrayView note = store.utf8(AppointmentStore::Note, i);
+        if (!note.isEmpty())
+            icalcomponent_add_property(
+                event.get(), icalproperty_new_description(note.toByteArray().constData()));
+        output.append(LibIcal::Text(event.get()));
+        ++result.written;
+    }
+    output.append(tail);
+    if (!output.flush())
+        result.error = output.error();
+    return result;
+}
+
+} // namespace ICalendarExport

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ExportResult.h"
+
+#include <QDateTime>
+
+class AppointmentStore;
+class QIODevice;
+
+// How an iCalendar export writes its events.
+struct ICalendarOptions {
+    int minutes = 60; // from DTSTART to DTEND
+    QDateTime stamp;  // DTSTAMP of every event; invalid: the time of the export
+};
+
+// The schedule as one iCalendar (RFC 5545) calendar named after it, with one
+// VEVENT per appointment whose time text reads as a date and time: at that
+// wall-clock time in this computer's time zone, with the zone's VTIMEZONE
+// from libical, or in floating time when libical does not know the zone.
+// A UID comes from the appointment's values and its place among identical
+// ones, so exporting an unchanged schedule again gives the same UIDs and a
+// calendar that imports it twice updates instead of duplicating. Events are
+// written one at a time: memory does not grow with the schedule.
+namespace ICalendarExport {
+
+ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &store,
+                   const ICalendarOptions &options = {});
+
+} // namespace ICalendarExport

@@ -1,0 +1,21 @@
+#include "LibIcal.h"
+
+#include <mutex>
+
+namespace LibIcal {
+
+void Init()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
+}
+
+QByteArray Text(icalcomponent *component)
+{
+    char *text = icalcomponent_as_ical_string_r(component);
+    QByteArray result(text);
+    icalmemory_free_buffer(text);
+    return result;
+}
+
+} // namespace LibIcal

@@ -1,0 +1,98 @@
+#include "ScheduleExchange.h"
+
+#include "Clock.h"
+#include "CommonDialog.h"
+#include "ICalendarImport.h"
+#include "MessageBoxes.h"
+#include "Module1.h"
+#include "ScheduleExport.h"
+#include "WaitCursor.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool chosen(const QString &path)
+{
+    return !path.isEmpty() && path != CommonDialog::ErrorResult;
+}
+
+void showSummary(MessageBoxes &messages, QWidget *window, const QString &text)
+{
+    messages.MsgBox(window, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok});
+}
+
+} // namespace
+
+ScheduleExchange::ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop,
+                                   CommonDialog &dialog, std::function<void()> redraw)
+    : m(m)
+    , m_window(window)
+    , m_desktop(desktop)
+    , m_dialog(dialog)
+    , m_redraw(std::move(redraw))
+{}
+
+void ScheduleExchange::FileImport()
+{
+    WaitCursor wait(m_window);
+    // The same options as File Open; they stay set on the dialog as its do.
+    m_dialog.setOption(CommonDialog::OSPFileMustExist, true);
+    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
+    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
+    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.ShowOpen(m_window, QString(), QString(),
+                      {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("All Files (*.*)")}},
+                      {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
+                      QStringLiteral(".ics"), QStringLiteral("Import Events"));
+    const QString path = m_dialog.OSRPathFile();
+    if (!chosen(path))
+        return;
+    const ImportResult result =
+        ICalendarImport::Read(path, m.appointments, {m_desktop.clock->today().addYears(1)});
+    if (!result.error.isEmpty()) {
+        m_desktop.messages->ShowError(m_window, result.error);
+        return;
+    }
+    if (result.added > 0) {
+        m.SetModified(true);
+        m_redraw();
+    }
+    showSummary(*m_desktop.messages, m_window, result.Summary(QFileInfo(path).fileName()));
+}
+
+void ScheduleExchange::FileExport()
+{
+    WaitCursor wait(m_window);
+    // The same options as File Save As.
+    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
+    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
+    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
+    // Named after the schedule's file, beside it.
+    const QString suggested = m.strScheduleFile.isEmpty()
+                                  ? QString()
+                                  : QFileInfo(m.strScheduleFile)
+                                        .dir()
+                                        .filePath(QFileInfo(m.strScheduleFile).completeBaseName() +
+                                                  QStringLiteral(".ics"));
+    m_dialog.ShowSave(m_window, suggested, QString(),
+                      {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("CSV (*.csv)")}},
+                      {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
+                      QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
+    const QString path = m_dialog.OSRPathFile();
+    if (!chosen(path))
+        return;
+    // A name that ends in neither .ics nor .csv gets iCalendar, the default.
+    const ScheduleExport::Format format =
+        ScheduleExport::FormatOfPath(path) == ScheduleExport::Format::Csv
+            ? ScheduleExport::Format::Csv
+            : ScheduleExport::Format::ICalendar;
+    const ExportResult result =
+        ScheduleExport::Write(path, format, m.strScheduleName, m.appointments);
+    if (!result.error.isEmpty())
+        m_desktop.messages->ShowError(m_window, result.error);
+    else
+        showSummary(*m_desktop.messages, m_window, result.Summary(QFileInfo(path).fileName()));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <functional>
+
+class CommonDialog;
+class Module1;
+class QWidget;
+
+// File Import and File Export: iCalendar into the open schedule, the open
+// schedule out as iCalendar or CSV, through the window's file dialog, with
+// the hourglass while the work runs. The summary and errors are shown in
+// message boxes; a file that cannot be read changes nothing.
+class ScheduleExchange
+{
+public:
+    // redraw shows the shown month again after appointments were added.
+    ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop, CommonDialog &dialog,
+                     std::function<void()> redraw);
+
+    void FileImport();
+    void FileExport();
+
+private:
+    Module1 &m;
+    QWidget *m_window;
+    Desktop m_desktop;
+    CommonDialog &m_dialog;
+    std::function<void()> m_redraw;
+};

@@ -1,0 +1,445 @@
+// iCalendar export and import: round trips in several time zones, the form
+// of what is written, times and repeats read from other programs' files,
+// what is skipped, malformed files and importing twice.
+#include "AppointmentStore.h"
+#include "ICalendarExport.h"
+#include "ICalendarImport.h"
+#include "TestMain.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+
+#include <ctime>
+
+namespace {
+
+// The time zone of this process while it lives, as TZ names it.
+class TimeZoneScope
+{
+public:
+    explicit TimeZoneScope(const QByteArray &zone)
+        : m_old(qgetenv("TZ"))
+        , m_hadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope()
+    {
+        if (m_hadOld)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_hadOld;
+};
+
+// Appointments as "time|client name|note".
+AppointmentStore storeOf(const QStringList &appointments)
+{
+    AppointmentStore store;
+    for (const QString &a : appointments) {
+        const QStringList v = a.split(QLatin1Char('|'));
+        store.append(v.value(1), v.value(2), v.value(0));
+    }
+    return store;
+}
+
+QStringList listOf(const AppointmentStore &store)
+{
+    QStringList list;
+    for (qsizetype i = 1; i <= store.count(); ++i)
+        list << store.value(AppointmentStore::ApptTime, i) + QLatin1Char('|') +
+                    store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
+                    store.value(AppointmentStore::Note, i);
+    return list;
+}
+
+QByteArray exportOf(const AppointmentStore &store, const ICalendarOptions &options = {},
+                    ExportResult *result = nullptr)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const ExportResult r = ICalendarExport::Write(out, QStringLiteral("Dr. Ruiz"), store, options);
+    if (result)
+        *result = r;
+    return out.data();
+}
+
+// The content lines of iCalendar text, folded lines joined again.
+QStringList contentLines(const QByteArray &ics)
+{
+    return QString::fromUtf8(QByteArray(ics).replace("\r\n ", "")).split(QStringLiteral("\r\n"));
+}
+
+ImportResult importInto(AppointmentStore &store, const QByteArray &ics,
+                        QDate until = QDate(2004, 12, 31))
+{
+    QBuffer in;
+    in.setData(ics);
+    in.open(QIODevice::ReadOnly);
+    return ICalendarImport::Read(in, store, {until});
+}
+
+// A calendar around the given lines, each ended by CR LF.
+QByteArray calendar(const QStringList &lines)
+{
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\n" +
+            lines.join(QStringLiteral("\r\n")) + "\r\nEND:VCALENDAR\r\n")
+        .toUtf8();
+}
+
+QStringList vevent(const QStringList &properties, const QString &uid = QStringLiteral("e1"))
+{
+    return QStringList{QStringLiteral("BEGIN:VEVENT"), QStringLiteral("UID:") + uid,
+                       QStringLiteral("DTSTAMP:20030701T000000Z")} +
+           properties + QStringList{QStringLiteral("END:VEVENT")};
+}
+
+} // namespace
+
+class ICalendarTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTripGivesTheSameAppointments_data();
+    void roundTripGivesTheSameAppointments();
+    void exportWritesLocalWallClock_data();
+    void exportWritesLocalWallClock();
+    void exportedEventsAreComplete();
+    void importConvertsToLocalTime_data();
+    void importConvertsToLocalTime();
+    void importExpandsRepeats_data();
+    void importExpandsRepeats();
+    void importSkipsAndSaysWhy();
+    void malformedFileChangesNothing_data();
+    void malformedFileChangesNothing();
+    void importingTwiceAddsNothing();
+};
+
+void ICalendarTest::roundTripGivesTheSameAppointments_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QStringList>("appointments");
+
+    const QString longName = QStringLiteral("Dr. Émile Zoë Brontë-Müller, ") + QString(172, u'ß');
+    const QStringList awkward{"07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
+                              "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
+                              "12/31/2003 23:45|Back\\slash \\n and \\, and ;|a:b;c,d\\e",
+                              "01/01/2004 00:00|" + longName + "|" + longName,
+                              "02/29/2004 06:15||no name",
+                              "03/28/2004 02:30|Night owl|",
+                              "7/5/2003 9:30|Short form|written in the standard form",
+                              "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا"};
+    QTest::newRow("awkward values in Kathmandu (+05:45)")
+        << QByteArray("Asia/Kathmandu") << awkward;
+    QTest::newRow("awkward values in Kiritimati (+14:00)")
+        << QByteArray("Pacific/Kiritimati") << awkward;
+    QTest::newRow("awkward values in New York, both sides of summer time")
+        << QByteArray("America/New_York") << awkward;
+    QTest::newRow("awkward values in UTC") << QByteArray("UTC") << awkward;
+    QTest::newRow("a zone libical does not know: floating time")
+        << QByteArray("Moxtrel/Nowhere") << awkward;
+}
+
+void ICalendarTest::roundTripGivesTheSameAppointments()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QStringList, appointments);
+    TimeZoneScope scope(zone);
+
+    AppointmentStore store = storeOf(appointments + QStringList{"not a time|Broken|x"});
+    ExportResult written;
+    const QByteArray ics = exportOf(store, {}, &written);
+    QCOMPARE(written.written, appointments.size());
+    QCOMPARE(written.skipped, 1);
+    QCOMPARE(written.error, QString());
+
+    AppointmentStore back;
+    const ImportResult read = importInto(back, ics);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(read.added, appointments.size());
+    QStringList expected = appointments;
+    // The one time text in a short form comes back in the standard form.
+    expected.replaceInStrings(QStringLiteral("7/5/2003 9:30|"),
+                              QStringLiteral("07/05/2003 09:30|"));
+    QCOMPARE(listOf(back), expected);
+}
+
+void ICalendarTest::exportWritesLocalWallClock_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("dtstart");
+    QTest::addColumn<QString>("dtend");
+    QTest::addColumn<bool>("vtimezone");
+
+    QTest::newRow("Kathmandu: TZID and its VTIMEZONE")
+        << QByteArray("Asia/Kathmandu")
+        << "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Kathmandu:20030715T233000"
+        << "DTEND;TZID=/freeassociation.sourceforge.net/Asia/Kathmandu:20030716T003000" << true;
+    QTest::newRow("UTC: UTC times") << QByteArray("UTC") << "DTSTART:20030715T233000Z"
+                                    << "DTEND:20030716T003000Z" << false;
+    QTest::newRow("unknown zone: floating times")
+        << QByteArray("Moxtrel/Nowhere") << "DTSTART:20030715T233000"
+        << "DTEND:20030716T003000" << false;
+}
+
+void ICalendarTest::exportWritesLocalWallClock()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, dtstart);
+    QFETCH(QString, dtend);
+    QFETCH(bool, vtimezone);
+    TimeZoneScope scope(zone);
+
+    const QStringList lines = contentLines(exportOf(storeOf({"07/15/2003 23:30|Ann|"})));
+    QVERIFY2(lines.contains(dtstart), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(lines.contains(dtend));
+    QCOMPARE(lines.contains(QStringLiteral("BEGIN:VTIMEZONE")), vtimezone);
+    if (vtimezone)
+        QVERIFY(lines.contains(QStringLiteral("TZID:/freeassociation.sourceforge.net/") +
+                               QString::fromLatin1(zone)));
+}
+
+void ICalendarTest::exportedEventsAreComplete()
+{
+    TimeZoneScope scope("UTC");
+    const AppointmentStore store =
+        storeOf({"07/15/2003 09:30|Ann|Paid", "07/15/2003 09:30|Ann|Paid",
+                 "07/16/2003 10:00|" + QString(200, u'x') + "|"});
+    ICalendarOptions options;
+    options.minutes = 90;
+    options.stamp = QDateTime(QDate(2001, 8, 14), QTime(12, 0), Qt::UTC);
+    const QByteArray ics = exportOf(store, options);
+
+    QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
+    for (const QByteArray &line : ics.split('\n')) {
+        QVERIFY2(line.isEmpty() || line.endsWith('\r'), line.constData());
+        QVERIFY2(line.size() <= 76, line.constData()); // 75 octets and the CR
+    }
+    const QStringList lines = contentLines(ics);
+    QVERIFY(lines.contains(QStringLiteral("VERSION:2.0")));
+    QVERIFY(lines.contains(QStringLiteral("PRODID:-//Moxtrel//Moxtrel 2.0.2//EN")));
+    QVERIFY(lines.contains(QStringLiteral("X-WR-CALNAME:Dr. Ruiz")));
+    QCOMPARE(lines.count(QStringLiteral("BEGIN:VEVENT")), 3);
+    QCOMPARE(lines.count(QStringLiteral("DTSTAMP:20010814T120000Z")), 3);
+    QCOMPARE(lines.count(QStringLiteral("DTEND:20030715T110000Z")), 2);
+    QCOMPARE(lines.count(QStringLiteral("DESCRIPTION:Paid")), 2);
+    QCOMPARE(lines.filter(QStringLiteral("DESCRIPTION")).size(), 2); // none for an empty note
+    QVERIFY(lines.contains(QStringLiteral("SUMMARY:") + QString(200, u'x')));
+
+    // One UID each, the same on every export of the unchanged schedule.
+    const QStringList uids = lines.filter(QRegularExpression(QStringLiteral("^UID:")));
+    QCOMPARE(uids.size(), 3);
+    QCOMPARE(QSet<QString>(uids.begin(), uids.end()).size(), 3);
+    QCOMPARE(contentLines(exportOf(store, options)).filter(QRegularExpression("^UID:")), uids);
+}
+
+void ICalendarTest::importConvertsToLocalTime_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("time");
+
+    // Read in Los Angeles, on summer time in July: UTC-7.
+    QTest::newRow("UTC") << vevent({"DTSTART:20030715T160000Z"}) << "07/15/2003 09:00";
+    QTest::newRow("TZID of a VTIMEZONE in the file, far from ours")
+        << QStringList{"BEGIN:VTIMEZONE",    "TZID:Tokyo Standard Time",
+                       "BEGIN:STANDARD",     "DTSTART:16010101T000000",
+                       "TZOFFSETFROM:+0900", "TZOFFSETTO:+0900",
+                       "END:STANDARD",       "END:VTIMEZONE"} +
+               vevent({"DTSTART;TZID=Tokyo Standard Time:20030716T090000"})
+        << "07/15/2003 17:00";
+    QTest::newRow("TZID naming a zone libical knows")
+        << vevent({"DTSTART;TZID=Europe/Berlin:20030715T180000"}) << "07/15/2003 09:00";
+    QTest::newRow("TZID across the date line")
+        << vevent({"DTSTART;TZID=Pacific/Kiritimati:20030716T010000"}) << "07/15/2003 04:00";
+    QTest::newRow("floating") << vevent({"DTSTART:20030715T093000"}) << "07/15/2003 09:30";
+    QTest::newRow("seconds are dropped")
+        << vevent({"DTSTART:20030715T093059"}) << "07/15/2003 09:30";
+    QTest::newRow("all-day date at midnight")
+        << vevent({"DTSTART;VALUE=DATE:20030715"}) << "07/15/2003 00:00";
+}
+
+void ICalendarTest::importConvertsToLocalTime()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, time);
+    TimeZoneScope scope("America/Los_Angeles");
+
+    AppointmentStore store;
+    QCOMPARE(
+        importInto(store, calendar(lines + vevent({"DTSTART:20030101T000000Z"}, "other"))).error,
+        QString());
+    QCOMPARE(store.count(), 2);
+    QCOMPARE(store.value(AppointmentStore::ApptTime, 1), time);
+    QCOMPARE(store.value(AppointmentStore::ApptTime, 2), QStringLiteral("12/31/2002 16:00"));
+}
+
+void ICalendarTest::importExpandsRepeats_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QDate>("until");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("stopped");
+
+    const QString start = QStringLiteral("DTSTART:20030715T093000"); // a Tuesday
+    const QDate yearEnd(2003, 12, 31);
+    QTest::newRow("weekly, COUNT")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;COUNT=3"}) << yearEnd
+        << QStringList{"07/15/2003 09:30|Ann", "07/22/2003 09:30|Ann", "07/29/2003 09:30|Ann"}
+        << false;
+    QTest::newRow("weekly, UNTIL")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;UNTIL=20030729T093000"}) << yearEnd
+        << QStringList{"07/15/2003 09:30|Ann", "07/22/2003 09:30|Ann", "07/29/2003 09:30|Ann"}
+        << false;
+    QTest::newRow("weekly without end, up to the last day")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY"}) << QDate(2003, 7, 29)
+        << QStringList{"07/15/2003 09:30|Ann", "07/22/2003 09:30|Ann", "07/29/2003 09:30|Ann"}
+        << true;
+    QTest::newRow("a start after the last day still comes in")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY"}) << QDate(2003, 7, 1)
+        << QStringList{"07/15/2003 09:30|Ann"} << true;
+    QTest::newRow("EXDATE and RDATE")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;COUNT=3", "EXDATE:20030722T093000",
+                   "RDATE:20030801T140000"})
+        << yearEnd
+        << QStringList{"07/15/2003 09:30|Ann", "07/29/2003 09:30|Ann", "08/01/2003 14:00|Ann"}
+        << false;
+    QTest::newRow("an override moves one occurrence")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;COUNT=3"}) +
+               vevent({"RECURRENCE-ID:20030722T093000", "DTSTART:20030723T160000",
+                       "SUMMARY:Ann (moved)"})
+        << yearEnd
+        << QStringList{"07/15/2003 09:30|Ann", "07/29/2003 09:30|Ann",
+                       "07/23/2003 16:00|Ann (moved)"}
+        << false;
+    QTest::newRow("a cancelled override drops one occurrence")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;COUNT=3"}) +
+               vevent(
+                   {"RECURRENCE-ID:20030722T093000", "DTSTART:20030722T093000", "STATUS:CANCELLED"})
+        << yearEnd << QStringList{"07/15/2003 09:30|Ann", "07/29/2003 09:30|Ann"} << false;
+    QTest::newRow("a start the rule does not meet is the first occurrence")
+        << vevent({start, "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;BYDAY=MO;COUNT=2"}) << yearEnd
+        << QStringList{"07/15/2003 09:30|Ann", "07/21/2003 09:30|Ann", "07/28/2003 09:30|Ann"}
+        << false;
+    QTest::newRow("all-day, weekly, with an excluded day")
+        << vevent({"DTSTART;VALUE=DATE:20030715", "SUMMARY:Ann", "RRULE:FREQ=WEEKLY;COUNT=3",
+                   "EXDATE;VALUE=DATE:20030729"})
+        << yearEnd << QStringList{"07/15/2003 00:00|Ann", "07/22/2003 00:00|Ann"} << false;
+}
+
+void ICalendarTest::importExpandsRepeats()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QDate, until);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, stopped);
+
+    AppointmentStore store;
+    const ImportResult result = importInto(store, calendar(lines), until);
+    QCOMPARE(result.error, QString());
+    QStringList found = listOf(store);
+    found.replaceInStrings(QRegularExpression(QStringLiteral("\\|$")), QString());
+    QCOMPARE(found, expected);
+    QCOMPARE(result.stoppedAt, stopped ? until : QDate());
+}
+
+void ICalendarTest::importSkipsAndSaysWhy()
+{
+    const QByteArray ics =
+        calendar(vevent({"DTSTART:20030715T093000", "SUMMARY:Ann",
+                         "DESCRIPTION:first line\\nsecond\\r\\nthird", "LOCATION:"}) +
+                 vevent({"DTSTART:20030716T093000", "SUMMARY:Bob", "STATUS:CANCELLED"}, "e2") +
+                 vevent({"SUMMARY:No start"}, "e3") +
+                 QStringList{"BEGIN:VTODO", "UID:t1", "DTSTAMP:20030701T000000Z", "SUMMARY:Call",
+                             "END:VTODO", "BEGIN:VJOURNAL", "UID:j1", "DTSTAMP:20030701T000000Z",
+                             "END:VJOURNAL"});
+    AppointmentStore store;
+    const ImportResult result = importInto(store, ics);
+    QCOMPARE(result.error, QString());
+    QCOMPARE(listOf(store), QStringList{"07/15/2003 09:30|Ann|first line second third"});
+    QCOMPARE(
+        result.Summary(QStringLiteral("work.ics")),
+        QStringLiteral("Imported \"work.ics\": 1 appointment added, 0 already in the schedule. "
+                       "Skipped 1 cancelled, 2 to-dos, journal entries or free/busy times, "
+                       "1 event without a start time."));
+}
+
+void ICalendarTest::malformedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("a CSV file") << QByteArray(
+                                       "Date,Time,Client Name,Note\r\n2003-07-15,09:30,Ann,\r\n")
+                                << "line 1: this is not iCalendar data: Date,Time,Client Name,Note";
+    QTest::newRow("empty file") << QByteArray() << "there is no calendar (BEGIN:VCALENDAR) in it";
+    QTest::newRow("a start that is not a date")
+        << calendar(vevent({"DTSTART:2003071", "SUMMARY:Ann"}))
+        << "line 7: Can't parse as DATE-TIME value in DTSTART property. Removing entire property: "
+           "2003071";
+    QTest::newRow("a line without a property, after folded lines")
+        << calendar(vevent({"SUMMARY:" + QString(100, u'a') + "\r\n " + QString(100, u'b') +
+                                "\r\n\t" + QString(100, u'c'),
+                            "this is not a property"}))
+        << "line 10: Got a data line, but could not find a property name or component begin tag: "
+           "this is not a property";
+    QTest::newRow("lines ended by CR alone")
+        << QByteArray("BEGIN:VCALENDAR\rVERSION:2.0\rBEGIN:VEVENT\rDTSTART:x\rEND:VEVENT\r"
+                      "END:VCALENDAR\r")
+        << "line 4: Can't parse as DATE-TIME value in DTSTART property. Removing entire property: "
+           "x";
+    QTest::newRow("the file ends inside the calendar")
+        << QByteArray(
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20030715T093000\r\n"
+               "END:VEVENT\r\n")
+        << "line 5: the file ends before every BEGIN has its END";
+    QTest::newRow("an event without its END")
+        << QByteArray("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20030715T093000\r\n"
+                      "END:VCALENDAR\r\n")
+        << "line 4: the file ends before every BEGIN has its END";
+}
+
+void ICalendarTest::malformedFileChangesNothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.ics"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+
+    AppointmentStore store = storeOf({"07/15/2003 09:30|Kept|"});
+    const ImportResult result = ICalendarImport::Read(path, store, {QDate(2004, 1, 1)});
+    QCOMPARE(result.error, QStringLiteral("Cannot import \"%1\": %2.").arg(path, error));
+    QCOMPARE(listOf(store), QStringList{"07/15/2003 09:30|Kept|"});
+}
+
+void ICalendarTest::importingTwiceAddsNothing()
+{
+    const QByteArray ics =
+        calendar(vevent({"DTSTART:20030715T093000", "SUMMARY:Ann"}) +
+                 vevent({"DTSTART:20030715T093000", "SUMMARY:Ann"}, "e2") +
+                 vevent({"DTSTART:20030716T100000", "SUMMARY:Bob", "DESCRIPTION:Paid"}, "e3"));
+    AppointmentStore store = storeOf({"07/15/2003 09:30|Ann|"});
+
+    ImportResult first = importInto(store, ics);
+    QCOMPARE(first.added, 2);
+    QCOMPARE(first.present, 1);
+    ImportResult second = importInto(store, ics);
+    QCOMPARE(second.added, 0);
+    QCOMPARE(second.present, 3);
+    QCOMPARE(listOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
+                                         "07/16/2003 10:00|Bob|Paid"}));
+}
+
+MOXTREL_TEST_MAIN(ICalendarTest)
+#include "tst_ical.moc"
