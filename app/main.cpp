@@ -47,6 +47,13 @@ int runWindow(int argc, char **argv)
     return app.exec();
 }
 
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -54,7 +61,12 @@ int main(int argc, char **argv)
     QStringList words;
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
-    const CommandLine::Needs needs = CommandLine::NeedsOf(words);
+    CommandLine::Needs needs = CommandLine::NeedsOf(words);
+    // Words that are not ours may be Qt's own options for the window; with no
+    // display there is no window to give them to, so they are a usage error.
+    if (needs == CommandLine::NeedsWindow && !hasDisplay() &&
+        !CommandLine::Parse(words).error.isEmpty())
+        needs = CommandLine::NeedsNothing;
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
 
@@ -62,9 +74,7 @@ int main(int argc, char **argv)
     if (needs == CommandLine::NeedsFonts) {
         // The report measures text in real fonts; without a display they come
         // through the offscreen platform.
-        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
-            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         return RunCommand(CommandLine::Parse(app.arguments()), clock);

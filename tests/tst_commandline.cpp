@@ -231,6 +231,9 @@ void CommandLineTest::commandsPrintAndExit_data()
                                      "2003-07-31 16:30\\tVictor Ionescu\\tLast visit before "
                                      "holidays\\n$"
                                   << "^$";
+    QTest::newRow("unknown option without a display")
+        << QStringList{"--bogus", ReportFile} << 2 << "^$"
+        << "^moxtrel: Unknown option 'bogus'\\.\\nTry \"moxtrel --help\"\\.\\n$";
     QTest::newRow("list, a usage error") << QStringList{"--list", "July", ReportFile} << 2 << "^$"
                                          << "not \"July\"\\.\\nTry \"moxtrel --help\"\\.\\n$";
     QTest::newRow("export CSV to standard output")
