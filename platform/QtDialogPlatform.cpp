@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 namespace {
 
@@ -62,13 +63,34 @@ QString QtDialogPlatform::QtPatterns(const QString &patterns)
     return result.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// Each filter's name and patterns, from the record's list of NUL-ended texts.
+QList<std::pair<QString, QString>> filterRows(const QString &filter)
+{
+    QList<std::pair<QString, QString>> rows;
+    const QStringList parts = filter.split(Nul);
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2)
+        rows.append({parts[i], parts[i + 1]});
+    return rows;
+}
+
+} // namespace
+
 QStringList QtDialogPlatform::NameFilters(const QString &filter)
 {
     QStringList filters;
-    const QStringList parts = filter.split(Nul);
-    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + QtPatterns(parts[i + 1]) + QLatin1Char(')');
+    for (const auto &[name, patterns] : filterRows(filter))
+        filters << name + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
     return filters;
+}
+
+QStringList QtDialogPlatform::FilterPatterns(const QString &filter)
+{
+    QStringList patterns;
+    for (const auto &row : filterRows(filter))
+        patterns << row.second;
+    return patterns;
 }
 
 std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNameRecord &record,
@@ -94,6 +116,22 @@ std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNam
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);
+    // A filter for one kind of file gives a name typed without an extension
+    // that kind's extension, as the desktop's own dialogs do; any other filter
+    // keeps the default one.
+    QObject::connect(
+        dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+        [d = dialog.get(), filters, patterns = FilterPatterns(record.filter),
+         suffix](const QString &chosen) {
+            // Shown without its patterns, the filter comes back as its name.
+            qsizetype row = 0;
+            while (row < filters.size() && filters[row] != chosen &&
+                   !filters[row].startsWith(chosen + QStringLiteral(" (")))
+                ++row;
+            static const QRegularExpression oneKind(QStringLiteral("^\\*\\.([A-Za-z0-9]+)$"));
+            const QRegularExpressionMatch match = oneKind.match(patterns.value(row).trimmed());
+            d->setDefaultSuffix(match.hasMatch() ? match.captured(1) : suffix);
+        });
 
     const QString folder = UpToNul(record.initialDir);
     if (!folder.isEmpty())

@@ -30,6 +30,8 @@ public:
                                                      QPrinter *printer);
     // The record's filter list as Qt name filters: "name (patterns)".
     static QStringList NameFilters(const QString &filter);
+    // The record's filter list as its patterns, one entry per filter.
+    static QStringList FilterPatterns(const QString &filter);
     // Patterns matched as the desktop's own dialogs match them: letters in
     // either case, "*.*" as every file; several patterns part at ';'.
     static QString QtPatterns(const QString &patterns);

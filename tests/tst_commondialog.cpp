@@ -7,6 +7,7 @@
 #include "RecordingDialogPlatform.h"
 #include "TestMain.h"
 
+#include <QComboBox>
 #include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void qtPatternsMatchAnyCase();
     void qtFileDialogFollowsRecord();
     void qtOpenDialogListsSchedulesInAnyCase();
+    void qtSaveDialogTakesExtensionOfChosenFilter();
     void qtSaveDialogAsksBeforeCreatingFile();
     void qtSaveDialogRefusesMissingFolder();
     void qtPrintDialogKeepsPrintToFile();
@@ -399,6 +401,30 @@ void CommonDialogTest::qtFileDialogFollowsRecord()
 
 // Qt's own dialog already ignores case; this shows that the bracketed
 // patterns the native dialogs need still work in it.
+// Choosing the filter of one kind of file gives a name typed without an
+// extension that kind's extension.
+void CommonDialogTest::qtSaveDialogTakesExtensionOfChosenFilter()
+{
+    RecordingDialogPlatform platform;
+    CommonDialog dialog(platform);
+    dialog.ShowSave(nullptr, QString(), QString(),
+                    {1,
+                     {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("CSV (*.csv)"),
+                      QStringLiteral("All Files (*.*)")}},
+                    {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv"), QStringLiteral("*.*")}},
+                    1, QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
+    const auto save =
+        QtDialogPlatform::BuildFileDialog(platform.saves.constFirst(), QFileDialog::AcceptSave);
+    auto *types = save->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QCOMPARE(save->defaultSuffix(), QStringLiteral("ics"));
+    QTest::keyClick(types, Qt::Key_Down);
+    QCOMPARE(types->currentIndex(), 1);
+    QCOMPARE(save->defaultSuffix(), QStringLiteral("csv"));
+    QTest::keyClick(types, Qt::Key_Down);
+    QCOMPARE(save->defaultSuffix(), QStringLiteral("ics"));
+}
+
 void CommonDialogTest::qtOpenDialogListsSchedulesInAnyCase()
 {
     QTemporaryDir folder;
