@@ -7,9 +7,8 @@
 #include "MonthGrid.h"
 #include "ScheduleFile.h"
 #include "SingleLine.h"
-#include "WaitCursor.h"
-
 #include "TimeLimit.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,11 +23,6 @@ const TextArray strFilterNames{
     1, {QStringLiteral("MXT Schedules (*.MXT)"), QStringLiteral("All Files (*.*)")}};
 const TextArray strFilterTypes{1, {QStringLiteral("*.mxt"), QStringLiteral("*.*")}};
 const QString DefaultExt = QStringLiteral(".mxt");
-
-bool chosen(const QString &path)
-{
-    return !path.isEmpty() && path != CommonDialog::ErrorResult;
-}
 
 } // namespace
 
@@ -239,7 +233,7 @@ void ScheduleDocument::FileOpen()
     m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
     m_dialog.ShowOpen(m_window, QString(), QString(), strFilterNames, strFilterTypes, 1, DefaultExt,
                       QStringLiteral("Open Schedule"));
-    if (chosen(m_dialog.OSRPathFile()))
+    if (CommonDialog::Chosen(m_dialog.OSRPathFile()))
         OpenSchedule(m_dialog.OSRPathFile());
 }
 
@@ -260,7 +254,7 @@ bool ScheduleDocument::FileSaveAs()
     m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
     m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames, strFilterTypes, 1,
                       DefaultExt, QStringLiteral("Save Schedule"));
-    return chosen(m_dialog.OSRPathFile()) && SaveSchedule(m_dialog.OSRPathFile());
+    return CommonDialog::Chosen(m_dialog.OSRPathFile()) && SaveSchedule(m_dialog.OSRPathFile());
 }
 
 void ScheduleDocument::RenameSchedule()

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool chosen(const QString &path)
-{
-    return !path.isEmpty() && path != CommonDialog::ErrorResult;
-}
-
 void showSummary(MessageBoxes &messages, QWidget *window, const QString &text)
 {
     messages.MsgBox(window, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok});
@@ -47,7 +42,7 @@ void ScheduleExchange::FileImport()
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Import Events"));
     const QString path = m_dialog.OSRPathFile();
-    if (!chosen(path))
+    if (!CommonDialog::Chosen(path))
         return;
     const ImportResult result =
         ICalendarImport::Read(path, m.appointments, {m_desktop.clock->today().addYears(1)});
@@ -82,7 +77,7 @@ void ScheduleExchange::FileExport()
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
     const QString path = m_dialog.OSRPathFile();
-    if (!chosen(path))
+    if (!CommonDialog::Chosen(path))
         return;
     // A name that ends in neither .ics nor .csv gets iCalendar, the default.
     const ScheduleExport::Format format =
