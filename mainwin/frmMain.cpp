@@ -17,6 +17,7 @@
 #include "frmAbout.h"
 #include "frmChoose.h"
 #include "frmEditAppt.h"
+#include "frmFind.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -192,6 +193,11 @@ void frmMain::buildMenus()
     add(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), QKeySequence(),
         &frmMain::mnuFileExit_Click);
 
+    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
+        QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
+
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."), QKeySequence(Qt::Key_F1),
@@ -323,13 +329,30 @@ void frmMain::mnuHelpAbout_Click()
     about.exec();
 }
 
-void frmMain::cmdDay_Click(int index)
+void frmMain::mnuEditFind_Click()
+{
+    if (!m_find) {
+        m_find = new frmFind(m, *m_desktop.clock, this);
+        connect(m_find, &frmFind::dayChosen, this, &frmMain::ShowFoundDay);
+    }
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+}
+
+void frmMain::ShowFoundDay(int year, int month, int day, qsizetype dayPosition)
+{
+    SetCalendar(month, year);
+    cmdDay_Click(day + m.lngDayOffset, dayPosition);
+}
+
+void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
 {
     m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
     {
         frmChoose chooser(
             m, *m_desktop.messages, [this](qint32 month, qint32 year) { SetCalendar(month, year); },
-            this);
+            this, selectDayPosition);
         chooser.exec();
     }
     if (m.lngSelDay == 0)

@@ -13,13 +13,14 @@ class QLabel;
 class QPushButton;
 class CommonDialog;
 class DayButton;
+class frmFind;
 class Module1;
 class ScheduleDocument;
 class StartupSettings;
 class StatusLabel;
 
 // The main window: the month grid with its month stepping, the toolbar, the
-// File and Help menus and the status line. It wires these to the logic that
+// File, Edit and Help menus and the status line. It wires these to the logic that
 // does the work and to the dialogs.
 class frmMain : public QMainWindow
 {
@@ -44,8 +45,12 @@ public Q_SLOTS:
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
+    void mnuEditFind_Click();
     void mnuHelpAbout_Click();
-    void cmdDay_Click(int index);
+    // selectDayPosition: the appointment the chooser selects as it opens; 0 for none.
+    void cmdDay_Click(int index, qsizetype selectDayPosition = 0);
+    // The day of an appointment found: its month, then the day's chooser on it.
+    void ShowFoundDay(int year, int month, int day, qsizetype dayPosition);
     void cmdLeft_Click();
     void cmdRight_Click();
     void lblStatus_Click();
@@ -68,6 +73,7 @@ private:
     StatusLabel *lblStatus = nullptr;
     QAction *mnuFileSave = nullptr;
     QPushButton *cmdToolbarSave = nullptr;
+    frmFind *m_find = nullptr; // made when first asked for
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;

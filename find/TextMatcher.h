@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+
+// Whether a text contains the text being searched for, ignoring case and
+// accents: both are folded (canonical decomposition, combining marks
+// dropped, case folded) before they are compared. Values are given as UTF-8;
+// plain ASCII ones are compared byte by byte, without building a QString.
+class TextMatcher
+{
+public:
+    explicit TextMatcher(const QString &needle = QString());
+
+    static QString fold(QStringView text);
+
+    // The folded needle; empty text matches nothing.
+    const QString &needle() const { return m_needle; }
+    bool matches(QByteArrayView utf8);
+
+private:
+    bool matchesFolded(QByteArrayView utf8);
+    const QString &foldedChar(char32_t c);
+
+    QString m_needle;
+    QByteArray m_asciiNeedle; // the folded needle when it is ASCII, else empty
+    QString m_folded;         // reused for values that are not ASCII
+    QHash<char32_t, QString> m_foldedChars;
+};
