@@ -20,6 +20,12 @@ bool listedBefore(const FoundAppointment &a, const FoundAppointment &b)
     return a.storeIndex < b.storeIndex;
 }
 
+const FoundAppointments &nothingFound()
+{
+    static const FoundAppointments none = std::make_shared<std::vector<FoundAppointment>>();
+    return none;
+}
+
 } // namespace
 
 QDate FoundAppointment::date() const
@@ -30,6 +36,7 @@ QDate FoundAppointment::date() const
 
 AppointmentSearch::AppointmentSearch(const AppointmentStore &store)
     : m_store(store)
+    , m_results(nothingFound())
 {}
 
 void AppointmentSearch::start(const QString &text)
@@ -40,37 +47,26 @@ void AppointmentSearch::start(const QString &text)
     m_next = 0;
     m_found.clear();
     m_runs.clear();
+    m_mergeAt = 0;
     m_finished = needle.isEmpty();
-    if (m_finished) {
-        m_results.clear();
-        m_resultsNeedle.clear();
-    }
+    if (m_finished)
+        clear();
 }
 
 bool AppointmentSearch::step(qsizetype appointments)
 {
     if (m_finished)
         return true;
-    const qsizetype total = m_narrowing ? qsizetype(m_results.size()) : m_store.count();
-    const qsizetype end = m_next + std::min(appointments, total - m_next);
-    const size_t runStart = m_found.size();
-    for (; m_next < end; ++m_next) {
-        const qsizetype i = m_narrowing ? m_results[size_t(m_next)].storeIndex : m_next + 1;
-        if (!m_matcher.matches(m_store.utf8(AppointmentStore::ClientName, i)) &&
-            !m_matcher.matches(m_store.utf8(AppointmentStore::Note, i)))
-            continue;
-        if (m_narrowing)
-            m_found.push_back(m_results[size_t(m_next)]);
-        else
-            m_found.push_back({m_store.dateKey(i), m_store.minuteOfDay(i), i});
-    }
-    if (!m_narrowing)
-        addRun(runStart);
-    if (m_next < total)
+    if (scan(appointments))
         return false;
-    while (m_runs.size() > 1)
-        mergeLastRuns();
-    m_results = std::move(m_found);
+    for (qsizetype merged = 0; m_runs.size() > 1 && merged < appointments;) {
+        if (m_mergeAt + 1 >= m_runs.size())
+            m_mergeAt = 0;
+        merged += mergeRuns(m_mergeAt++);
+    }
+    if (m_runs.size() > 1)
+        return false;
+    m_results = std::make_shared<const std::vector<FoundAppointment>>(std::move(m_found));
     m_found = {};
     m_resultsNeedle = m_matcher.needle();
     m_finished = true;
@@ -83,37 +79,62 @@ void AppointmentSearch::run()
     }
 }
 
-void AppointmentSearch::storeChanged()
+void AppointmentSearch::clear()
 {
-    m_results.clear();
+    m_results = nothingFound();
     m_resultsNeedle.clear();
     m_finished = true;
 }
 
-// Each step sorts what it found; runs are merged as they come, like the
-// digits of a binary counter, so no step sorts or merges more than about
-// everything found so far, and a broad search never stops the window for
-// one long sort at its end.
-void AppointmentSearch::addRun(size_t start)
+// True when there was something left to look at.
+bool AppointmentSearch::scan(qsizetype appointments)
 {
-    if (start == m_found.size())
-        return;
-    QuickSort(m_found, qsizetype(start) + 1, qsizetype(m_found.size()), listedBefore);
-    m_runs.push_back(start);
-    while (m_runs.size() > 1 && runLength(m_runs.size() - 2) <= runLength(m_runs.size() - 1))
-        mergeLastRuns();
+    const std::vector<FoundAppointment> &candidates = *m_results;
+    const qsizetype total = m_narrowing ? qsizetype(candidates.size()) : m_store.count();
+    if (m_next >= total)
+        return false;
+    const qsizetype end = m_next + std::min(appointments, total - m_next);
+    const size_t runStart = m_found.size();
+    for (; m_next < end; ++m_next) {
+        const qsizetype i = m_narrowing ? candidates[size_t(m_next)].storeIndex : m_next + 1;
+        if (!m_matcher.matches(m_store.utf8(AppointmentStore::ClientName, i)) &&
+            !m_matcher.matches(m_store.utf8(AppointmentStore::Note, i)))
+            continue;
+        if (m_narrowing)
+            m_found.push_back(candidates[size_t(m_next)]);
+        else
+            m_found.push_back({m_store.dateKey(i), m_store.minuteOfDay(i), i});
+    }
+    // What narrowing keeps is in order already.
+    if (!m_narrowing && runStart < m_found.size()) {
+        QuickSort(m_found, qsizetype(runStart) + 1, qsizetype(m_found.size()), listedBefore);
+        m_runs.push_back(runStart);
+    }
+    return true;
 }
 
-void AppointmentSearch::mergeLastRuns()
+size_t AppointmentSearch::runEnd(size_t run) const
 {
-    const auto first = m_found.begin() + qsizetype(m_runs[m_runs.size() - 2]);
-    const auto middle = m_found.begin() + qsizetype(m_runs.back());
-    std::inplace_merge(first, middle, m_found.end(), listedBefore);
-    m_runs.pop_back();
+    return run + 1 < m_runs.size() ? m_runs[run + 1] : m_found.size();
 }
 
-qsizetype AppointmentSearch::runLength(size_t run) const
+// Merges a run with the one after it, through a buffer kept from merge to
+// merge; returns how many appointments the two held.
+qsizetype AppointmentSearch::mergeRuns(size_t run)
 {
-    const size_t end = run + 1 < m_runs.size() ? m_runs[run + 1] : m_found.size();
-    return qsizetype(end - m_runs[run]);
+    const auto first = m_found.begin() + qsizetype(m_runs[run]);
+    const auto middle = m_found.begin() + qsizetype(m_runs[run + 1]);
+    const auto last = m_found.begin() + qsizetype(runEnd(run + 1));
+    m_buffer.assign(first, middle);
+    auto out = first;
+    auto second = middle;
+    for (auto a = m_buffer.cbegin(); a != m_buffer.cend(); ++out) {
+        if (second != last && listedBefore(*second, *a))
+            *out = *second++;
+        else
+            *out = *a++;
+    }
+    // The rest of the second run is in its place already.
+    m_runs.erase(m_runs.begin() + qsizetype(run) + 1);
+    return last - first;
 }

@@ -22,35 +22,41 @@ FoundAppointmentsModel::FoundAppointmentsModel(const AppointmentStore &store, QO
     , m_store(store)
 {}
 
-void FoundAppointmentsModel::setRows(std::vector<FoundAppointment> rows)
+void FoundAppointmentsModel::setRows(FoundAppointments rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
 }
 
+const FoundAppointmentsModel::Rows &FoundAppointmentsModel::rows() const
+{
+    static const Rows none;
+    return m_rows ? *m_rows : none;
+}
+
 FoundAppointmentsModel::Rows::const_iterator FoundAppointmentsModel::datedEnd() const
 {
-    return std::partition_point(m_rows.begin(), m_rows.end(),
+    return std::partition_point(rows().begin(), rows().end(),
                                 [](const FoundAppointment &a) { return a.dateKey != 0; });
 }
 
 FoundAppointmentsModel::Rows::const_iterator FoundAppointmentsModel::firstFrom(QDate today) const
 {
     const int key = TimeText::packDate(today.year(), today.month(), today.day());
-    return std::partition_point(m_rows.begin(), datedEnd(),
+    return std::partition_point(rows().begin(), datedEnd(),
                                 [key](const FoundAppointment &a) { return a.dateKey < key; });
 }
 
 QString FoundAppointmentsModel::history(QDate today) const
 {
-    QStringList parts{m_rows.size() == 1 ? QStringLiteral("1 appointment")
-                                         : QStringLiteral("%1 appointments").arg(m_rows.size())};
+    QStringList parts{rows().size() == 1 ? QStringLiteral("1 appointment")
+                                         : QStringLiteral("%1 appointments").arg(rows().size())};
     const auto dated = datedEnd();
     const auto next = firstFrom(today);
-    if (dated != m_rows.begin())
-        parts << QStringLiteral("first ") + longDate(m_rows.front());
-    if (next != m_rows.begin())
+    if (dated != rows().begin())
+        parts << QStringLiteral("first ") + longDate(rows().front());
+    if (next != rows().begin())
         parts << QStringLiteral("last before today ") + longDate(*(next - 1));
     if (next != dated)
         parts << QStringLiteral("next %1 at %2")
@@ -63,14 +69,14 @@ int FoundAppointmentsModel::nextRow(QDate today) const
 {
     const auto dated = datedEnd();
     auto row = firstFrom(today);
-    if (row == dated && row != m_rows.begin())
+    if (row == dated && row != rows().begin())
         --row;
-    return m_rows.empty() ? -1 : int(row - m_rows.begin());
+    return rows().empty() ? -1 : int(row - rows().begin());
 }
 
 int FoundAppointmentsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(rows().size());
 }
 
 int FoundAppointmentsModel::columnCount(const QModelIndex &parent) const
@@ -82,7 +88,7 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
-    const FoundAppointment &a = m_rows[size_t(index.row())];
+    const FoundAppointment &a = rows()[size_t(index.row())];
     if (a.dateKey == 0 && role == Qt::ToolTipRole)
         return QStringLiteral("Its time is not a date: it cannot be shown in the calendar");
     if (role != Qt::DisplayRole)

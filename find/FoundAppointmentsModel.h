@@ -5,8 +5,6 @@
 #include <QAbstractTableModel>
 #include <QDate>
 
-#include <vector>
-
 // The found appointments as a table of Date, Time, Client Name and Note,
 // read from the store as rows are shown. Rows name appointments by store
 // index, so they must be replaced whenever the store changes.
@@ -19,8 +17,9 @@ public:
 
     explicit FoundAppointmentsModel(const AppointmentStore &store, QObject *parent = nullptr);
 
-    void setRows(std::vector<FoundAppointment> rows);
-    const FoundAppointment &row(int r) const { return m_rows[size_t(r)]; }
+    // Null for no rows.
+    void setRows(FoundAppointments rows);
+    const FoundAppointment &row(int r) const { return rows()[size_t(r)]; }
 
     // "N appointments · first <date> · last before today <date> · next <date
     // and time>", leaving out the parts that do not exist.
@@ -37,9 +36,10 @@ public:
 
 private:
     using Rows = std::vector<FoundAppointment>;
+    const Rows &rows() const;
     Rows::const_iterator datedEnd() const;
     Rows::const_iterator firstFrom(QDate today) const;
 
     const AppointmentStore &m_store;
-    Rows m_rows;
+    FoundAppointments m_rows;
 };

@@ -9,35 +9,21 @@ char lower(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-bool isAscii(QByteArrayView text)
-{
-    for (char c : text) {
-        if (uchar(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// needle is folded ASCII, so a byte of a multi-byte character never equals one of its bytes.
-bool containsAscii(QByteArrayView text, QByteArrayView needle)
-{
-    for (qsizetype p = 0; p + needle.size() <= text.size(); ++p) {
-        qsizetype k = 0;
-        while (k < needle.size() && lower(text[p + k]) == needle[k])
-            ++k;
-        if (k == needle.size())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 TextMatcher::TextMatcher(const QString &needle)
     : m_needle(fold(needle))
 {
-    if (std::all_of(m_needle.cbegin(), m_needle.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    if (std::all_of(m_needle.cbegin(), m_needle.cend(),
+                    [](QChar c) { return c.unicode() < 0x80; })) {
         m_asciiNeedle = m_needle.toLatin1();
+        // A letter of the needle also matches its capital, which differs only in this bit.
+        m_caseBits.fill(0, m_asciiNeedle.size());
+        for (qsizetype k = 0; k < m_asciiNeedle.size(); ++k) {
+            if (m_asciiNeedle[k] >= 'a' && m_asciiNeedle[k] <= 'z')
+                m_caseBits[k] = 0x20;
+        }
+    }
 }
 
 QString TextMatcher::fold(QStringView text)
@@ -63,11 +49,26 @@ bool TextMatcher::matches(QByteArrayView utf8)
 {
     if (m_needle.isEmpty())
         return false;
-    // A match among a value's ASCII characters is a match of the folded value
-    // too: folding keeps a run of ASCII characters together.
-    if (!m_asciiNeedle.isEmpty() && containsAscii(utf8, m_asciiNeedle))
-        return true;
-    return !isAscii(utf8) && matchesFolded(utf8);
+    const char *text = utf8.data();
+    const qsizetype size = utf8.size();
+    char bits = 0;
+    for (qsizetype p = 0; p < size; ++p)
+        bits |= text[p];
+    if (bits & 0x80)
+        return matchesFolded(utf8);
+    // An ASCII value folds to its small letters; a needle that is not ASCII
+    // after folding cannot be in it.
+    const char *needle = m_asciiNeedle.constData();
+    const char *caseBits = m_caseBits.constData();
+    const qsizetype length = m_asciiNeedle.size();
+    for (qsizetype p = 0; length > 0 && p + length <= size; ++p) {
+        qsizetype k = 0;
+        while (k < length && char(text[p + k] | caseBits[k]) == needle[k])
+            ++k;
+        if (k == length)
+            return true;
+    }
+    return false;
 }
 
 // Folding a value character by character gives the same text as folding it

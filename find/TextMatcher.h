@@ -25,6 +25,7 @@ private:
 
     QString m_needle;
     QByteArray m_asciiNeedle; // the folded needle when it is ASCII, else empty
+    QByteArray m_caseBits;    // 0x20 under each letter of m_asciiNeedle
     QString m_folded;         // reused for values that are not ASCII
     QHash<char32_t, QString> m_foldedChars;
 };

@@ -86,6 +86,7 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     layout->addWidget(lblHistory);
     layout->addWidget(grdFound);
 
+    txtFind->installEventFilter(this);
     connect(txtFind, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
     connect(&m_slices, &QTimer::timeout, this, &frmFind::searchSlice);
     connect(grdFound, &QTableView::doubleClicked, this,
@@ -114,23 +115,29 @@ void frmFind::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
+// Enter reaches the window from the search field and from the table alike.
 void frmFind::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         openRow(grdFound->currentIndex().row());
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        // From the search field the keys move through the results.
-        QCoreApplication::sendEvent(grdFound, event);
-        return;
-    default:
+    else
         QDialog::keyPressEvent(event);
+}
+
+// In the search field the keys that move through a list move through the results.
+bool frmFind::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtFind && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QCoreApplication::sendEvent(grdFound, event);
+            return true;
+        }
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmFind::txtFind_Change()
@@ -166,7 +173,7 @@ void frmFind::showResults()
 // that no row names an appointment that has moved.
 void frmFind::scheduleChanged()
 {
-    m_search.storeChanged();
+    m_search.clear();
     if (!isVisible())
         return;
     m_slices.stop();

@@ -41,7 +41,7 @@ QStringList search(const AppointmentStore &store, const QString &text)
     AppointmentSearch s(store);
     s.start(text);
     s.run();
-    return found(store, s.results());
+    return found(store, *s.results());
 }
 
 // The table as shown: the four columns of each row joined with "|".
@@ -183,7 +183,7 @@ void FindTest::brokenOffAndNarrowedSearchesFindTheSame()
     }
     while (!s.step(5)) {
     }
-    QCOMPARE(found(store, s.results()), search(store, typed.last()));
+    QCOMPARE(found(store, *s.results()), search(store, typed.last()));
 }
 
 void FindTest::changedStoreIsSearchedAfresh()
@@ -195,10 +195,10 @@ void FindTest::changedStoreIsSearchedAfresh()
     s.run();
     store.remove(4); // Ann Smith: Joanna moves to her store index
     store.append(QStringLiteral("Annabel"), QString(), QStringLiteral("01/01/2005 09:00"));
-    s.storeChanged();
+    s.clear();
     s.start(QStringLiteral("anna"));
     s.run();
-    QCOMPARE(found(store, s.results()),
+    QCOMPARE(found(store, *s.results()),
              (QStringList{"Annabel|01/01/2005 09:00", "Joanna|01/14/2005 09:00"}));
 }
 
@@ -379,6 +379,9 @@ void FindTest::undatedRowOpensNothing()
         chooserShown = true;
         d->reject();
     });
+    // Past the last row the key does nothing.
+    QTest::keyClick(find->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(find->focusWidget(), Qt::Key_Down);
     // The chooser would be shown before the key press returns.
     QTest::keyClick(find->focusWidget(), Qt::Key_Return);
     QVERIFY(!chooserShown);
