@@ -33,5 +33,6 @@ double openSeconds();
 void printModel();
 void printCalendar();
 void printEditor();
+void printFind();
 void printReport();
 } // namespace BenchRatios
