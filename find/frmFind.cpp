@@ -99,9 +99,13 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     });
 }
 
+// Minimizing and restoring are left alone: a minimized window still counts
+// as visible and follows the schedule.
 void frmFind::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
     txtFind->setFocus();
     txtFind->selectAll();
     txtFind_Change();
@@ -110,8 +114,10 @@ void frmFind::showEvent(QShowEvent *event)
 // A closed window keeps no rows: the store may change before it opens again.
 void frmFind::hideEvent(QHideEvent *event)
 {
-    m_slices.stop();
-    m_model->setRows({});
+    if (!event->spontaneous()) {
+        m_slices.stop();
+        m_model->setRows({});
+    }
     QDialog::hideEvent(event);
 }
 
