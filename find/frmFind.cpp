@@ -92,11 +92,15 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     connect(grdFound, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { openRow(index.row()); });
     connect(&m, &Module1::scheduleChanged, this, &frmFind::scheduleChanged);
-    // Ctrl+F here too goes back to the search field, ready for a new text.
-    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
-        txtFind->setFocus();
-        txtFind->selectAll();
-    });
+    // Ctrl+F here too goes back to the search field.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
+            &frmFind::focusSearch);
+}
+
+void frmFind::focusSearch()
+{
+    txtFind->setFocus();
+    txtFind->selectAll();
 }
 
 // Minimizing and restoring are left alone: a minimized window still counts
@@ -106,8 +110,7 @@ void frmFind::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    txtFind->setFocus();
-    txtFind->selectAll();
+    focusSearch();
     txtFind_Change();
 }
 

@@ -24,6 +24,8 @@ class frmFind : public QDialog
 public:
     frmFind(Module1 &m, const Clock &clock, QWidget *parent);
 
+    // The search field takes the focus, its text selected for a new one.
+    void focusSearch();
     // True while a search is still going through the store.
     bool searching() const { return m_slices.isActive(); }
 

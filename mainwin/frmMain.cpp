@@ -338,6 +338,7 @@ void frmMain::mnuEditFind_Click()
     m_find->show();
     m_find->raise();
     m_find->activateWindow();
+    m_find->focusSearch();
 }
 
 void frmMain::ShowFoundDay(int year, int month, int day, qsizetype dayPosition)
