@@ -257,6 +257,9 @@ void FindTest::cleanup()
 
 frmFind *FindTest::openFind(const QString &text)
 {
+    f->window->activateWindow();
+    if (!QTest::qWaitForWindowActive(f->window.get()))
+        return nullptr;
     QTest::keyClick(f->window.get(), Qt::Key_F, Qt::ControlModifier);
     auto *find = f->window->findChild<frmFind *>(QStringLiteral("frmFind"));
     if (!find || !QTest::qWaitForWindowActive(find))
@@ -304,9 +307,16 @@ void FindTest::ctrlFOpensWindowAndResultsFollowTyping()
     QTRY_COMPARE(shown(grid()), QStringList{});
     QCOMPARE(history->text(), QString());
 
+    QTest::keyClicks(field, QStringLiteral("smith"));
+    QTRY_COMPARE(shown(grid()).size(), 1);
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!find->isVisible());
     QCOMPARE(f->m.appointments.count(), 4);
+
+    // Opened again, it searches again for the text it kept, ready to be replaced.
+    QCOMPARE(openFind(QString()), find);
+    QTRY_COMPARE(shown(grid()), QStringList{"Mon, Aug 20, 2001|9:00 AM|Ann Smith|"});
+    QCOMPARE(field->selectedText(), QStringLiteral("smith"));
 }
 
 void FindTest::rowOpensItsDayWithAppointmentSelected_data()
