@@ -1,8 +1,24 @@
 #include "TextMatcher.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+constexpr quint64 EveryByte = 0x0101010101010101u;
+constexpr quint64 HighBits = 0x8080808080808080u;
+
+quint64 load(const char *p)
+{
+    quint64 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+bool hasZeroByte(quint64 word)
+{
+    return ((word - EveryByte) & ~word & HighBits) != 0;
+}
 
 char lower(char c)
 {
@@ -51,43 +67,62 @@ bool TextMatcher::matches(QByteArrayView utf8)
         return false;
     const char *text = utf8.data();
     const qsizetype size = utf8.size();
-    char bits = 0;
-    for (qsizetype p = 0; p < size; ++p)
-        bits |= text[p];
-    if (bits & 0x80)
+    // Values are short: eight bytes at a time, then the rest one by one.
+    quint64 bits = 0;
+    qsizetype p = 0;
+    for (; p + 8 <= size; p += 8)
+        bits |= load(text + p);
+    for (; p < size; ++p)
+        bits |= uchar(text[p]);
+    if (bits & HighBits)
         return matchesFolded(utf8);
+
     // An ASCII value folds to its small letters; a needle that is not ASCII
     // after folding cannot be in it.
+    const qsizetype length = m_asciiNeedle.size();
+    if (length == 0)
+        return false;
     const char *needle = m_asciiNeedle.constData();
     const char *caseBits = m_caseBits.constData();
-    const qsizetype length = m_asciiNeedle.size();
-    for (qsizetype p = 0; length > 0 && p + length <= size; ++p) {
-        qsizetype k = 0;
-        while (k < length && char(text[p + k] | caseBits[k]) == needle[k])
-            ++k;
-        if (k == length)
-            return true;
+    const quint64 first = EveryByte * uchar(needle[0]);
+    const quint64 firstCase = EveryByte * uchar(caseBits[0]);
+    for (p = 0; p + length <= size; p += 8) {
+        // Eight places are passed over at once when none holds the needle's first letter.
+        if (p + 8 <= size && !hasZeroByte((load(text + p) | firstCase) ^ first))
+            continue;
+        for (qsizetype q = p; q < p + 8 && q + length <= size; ++q) {
+            qsizetype k = 0;
+            while (k < length && char(text[q + k] | caseBits[k]) == needle[k])
+                ++k;
+            if (k == length)
+                return true;
+        }
     }
     return false;
 }
 
 // Folding a value character by character gives the same text as folding it
-// whole, and each distinct character is folded once.
+// whole, and each distinct character is folded once. The buffers are kept
+// from value to value.
 bool TextMatcher::matchesFolded(QByteArrayView utf8)
 {
-    const QString text = QString::fromUtf8(utf8);
-    m_folded.resize(0);
+    m_decoded.resize(utf8.size()); // UTF-16 never takes more units than UTF-8 bytes
+    m_decoder.resetState();
+    const QChar *end = m_decoder.appendToBuffer(m_decoded.data(), utf8);
+    const QStringView text(m_decoded.data(), end);
+    m_folded.clear();
     for (qsizetype k = 0; k < text.size(); ++k) {
         char32_t c = text[k].unicode();
         if (c < 0x80) {
-            m_folded.append(QLatin1Char(lower(char(c))));
+            m_folded.push_back(char16_t(lower(char(c))));
             continue;
         }
         if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[k], text[k + 1]);
             ++k;
         }
-        m_folded.append(foldedChar(c));
+        const QString &folded = foldedChar(c);
+        m_folded.append(reinterpret_cast<const char16_t *>(folded.utf16()), size_t(folded.size()));
     }
-    return m_folded.contains(m_needle);
+    return QStringView(m_folded).contains(m_needle);
 }

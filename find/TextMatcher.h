@@ -3,6 +3,10 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+
+#include <string>
 
 // Whether a text contains the text being searched for, ignoring case and
 // accents: both are folded (canonical decomposition, combining marks
@@ -26,6 +30,9 @@ private:
     QString m_needle;
     QByteArray m_asciiNeedle; // the folded needle when it is ASCII, else empty
     QByteArray m_caseBits;    // 0x20 under each letter of m_asciiNeedle
-    QString m_folded;         // reused for values that are not ASCII
+    // For values that are not ASCII:
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QVarLengthArray<QChar, 256> m_decoded;
+    std::u16string m_folded;
     QHash<char32_t, QString> m_foldedChars;
 };

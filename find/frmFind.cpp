@@ -6,6 +6,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,9 +17,10 @@
 
 namespace {
 
-// Appointments looked at between two looks at the keyboard: a few
-// milliseconds of work.
-constexpr qsizetype SliceAppointments = 32768;
+// The search works in slices of about this long between two looks at the
+// keyboard, each made of steps of about a millisecond.
+constexpr int SliceMilliseconds = 10;
+constexpr qsizetype StepAppointments = 16384;
 
 // The rank of appointment i among the appointments of its date, in store order.
 qsizetype dayPositionOf(const AppointmentStore &store, qsizetype i)
@@ -162,8 +164,12 @@ void frmFind::txtFind_Change()
 
 void frmFind::searchSlice()
 {
-    if (!m_search.step(SliceAppointments))
-        return;
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_search.step(StepAppointments)) {
+        if (slice.hasExpired(SliceMilliseconds))
+            return;
+    }
     m_slices.stop();
     showResults();
 }

@@ -59,10 +59,14 @@ QStringList shown(QTableView *table)
 }
 
 const QList<Appt> People = {
-    {"Renée Dubois", "", "01/10/2005 09:00"},     {"RENE MARTIN", "", "01/11/2005 09:00"},
+    {"Renée Dubois", "", "01/10/2005 09:00"},
+    {"RENE MARTIN", "", "01/11/2005 09:00"},
     {"Rene\u0301 Petit", "", "01/12/2005 09:00"}, // the accent as a combining mark
-    {"Ann Smith", "Paid", "01/13/2005 09:00"},    {"Joanna", "rené called", "01/14/2005 09:00"},
-    {"Σοφία Παπά", "", "01/15/2005 09:00"},       {"Zoë Ueda", "€40", "01/16/2005 09:00"},
+    {"Ann Smith", "Paid", "01/13/2005 09:00"},
+    {"Joanna", "rené called", "01/14/2005 09:00"},
+    {"Σοφία Παπά", "", "01/15/2005 09:00"},
+    {"Zoë Ueda", "€40", "01/16/2005 09:00"},
+    {"Maximilian OPPENHEIMER", "", "01/17/2005 09:00"},
 };
 
 } // namespace
@@ -109,6 +113,10 @@ void FindTest::matchesIgnoringCaseAndAccents_data()
     QTest::newRow("match across a combining mark") << "e p" << QStringList{"Rene\u0301 Petit"};
     QTest::newRow("inside a word") << "ann" << QStringList{"Ann Smith", "Joanna"};
     QTest::newRow("note only") << "PAID" << QStringList{"Ann Smith"};
+    QTest::newRow("across the eighth letter") << "martin" << QStringList{"RENE MARTIN"};
+    QTest::newRow("in the second eight letters")
+        << "oppen" << QStringList{"Maximilian OPPENHEIMER"};
+    QTest::newRow("at the end of a long name") << "heimer" << QStringList{"Maximilian OPPENHEIMER"};
     QTest::newRow("accent in the text, none in the name") << "smíth" << QStringList{"Ann Smith"};
     QTest::newRow("greek capitals") << "ΣΟΦΙΑ" << QStringList{"Σοφία Παπά"};
     QTest::newRow("diaeresis") << "zoe" << QStringList{"Zoë Ueda"};
