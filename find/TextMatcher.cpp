@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr quint64 EveryByte = 0x0101010101010101u;
 constexpr quint64 HighBits = 0x8080808080808080u;
 
 quint64 load(const char *p)
@@ -13,11 +12,6 @@ quint64 load(const char *p)
     quint64 word;
     std::memcpy(&word, p, sizeof word);
     return word;
-}
-
-bool hasZeroByte(quint64 word)
-{
-    return ((word - EveryByte) & ~word & HighBits) != 0;
 }
 
 char lower(char c)
@@ -67,36 +61,30 @@ bool TextMatcher::matches(QByteArrayView utf8)
         return false;
     const char *text = utf8.data();
     const qsizetype size = utf8.size();
-    // Values are short: eight bytes at a time, then the rest one by one.
+    // Values are short: eight bytes at a time, the last eight overlapping.
     quint64 bits = 0;
-    qsizetype p = 0;
-    for (; p + 8 <= size; p += 8)
-        bits |= load(text + p);
-    for (; p < size; ++p)
-        bits |= uchar(text[p]);
+    if (size >= 8) {
+        for (qsizetype p = 0; p + 8 <= size; p += 8)
+            bits |= load(text + p);
+        bits |= load(text + size - 8);
+    } else {
+        for (qsizetype p = 0; p < size; ++p)
+            bits |= uchar(text[p]);
+    }
     if (bits & HighBits)
         return matchesFolded(utf8);
 
     // An ASCII value folds to its small letters; a needle that is not ASCII
     // after folding cannot be in it.
-    const qsizetype length = m_asciiNeedle.size();
-    if (length == 0)
-        return false;
     const char *needle = m_asciiNeedle.constData();
     const char *caseBits = m_caseBits.constData();
-    const quint64 first = EveryByte * uchar(needle[0]);
-    const quint64 firstCase = EveryByte * uchar(caseBits[0]);
-    for (p = 0; p + length <= size; p += 8) {
-        // Eight places are passed over at once when none holds the needle's first letter.
-        if (p + 8 <= size && !hasZeroByte((load(text + p) | firstCase) ^ first))
-            continue;
-        for (qsizetype q = p; q < p + 8 && q + length <= size; ++q) {
-            qsizetype k = 0;
-            while (k < length && char(text[q + k] | caseBits[k]) == needle[k])
-                ++k;
-            if (k == length)
-                return true;
-        }
+    const qsizetype length = m_asciiNeedle.size();
+    for (qsizetype p = 0; length > 0 && p + length <= size; ++p) {
+        qsizetype k = 0;
+        while (k < length && char(text[p + k] | caseBits[k]) == needle[k])
+            ++k;
+        if (k == length)
+            return true;
     }
     return false;
 }
@@ -106,8 +94,8 @@ bool TextMatcher::matches(QByteArrayView utf8)
 // from value to value.
 bool TextMatcher::matchesFolded(QByteArrayView utf8)
 {
-    m_decoded.resize(utf8.size()); // UTF-16 never takes more units than UTF-8 bytes
     m_decoder.resetState();
+    m_decoded.resize(m_decoder.requiredSpace(utf8.size()));
     const QChar *end = m_decoder.appendToBuffer(m_decoded.data(), utf8);
     const QStringView text(m_decoded.data(), end);
     m_folded.clear();
