@@ -17,13 +17,12 @@ class TextMatcher
 public:
     explicit TextMatcher(const QString &needle = QString());
 
-    static QString fold(QStringView text);
-
     // The folded needle; empty text matches nothing.
     const QString &needle() const { return m_needle; }
     bool matches(QByteArrayView utf8);
 
 private:
+    static QString fold(QStringView text);
     bool matchesFolded(QByteArrayView utf8);
     const QString &foldedChar(char32_t c);
 
