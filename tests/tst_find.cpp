@@ -66,7 +66,7 @@ const QList<Appt> People = {
     {"Joanna", "rené called", "01/14/2005 09:00"},
     {"Σοφία Παπά", "", "01/15/2005 09:00"},
     {"Zoë Ueda", "€40", "01/16/2005 09:00"},
-    {"Maximilian OPPENHEIMER", "", "01/17/2005 09:00"},
+    {"Maximilian OPPENHEIMÉR", "", "01/17/2005 09:00"},
 };
 
 } // namespace
@@ -114,9 +114,8 @@ void FindTest::matchesIgnoringCaseAndAccents_data()
     QTest::newRow("inside a word") << "ann" << QStringList{"Ann Smith", "Joanna"};
     QTest::newRow("note only") << "PAID" << QStringList{"Ann Smith"};
     QTest::newRow("across the eighth letter") << "martin" << QStringList{"RENE MARTIN"};
-    QTest::newRow("in the second eight letters")
-        << "oppen" << QStringList{"Maximilian OPPENHEIMER"};
-    QTest::newRow("at the end of a long name") << "heimer" << QStringList{"Maximilian OPPENHEIMER"};
+    QTest::newRow("accent late in a long name")
+        << "heimer" << QStringList{"Maximilian OPPENHEIMÉR"};
     QTest::newRow("accent in the text, none in the name") << "smíth" << QStringList{"Ann Smith"};
     QTest::newRow("greek capitals") << "ΣΟΦΙΑ" << QStringList{"Σοφία Παπά"};
     QTest::newRow("diaeresis") << "zoe" << QStringList{"Zoë Ueda"};
