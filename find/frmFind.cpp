@@ -116,11 +116,13 @@ void frmFind::showEvent(QShowEvent *event)
     txtFind_Change();
 }
 
-// A closed window keeps no rows: the store may change before it opens again.
+// A closed window keeps nothing found: the store may change before it opens
+// again, and a broad search holds much memory.
 void frmFind::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous()) {
         m_slices.stop();
+        m_search.clear();
         m_model->setRows({});
     }
     QDialog::hideEvent(event);
