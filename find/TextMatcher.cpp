@@ -14,6 +14,13 @@ quint64 load(const char *p)
     return word;
 }
 
+quint32 load32(const char *p)
+{
+    quint32 word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
 char lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -32,6 +39,10 @@ TextMatcher::TextMatcher(const QString &needle)
         for (qsizetype k = 0; k < m_asciiNeedle.size(); ++k) {
             if (m_asciiNeedle[k] >= 'a' && m_asciiNeedle[k] <= 'z')
                 m_caseBits[k] = 0x20;
+        }
+        if (m_asciiNeedle.size() >= 4) {
+            m_head = load32(m_asciiNeedle.constData());
+            m_headCaseBits = load32(m_caseBits.constData());
         }
     }
 }
@@ -79,8 +90,12 @@ bool TextMatcher::matches(QByteArrayView utf8)
     const char *needle = m_asciiNeedle.constData();
     const char *caseBits = m_caseBits.constData();
     const qsizetype length = m_asciiNeedle.size();
+    // Most places are passed over on the needle's first four letters, read at once.
+    const qsizetype head = length >= 4 ? 4 : 0;
     for (qsizetype p = 0; length > 0 && p + length <= size; ++p) {
-        qsizetype k = 0;
+        if (head && (load32(text + p) | m_headCaseBits) != m_head)
+            continue;
+        qsizetype k = head;
         while (k < length && char(text[p + k] | caseBits[k]) == needle[k])
             ++k;
         if (k == length)

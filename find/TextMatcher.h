@@ -29,6 +29,8 @@ private:
     QString m_needle;
     QByteArray m_asciiNeedle; // the folded needle when it is ASCII, else empty
     QByteArray m_caseBits;    // 0x20 under each letter of m_asciiNeedle
+    quint32 m_head = 0;       // the first four bytes of both, when it has four
+    quint32 m_headCaseBits = 0;
     // For values that are not ASCII:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QVarLengthArray<QChar, 256> m_decoded;
