@@ -33,6 +33,7 @@ double openSeconds();
 void printModel();
 void printCalendar();
 void printEditor();
+void printFind();
 void printReport();
 void printExchange();
 } // namespace BenchRatios

@@ -25,6 +25,7 @@ int main(int argc, char **argv)
 
     BenchRatios::printCalendar();
     BenchRatios::printEditor();
+    BenchRatios::printFind();
     BenchRatios::printReport();
     BenchRatios::printExchange();
     BenchRatios::printModel(); // its line comes last

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString NewAppointment = QStringLiteral("(New Appointment)");
@@ -29,7 +31,8 @@ QPushButton *commandButton(const QString &caption, const QString &tip, const cha
 } // namespace
 
 frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
-                     std::function<void(qint32, qint32)> setCalendar, QWidget *parent)
+                     std::function<void(qint32, qint32)> setCalendar, QWidget *parent,
+                     qsizetype selectDayPosition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m(m)
@@ -76,10 +79,10 @@ frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
     connect(cmdDelete, &QPushButton::clicked, this, &frmChoose::cmdDelete_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmChoose::reject);
 
-    Form_Load();
+    Form_Load(selectDayPosition);
 }
 
-void frmChoose::Form_Load()
+void frmChoose::Form_Load(qsizetype selectDayPosition)
 {
     WaitCursor wait(this);
     lstAppts->addItem(NewAppointment);
@@ -93,7 +96,9 @@ void frmChoose::Form_Load()
         lstAppts->addItem(Calendar::TimeOfDay(minute / 60, minute % 60) + QStringLiteral("  (") +
                           DisplayText::Cut(m.colClientNames.utf8(i)) + QLatin1Char(')'));
     }
-    lstAppts->setCurrentRow(0);
+    // No row holds day position 0: then "(New Appointment)" is selected.
+    const auto row = std::find(lngRowPos.begin() + 1, lngRowPos.end(), selectDayPosition);
+    lstAppts->setCurrentRow(row == lngRowPos.end() ? 0 : int(row - lngRowPos.begin()));
 }
 
 void frmChoose::lstAppts_Click()

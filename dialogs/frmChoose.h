@@ -16,18 +16,20 @@ class Module1;
 // Edit hands the chosen row back in lngSelAppt (its day position, 0 for a
 // new one); Cancel, Esc and closing the window set lngSelDay to 0. Delete
 // removes an appointment at once and redraws the grid through setCalendar.
+// selectDayPosition, when an appointment of the day has it, selects that
+// appointment's row at opening instead of "(New Appointment)".
 class frmChoose : public QDialog
 {
     Q_OBJECT
 
 public:
     frmChoose(Module1 &m, MessageBoxes &messages, std::function<void(qint32, qint32)> setCalendar,
-              QWidget *parent);
+              QWidget *parent, qsizetype selectDayPosition = 0);
 
     void reject() override;
 
 private:
-    void Form_Load();
+    void Form_Load(qsizetype selectDayPosition);
     void lstAppts_Click();
     void cmdEdit_Click();
     void cmdDelete_Click();

@@ -19,6 +19,7 @@
 #include "frmAbout.h"
 #include "frmChoose.h"
 #include "frmEditAppt.h"
+#include "frmFind.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -211,6 +212,11 @@ void frmMain::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     add(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), QKeySequence(),
         &frmMain::mnuFileExit_Click);
+
+    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
+        QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -459,13 +465,31 @@ void frmMain::mnuHelpAbout_Click()
     about.exec();
 }
 
-void frmMain::cmdDay_Click(int index)
+void frmMain::mnuEditFind_Click()
+{
+    if (!m_find) {
+        m_find = new frmFind(m, *m_desktop.clock, this);
+        connect(m_find, &frmFind::dayChosen, this, &frmMain::ShowFoundDay);
+    }
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+    m_find->focusSearch();
+}
+
+void frmMain::ShowFoundDay(int year, int month, int day, qsizetype dayPosition)
+{
+    SetCalendar(month, year);
+    cmdDay_Click(day + m.lngDayOffset, dayPosition);
+}
+
+void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
 {
     m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
     {
         frmChoose chooser(
             m, *m_desktop.messages, [this](qint32 month, qint32 year) { SetCalendar(month, year); },
-            this);
+            this, selectDayPosition);
         chooser.exec();
     }
     if (m.lngSelDay == 0)

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class CommonDialog;
 class DayButton;
+class frmFind;
 class Module1;
 class ScheduleDocument;
 class ScheduleExchange;
@@ -20,7 +21,7 @@ class StartupSettings;
 class StatusLabel;
 
 // The main window: the month grid with its month stepping, the toolbar, the
-// File and Help menus and the status line. It wires these to the logic that
+// File, Edit and Help menus and the status line. It wires these to the logic that
 // does the work and to the dialogs.
 class frmMain : public QMainWindow
 {
@@ -47,8 +48,12 @@ public Q_SLOTS:
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
+    void mnuEditFind_Click();
     void mnuHelpAbout_Click();
-    void cmdDay_Click(int index);
+    // selectDayPosition: the appointment the chooser selects as it opens; 0 for none.
+    void cmdDay_Click(int index, qsizetype selectDayPosition = 0);
+    // The day of an appointment found: its month, then the day's chooser on it.
+    void ShowFoundDay(int year, int month, int day, qsizetype dayPosition);
     void cmdLeft_Click();
     void cmdRight_Click();
     void lblStatus_Click();
@@ -79,6 +84,7 @@ private:
     QPushButton *cmdToolbarSave = nullptr;
     QPushButton *cmdLeft = nullptr;
     QPushButton *cmdRight = nullptr;
+    frmFind *m_find = nullptr; // made when first asked for
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;

@@ -15,6 +15,7 @@ void Module1::SetModified(bool modified)
 {
     blnModified = modified;
     UpdateSaveCommands();
+    Q_EMIT scheduleChanged();
 }
 
 QString Module1::GetMonthName(qint32 month)

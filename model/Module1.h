@@ -47,4 +47,7 @@ public:
 
 Q_SIGNALS:
     void saveCommandsUpdated(bool enabled);
+    // Sent by every SetModified. Each change of the store ends with one (so do
+    // a save and a rename): windows that show appointments read them again.
+    void scheduleChanged();
 };

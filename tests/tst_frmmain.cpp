@@ -242,6 +242,8 @@ void MainWindowTest::menusHaveCaptionsAndShortcuts_data()
                            << "&Print..." << QKeySequence(QStringLiteral("Ctrl+P"));
     QTest::newRow("exit") << "mnuFileExit"
                           << "E&xit" << QKeySequence();
+    QTest::newRow("find") << "mnuEditFind"
+                          << "&Find Appointments..." << QKeySequence(QStringLiteral("Ctrl+F"));
     QTest::newRow("about") << "mnuHelpAbout"
                            << "&About..." << QKeySequence(QStringLiteral("F1"));
 }
@@ -255,11 +257,11 @@ void MainWindowTest::menusHaveCaptionsAndShortcuts()
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
-    const QList<QMenu *> menus = f->window->menuBar()->findChildren<QMenu *>();
+    // The menus in the bar; a narrow bar keeps a menu of its own for what does not fit.
     QStringList titles;
-    for (QMenu *menu : menus)
-        titles << menu->title();
-    QCOMPARE(titles, (QStringList{"&File", "&Help"}));
+    for (const QAction *menu : f->window->menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Help"}));
 }
 
 void MainWindowTest::exitClosesWindow()

@@ -1,0 +1,119 @@
+#include "FoundAppointmentsModel.h"
+
+#include "Calendar.h"
+#include "TimeText.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+QString longDate(const FoundAppointment &a)
+{
+    const QDate d = a.date();
+    return Calendar::LongDate(d.year(), d.month(), d.day());
+}
+
+} // namespace
+
+FoundAppointmentsModel::FoundAppointmentsModel(const AppointmentStore &store, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_store(store)
+{}
+
+void FoundAppointmentsModel::setRows(FoundAppointments rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+const FoundAppointmentsModel::Rows &FoundAppointmentsModel::rows() const
+{
+    static const Rows none;
+    return m_rows ? *m_rows : none;
+}
+
+FoundAppointmentsModel::Rows::const_iterator FoundAppointmentsModel::datedEnd() const
+{
+    return std::partition_point(rows().begin(), rows().end(),
+                                [](const FoundAppointment &a) { return a.dateKey != 0; });
+}
+
+FoundAppointmentsModel::Rows::const_iterator FoundAppointmentsModel::firstFrom(QDate today) const
+{
+    const int key = TimeText::packDate(today.year(), today.month(), today.day());
+    return std::partition_point(rows().begin(), datedEnd(),
+                                [key](const FoundAppointment &a) { return a.dateKey < key; });
+}
+
+QString FoundAppointmentsModel::history(QDate today) const
+{
+    QStringList parts{rows().size() == 1 ? QStringLiteral("1 appointment")
+                                         : QStringLiteral("%1 appointments").arg(rows().size())};
+    const auto dated = datedEnd();
+    const auto next = firstFrom(today);
+    if (dated != rows().begin())
+        parts << QStringLiteral("first ") + longDate(rows().front());
+    if (next != rows().begin())
+        parts << QStringLiteral("last before today ") + longDate(*(next - 1));
+    if (next != dated)
+        parts << QStringLiteral("next %1 at %2")
+                     .arg(longDate(*next),
+                          Calendar::TimeOfDay(next->minute / 60, next->minute % 60));
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+int FoundAppointmentsModel::nextRow(QDate today) const
+{
+    const auto dated = datedEnd();
+    auto row = firstFrom(today);
+    if (row == dated && row != rows().begin())
+        --row;
+    return rows().empty() ? -1 : int(row - rows().begin());
+}
+
+int FoundAppointmentsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows().size());
+}
+
+int FoundAppointmentsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return QVariant();
+    const FoundAppointment &a = rows()[size_t(index.row())];
+    if (a.dateKey == 0 && role == Qt::ToolTipRole)
+        return QStringLiteral("Its time is not a date: it cannot be shown in the calendar");
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (index.column()) {
+    case DateColumn:
+        // An appointment without a date shows its time text as it is stored.
+        return a.dateKey == 0 ? m_store.value(AppointmentStore::ApptTime, a.storeIndex)
+                              : QLocale::c().toString(a.date(), QStringLiteral("ddd, MMM d, yyyy"));
+    case TimeColumn:
+        return a.dateKey == 0 ? QString() : Calendar::TimeOfDay(a.minute / 60, a.minute % 60);
+    case ClientNameColumn:
+        return m_store.value(AppointmentStore::ClientName, a.storeIndex);
+    case NoteColumn:
+        return m_store.value(AppointmentStore::Note, a.storeIndex);
+    }
+    return QVariant();
+}
+
+QVariant FoundAppointmentsModel::headerData(int section, Qt::Orientation orientation,
+                                            int role) const
+{
+    static const char *const titles[] = {"Date", "Time", "Client Name", "Note"};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= ColumnCount)
+        return QVariant();
+    return QString::fromLatin1(titles[section]);
+}
