@@ -480,6 +480,7 @@ void frmMain::mnuEditFind_Click()
 void frmMain::ShowFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
+    m_grid->SetFocusDay(day); // the keyboard goes on from the day shown
     cmdDay_Click(day + m.lngDayOffset, dayPosition);
 }
 
