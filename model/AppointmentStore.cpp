@@ -2,46 +2,150 @@
 
 #include "TimeText.h"
 
+#include <QStringDecoder>
+#include <QtEndian>
+
 #include <cstring>
 
-// The value that starts at p and ends at the next separator.
-QByteArrayView AppointmentStore::valueAt(const char *p) const
+namespace {
+
+int widthFor(quint64 span)
 {
-    const size_t room = size_t(m_text.constData() + m_text.size() - p);
-    return QByteArrayView(p, static_cast<const char *>(std::memchr(p, Separator, room)) - p);
+    return span == 0 ? 0 : span <= 0xff ? 1 : span <= 0xffff ? 2 : span <= 0xffffffffu ? 4 : 8;
+}
+
+quint64 readEnd(const char *p, int width)
+{
+    switch (width) {
+    case 0:
+        return 0;
+    case 1:
+        return uchar(*p);
+    case 2:
+        return qFromLittleEndian<quint16>(p);
+    case 4:
+        return qFromLittleEndian<quint32>(p);
+    default:
+        return qFromLittleEndian<quint64>(p);
+    }
+}
+
+// Puts n bytes at used, growing bytes when they are full: QByteArray's own
+// append is slow for a few bytes at a time.
+void put(QByteArray &bytes, qsizetype &used, const void *data, qsizetype n)
+{
+    if (bytes.size() - used < n)
+        bytes.resize(qMax(used + n, bytes.size() + bytes.size() / 2 + 64));
+    std::memcpy(bytes.data() + used, data, size_t(n));
+    used += n;
+}
+
+void putEnd(QByteArray &bytes, qsizetype &used, quint64 v, int width)
+{
+    // Little-endian, so that the first width bytes are the value's.
+    v = qToLittleEndian(v);
+    put(bytes, used, &v, width);
+}
+
+} // namespace
+
+qint64 AppointmentStore::ValueEnds::end(qsizetype k) const
+{
+    const Block &b = m_blocks[size_t(k / PerBlock)];
+    return b.base +
+           qint64(readEnd(m_bytes.constData() + b.offset + (k % PerBlock) * b.width, b.width));
+}
+
+void AppointmentStore::ValueEnds::append(qint64 end)
+{
+    if (m_count % PerBlock == 0)
+        m_blocks.push_back({m_last, m_used, 0});
+    Block &b = m_blocks.back();
+    const quint64 relative = quint64(end - b.base);
+    // Ends only grow within a block, so the newest one sets the width.
+    if (const int width = widthFor(relative); width > b.width)
+        widen(b, width);
+    putEnd(m_bytes, m_used, relative, b.width);
+    ++m_count;
+    m_last = end;
+}
+
+void AppointmentStore::ValueEnds::widen(Block &block, int width)
+{
+    const qsizetype n = m_count % PerBlock;
+    quint64 ends[PerBlock];
+    for (qsizetype j = 0; j < n; ++j)
+        ends[j] = readEnd(m_bytes.constData() + block.offset + j * block.width, block.width);
+    m_used = block.offset;
+    block.width = width;
+    for (qsizetype j = 0; j < n; ++j)
+        putEnd(m_bytes, m_used, ends[j], width);
+}
+
+void AppointmentStore::ValueEnds::reserve(qsizetype values)
+{
+    m_blocks.reserve(size_t(values / PerBlock + 1));
+    m_bytes.reserve(values * 2);
+}
+
+AppointmentStore::ValueEnds AppointmentStore::ValueEnds::without(qsizetype k, qsizetype n) const
+{
+    // Whole blocks before k are kept as they are; the rest is appended anew.
+    const qsizetype whole = k / PerBlock;
+    const qint64 removed = end(k + n - 1) - start(k);
+    ValueEnds result;
+    result.m_blocks.reserve(m_blocks.size());
+    result.m_blocks.assign(m_blocks.begin(), m_blocks.begin() + whole);
+    result.m_used = m_blocks[size_t(whole)].offset;
+    result.m_bytes.reserve(m_used);
+    result.m_bytes.append(m_bytes.constData(), result.m_used);
+    result.m_count = whole * PerBlock;
+    result.m_last = m_blocks[size_t(whole)].base;
+    for (qsizetype j = result.m_count; j < k; ++j)
+        result.append(end(j));
+    for (qsizetype j = k + n; j < m_count; ++j)
+        result.append(end(j) - removed);
+    return result;
 }
 
 QString AppointmentStore::value(Field field, qsizetype i) const
 {
     const QByteArrayView v = utf8(field, i);
+    // fromUtf8 drops a byte-order mark at the start, which here is text.
+    if (v.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(v);
     return QString::fromUtf8(v.data(), v.size());
 }
 
 QByteArrayView AppointmentStore::utf8(Field field, qsizetype i) const
 {
-    const char *p = m_text.constData() + m_start[size_t(i - 1)];
-    for (int f = 0; f < field; ++f)
-        p += valueAt(p).size() + 1;
-    return valueAt(p);
+    const qsizetype k = 3 * (i - 1) + field;
+    const qint64 start = m_ends.start(k);
+    return QByteArrayView(m_text.constData() + start, m_ends.end(k) - start);
 }
 
 void AppointmentStore::append(const QString &clientName, const QString &note,
                               const QString &apptTime)
 {
-    const qint64 start = m_text.size();
-    const QByteArray time = apptTime.toUtf8();
-    m_text.append(clientName.toUtf8()).append(Separator);
-    m_text.append(note.toUtf8()).append(Separator);
-    m_text.append(time).append(Separator);
-    addEntry(start, time);
+    qint64 ends[3];
+    m_text.append(clientName.toUtf8());
+    ends[0] = m_text.size();
+    m_text.append(note.toUtf8());
+    ends[1] = m_text.size();
+    m_text.append(apptTime.toUtf8());
+    ends[2] = m_text.size();
+    addEntry(ends, QByteArrayView(m_text.constData() + ends[1], ends[2] - ends[1]));
 }
 
-void AppointmentStore::addEntry(qint64 start, QByteArrayView apptTime)
+void AppointmentStore::addEntry(const qint64 (&ends)[3], QByteArrayView apptTime)
 {
+    for (qint64 end : ends)
+        m_ends.append(end);
     TimeParts t;
-    m_start.push_back(start);
-    m_dateKey.push_back(TimeText::read(apptTime, t) ? TimeText::packDate(t.year, t.month, t.day)
-                                                    : 0);
+    const int key = TimeText::read(apptTime, t) ? TimeText::packDate(t.year, t.month, t.day) : 0;
+    const char packed[3] = {char(key), char(key >> 8), char(key >> 16)};
+    qsizetype used = 3 * m_count++;
+    put(m_dateKeys, used, packed, 3);
 }
 
 int AppointmentStore::minuteOfDay(qsizetype i) const
@@ -52,46 +156,39 @@ int AppointmentStore::minuteOfDay(qsizetype i) const
 
 void AppointmentStore::remove(qsizetype i)
 {
-    const char *first = m_text.constData() + m_start[size_t(i - 1)];
-    const char *end = first;
-    for (int f = 0; f < 3; ++f)
-        end += valueAt(end).size() + 1;
-    m_unusedBytes += end - first;
-    m_start.erase(m_start.begin() + (i - 1));
-    m_dateKey.erase(m_dateKey.begin() + (i - 1));
-    // Edits remove and append, so removed text would pile up over a long run.
-    if (m_unusedBytes > 65536 && m_unusedBytes > m_text.size() / 2)
-        compact();
-}
-
-void AppointmentStore::compact()
-{
-    QByteArray text;
-    text.reserve(m_text.size() - m_unusedBytes);
-    for (qint64 &start : m_start) {
-        const char *first = m_text.constData() + start;
-        const char *end = first;
-        for (int f = 0; f < 3; ++f)
-            end += valueAt(end).size() + 1;
-        start = text.size();
-        text.append(first, end - first);
-    }
-    m_text = std::move(text);
-    m_unusedBytes = 0;
+    // The text closes up behind the removed values.
+    const qsizetype k = 3 * (i - 1);
+    const qint64 start = m_ends.start(k);
+    m_text.remove(start, m_ends.end(k + 2) - start);
+    m_ends = m_ends.without(k, 3);
+    m_dateKeys.remove(k, 3);
+    --m_count;
 }
 
 void AppointmentStore::clear()
 {
-    m_text.clear();
-    m_start.clear();
-    m_dateKey.clear();
-    m_unusedBytes = 0;
+    *this = AppointmentStore();
+}
+
+void AppointmentStore::ValueEnds::squeeze()
+{
+    m_bytes.truncate(m_used);
+    m_bytes.squeeze();
+    m_blocks.shrink_to_fit();
+}
+
+void AppointmentStore::squeeze()
+{
+    m_text.squeeze();
+    m_ends.squeeze();
+    m_dateKeys.truncate(3 * m_count);
+    m_dateKeys.squeeze();
 }
 
 void AppointmentStore::reserve(qsizetype appointments, qsizetype textBytes)
 {
-    m_start.reserve(size_t(appointments));
-    m_dateKey.reserve(size_t(appointments));
+    m_ends.reserve(3 * appointments);
+    m_dateKeys.reserve(3 * appointments);
     m_text.reserve(textBytes);
 }
 
@@ -99,9 +196,9 @@ qsizetype AppointmentStore::DayPositionLookup(int year, int month, int day, qsiz
 {
     const int key = TimeText::packDate(year, month, day);
     qsizetype counter = 0;
-    for (size_t i = 0; i < m_dateKey.size(); ++i) {
-        if (m_dateKey[i] == key && ++counter == p)
-            return qsizetype(i + 1);
+    for (qsizetype i = 1; i <= count(); ++i) {
+        if (dateKey(i) == key && ++counter == p)
+            return i;
     }
     return 0;
 }

@@ -7,17 +7,17 @@
 
 // The appointment store: three parallel lists of text (client name, note, time
 // text), indexed from 1. Appending and removing act on all three at once, so
-// they always have the same length. The values live in one UTF-8 buffer, each
-// followed by the byte 0xFF, which UTF-8 never uses; an appointment is the
-// offset of its first value. That keeps a store of a million appointments
-// small and quick to read. The date of each time text is read once, when the
-// appointment is appended.
+// they always have the same length. The values live back to back in one UTF-8
+// buffer; where each one ends is kept per block of appointments in as few
+// bytes as the block needs, and the date of each time text, read once when the
+// appointment is appended, in three bytes. An appointment of three empty
+// values thus costs about three bytes, as little as its lines in a file.
 class AppointmentStore
 {
 public:
     enum Field { ClientName = 0, Note = 1, ApptTime = 2 };
 
-    qsizetype count() const { return qsizetype(m_start.size()); }
+    qsizetype count() const { return m_count; }
 
     // Value of a field of appointment i, 1 <= i <= count().
     QString value(Field field, qsizetype i) const;
@@ -32,7 +32,11 @@ public:
     // The date match. dateKey is TimeText::packDate of the time text, or 0
     // when it does not read as a date and time; such an appointment falls on
     // no date.
-    int dateKey(qsizetype i) const { return m_dateKey[size_t(i - 1)]; }
+    int dateKey(qsizetype i) const
+    {
+        const auto *p = reinterpret_cast<const uchar *>(m_dateKeys.constData()) + 3 * (i - 1);
+        return p[0] | p[1] << 8 | p[2] << 16;
+    }
     // Hour * 60 + minute of the time text; -1 when it is not a time text.
     int minuteOfDay(qsizetype i) const;
 
@@ -42,17 +46,54 @@ public:
 
 private:
     friend class ScheduleReader;
-    static constexpr char Separator = char(0xFF);
 
-    QByteArrayView valueAt(const char *p) const;
-    // Records the appointment whose three values stand in m_text from start.
-    void addEntry(qint64 start, QByteArrayView apptTime);
-    void compact();
+    // Where each value ends in the text, in blocks of a fixed number of
+    // values; a block keeps its ends relative to its first value's start, each
+    // in the fewest bytes that hold the block's span (none when every value in
+    // it is empty).
+    class ValueEnds
+    {
+    public:
+        static constexpr qsizetype PerBlock = 192; // 64 appointments
+
+        qsizetype count() const { return m_count; }
+        qint64 start(qsizetype k) const
+        {
+            return k % PerBlock ? end(k - 1) : m_blocks[size_t(k / PerBlock)].base;
+        }
+        qint64 end(qsizetype k) const;
+        void append(qint64 end);
+        void reserve(qsizetype values);
+        // This index without the n values from k on, later ends moved back by
+        // their length, as the text closes up behind them.
+        ValueEnds without(qsizetype k, qsizetype n) const;
+        void squeeze();
+
+    private:
+        struct Block {
+            qint64 base;   // text offset where the block's first value starts
+            qint64 offset; // where its ends start in m_bytes
+            int width;     // bytes per end
+        };
+        void widen(Block &block, int width);
+
+        std::vector<Block> m_blocks;
+        QByteArray m_bytes; // the first m_used bytes are ends, the rest room
+        qsizetype m_used = 0;
+        qsizetype m_count = 0;
+        qint64 m_last = 0; // end of the last value
+    };
+
+    // Records the appointment whose three values were just added at the end
+    // of m_text, the first ending at ends[0].
+    void addEntry(const qint64 (&ends)[3], QByteArrayView apptTime);
+    // Gives back the room kept for appending.
+    void squeeze();
 
     QByteArray m_text;
-    std::vector<qint64> m_start;
-    std::vector<qint32> m_dateKey;
-    qint64 m_unusedBytes = 0; // text of removed appointments, dropped by compact()
+    ValueEnds m_ends;
+    QByteArray m_dateKeys; // three bytes per appointment, low byte first, then room
+    qsizetype m_count = 0;
 };
 
 // One of the three lists of the store, read-only: the names colClientNames,

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void listsChangeTogether();
     void editedAppointmentMovesToEnd();
     void manyEditsKeepEveryValue();
+    void removingKeepsEveryOtherValue_data();
+    void removingKeepsEveryOtherValue();
     void emptyStoreMatchesNothing();
     void monthNames_data();
     void monthNames();
@@ -165,6 +167,44 @@ void StoreTest::manyEditsKeepEveryValue()
         QCOMPARE(store.value(AppointmentStore::Note, k).size(), 200);
         QCOMPARE(store.dateKey(k), TimeText::packDate(2010, 1 + i % 12, 1 + i % 28));
         QCOMPARE(store.minuteOfDay(k), (6 + i % 11) * 60 + 15 * (i % 4));
+    }
+}
+
+void StoreTest::removingKeepsEveryOtherValue_data()
+{
+    // The store keeps where values end per block of 64 appointments, in as
+    // few bytes as a block's text needs: none when every value is empty.
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("removed");
+    QTest::newRow("empty values, first") << 0 << 1;
+    QTest::newRow("empty values, last of a block") << 0 << 64;
+    QTest::newRow("short values, first of a block") << 1 << 65;
+    QTest::newRow("short values, last") << 1 << 150;
+    QTest::newRow("values over 255 bytes") << 300 << 64;
+    QTest::newRow("values over 64 KiB") << 70000 << 2;
+}
+
+void StoreTest::removingKeepsEveryOtherValue()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, removed);
+    // Every tenth appointment holds a long value, the rest empty ones, so
+    // that blocks of several widths meet; the last date is in year 9999.
+    auto valueOf = [&](int i, char c) {
+        return i % 10 == 3 ? QString(valueLength, QLatin1Char(c)) + QString::number(i) : QString();
+    };
+    auto timeOf = [](int i) { return TimeText::format(9999 - i % 2, 12, 31, 23, 59); };
+    AppointmentStore store;
+    for (int i = 1; i <= 150; ++i)
+        store.append(valueOf(i, 'n'), valueOf(i, 'o'), timeOf(i));
+    store.remove(removed);
+    QCOMPARE(store.count(), 149);
+    for (int k = 1; k <= 149; ++k) {
+        const int i = k < removed ? k : k + 1;
+        QCOMPARE(store.value(AppointmentStore::ClientName, k), valueOf(i, 'n'));
+        QCOMPARE(store.value(AppointmentStore::Note, k), valueOf(i, 'o'));
+        QCOMPARE(store.value(AppointmentStore::ApptTime, k), timeOf(i));
+        QCOMPARE(store.dateKey(k), TimeText::packDate(9999 - i % 2, 12, 31));
     }
 }
 
