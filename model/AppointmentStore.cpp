@@ -14,7 +14,7 @@ int widthFor(quint64 span)
     return span == 0 ? 0 : span <= 0xff ? 1 : span <= 0xffff ? 2 : span <= 0xffffffffu ? 4 : 8;
 }
 
-quint64 readEnd(const char *p, int width)
+inline quint64 readEnd(const char *p, int width)
 {
     switch (width) {
     case 0:
@@ -30,30 +30,31 @@ quint64 readEnd(const char *p, int width)
     }
 }
 
-// Puts n bytes at used, growing bytes when they are full: QByteArray's own
-// append is slow for a few bytes at a time.
-void put(QByteArray &bytes, qsizetype &used, const void *data, qsizetype n)
+// Where 8 bytes can be written at used, growing bytes when they are full:
+// QByteArray's own append is slow for a few bytes at a time. A writer puts a
+// whole word there and counts only the bytes it means.
+char *room(QByteArray &bytes, qsizetype used)
 {
-    if (bytes.size() - used < n)
-        bytes.resize(qMax(used + n, bytes.size() + bytes.size() / 2 + 64));
-    std::memcpy(bytes.data() + used, data, size_t(n));
-    used += n;
+    if (bytes.size() - used < 8)
+        bytes.resize(used + 8 + bytes.size() / 2);
+    return bytes.data() + used;
 }
 
 void putEnd(QByteArray &bytes, qsizetype &used, quint64 v, int width)
 {
-    // Little-endian, so that the first width bytes are the value's.
-    v = qToLittleEndian(v);
-    put(bytes, used, &v, width);
+    qToLittleEndian(v, room(bytes, used));
+    used += width;
 }
 
 } // namespace
 
-qint64 AppointmentStore::ValueEnds::end(qsizetype k) const
+inline std::pair<qint64, qint64> AppointmentStore::ValueEnds::range(qsizetype k) const
 {
     const Block &b = m_blocks[size_t(k / PerBlock)];
-    return b.base +
-           qint64(readEnd(m_bytes.constData() + b.offset + (k % PerBlock) * b.width, b.width));
+    const qsizetype j = k % PerBlock;
+    const char *p = m_bytes.constData() + b.offset + j * b.width;
+    return {j ? b.base + qint64(readEnd(p - b.width, b.width)) : b.base,
+            b.base + qint64(readEnd(p, b.width))};
 }
 
 void AppointmentStore::ValueEnds::append(qint64 end)
@@ -92,7 +93,7 @@ AppointmentStore::ValueEnds AppointmentStore::ValueEnds::without(qsizetype k, qs
 {
     // Whole blocks before k are kept as they are; the rest is appended anew.
     const qsizetype whole = k / PerBlock;
-    const qint64 removed = end(k + n - 1) - start(k);
+    const qint64 removed = range(k + n - 1).second - range(k).first;
     ValueEnds result;
     result.m_blocks.reserve(m_blocks.size());
     result.m_blocks.assign(m_blocks.begin(), m_blocks.begin() + whole);
@@ -102,9 +103,9 @@ AppointmentStore::ValueEnds AppointmentStore::ValueEnds::without(qsizetype k, qs
     result.m_count = whole * PerBlock;
     result.m_last = m_blocks[size_t(whole)].base;
     for (qsizetype j = result.m_count; j < k; ++j)
-        result.append(end(j));
+        result.append(range(j).second);
     for (qsizetype j = k + n; j < m_count; ++j)
-        result.append(end(j) - removed);
+        result.append(range(j).second - removed);
     return result;
 }
 
@@ -120,8 +121,8 @@ QString AppointmentStore::value(Field field, qsizetype i) const
 QByteArrayView AppointmentStore::utf8(Field field, qsizetype i) const
 {
     const qsizetype k = 3 * (i - 1) + field;
-    const qint64 start = m_ends.start(k);
-    return QByteArrayView(m_text.constData() + start, m_ends.end(k) - start);
+    const auto [start, end] = m_ends.range(k);
+    return QByteArrayView(m_text.constData() + start, end - start);
 }
 
 void AppointmentStore::append(const QString &clientName, const QString &note,
@@ -143,9 +144,7 @@ void AppointmentStore::addEntry(const qint64 (&ends)[3], QByteArrayView apptTime
         m_ends.append(end);
     TimeParts t;
     const int key = TimeText::read(apptTime, t) ? TimeText::packDate(t.year, t.month, t.day) : 0;
-    const char packed[3] = {char(key), char(key >> 8), char(key >> 16)};
-    qsizetype used = 3 * m_count++;
-    put(m_dateKeys, used, packed, 3);
+    qToLittleEndian(quint32(key), room(m_dateKeys, 3 * m_count++));
 }
 
 int AppointmentStore::minuteOfDay(qsizetype i) const
@@ -158,8 +157,8 @@ void AppointmentStore::remove(qsizetype i)
 {
     // The text closes up behind the removed values.
     const qsizetype k = 3 * (i - 1);
-    const qint64 start = m_ends.start(k);
-    m_text.remove(start, m_ends.end(k + 2) - start);
+    const qint64 start = m_ends.range(k).first;
+    m_text.remove(start, m_ends.range(k + 2).second - start);
     m_ends = m_ends.without(k, 3);
     m_dateKeys.remove(k, 3);
     --m_count;

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 
+#include <utility>
 #include <vector>
 
 // The appointment store: three parallel lists of text (client name, note, time
@@ -34,8 +36,9 @@ public:
     // no date.
     int dateKey(qsizetype i) const
     {
-        const auto *p = reinterpret_cast<const uchar *>(m_dateKeys.constData()) + 3 * (i - 1);
-        return p[0] | p[1] << 8 | p[2] << 16;
+        // One load of four bytes: a QByteArray always ends in a zero byte,
+        // so the last key has one to spare.
+        return int(qFromLittleEndian<quint32>(m_dateKeys.constData() + 3 * (i - 1)) & 0xffffff);
     }
     // Hour * 60 + minute of the time text; -1 when it is not a time text.
     int minuteOfDay(qsizetype i) const;
@@ -57,11 +60,8 @@ private:
         static constexpr qsizetype PerBlock = 192; // 64 appointments
 
         qsizetype count() const { return m_count; }
-        qint64 start(qsizetype k) const
-        {
-            return k % PerBlock ? end(k - 1) : m_blocks[size_t(k / PerBlock)].base;
-        }
-        qint64 end(qsizetype k) const;
+        // Where value k starts and ends in the text.
+        std::pair<qint64, qint64> range(qsizetype k) const;
         void append(qint64 end);
         void reserve(qsizetype values);
         // This index without the n values from k on, later ends moved back by

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The UTF-8 byte-order mark, which a file may start with.
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
 // Texts are decoded in pieces: Qt's decoders fail on very large texts in one call.
 constexpr qsizetype DecodePiece = 1 << 20;
 
@@ -144,7 +147,6 @@ private:
 
 bool ScheduleReader::feed(QByteArrayView piece)
 {
-    static constexpr char Bom[] = "\xEF\xBB\xBF";
     while (!m_bomDone && !piece.isEmpty()) {
         if (piece.front() == Bom[m_bomSeen]) {
             piece = piece.sliced(1);
@@ -286,7 +288,7 @@ const char *ScheduleReader::countLine(const char *p, const char *end)
                 break;
             }
             // The count only limits the reading: the file's end stops it sooner.
-            m_count = qMin<qint64>(m_count * 10 + (c - '0'), qint64(1) << 60);
+            m_count = qMin<qint64>(m_count * 10 + (c - '0'), qint64(1) << 59);
             if (c != '0' || !m_countDigits.isEmpty()) {
                 if (m_countDigits.size() < 40)
                     m_countDigits.append(c);
@@ -317,7 +319,8 @@ void ScheduleReader::endTextLine()
     ++m_lines;
     m_inLine = false;
     m_textState = Text::Start;
-    decodeValue();
+    if (std::exchange(m_high, 0) & 0x8080808080808080u)
+        decodeValue();
     if (m_phase == Phase::Name) {
         m_result.name = takeName();
         m_phase = Phase::Count;
@@ -355,11 +358,9 @@ QString ScheduleReader::decodeWindows1252(QByteArrayView bytes)
 // one or more, and no piece's new place reaches bytes not yet read.
 void ScheduleReader::decodeValue()
 {
-    const quint64 high = std::exchange(m_high, 0);
     const qsizetype start = m_valueStart;
     const qsizetype end = m_used;
-    if (!(high & 0x8080808080808080u) ||
-        QByteArrayView(m_bytes.constData() + start, end - start).isValidUtf8())
+    if (QByteArrayView(m_bytes.constData() + start, end - start).isValidUtf8())
         return;
     qsizetype grown = 0;
     for (qsizetype from = start; from < end; from += DecodePiece) {
@@ -419,7 +420,7 @@ QString ScheduleReader::finish()
 {
     if (!m_bomDone) {
         m_bomDone = true;
-        parse("\xEF\xBB", "\xEF\xBB" + m_bomSeen);
+        parse(Bom, Bom + m_bomSeen);
     }
     // A last line without a line end ends with the file.
     if (m_inLine && m_phase < Phase::Done) {
