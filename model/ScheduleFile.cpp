@@ -25,13 +25,6 @@ constexpr char Bom[] = "\xEF\xBB\xBF";
 // Texts are decoded in pieces: Qt's decoders fail on very large texts in one call.
 constexpr qsizetype DecodePiece = 1 << 20;
 
-// Bytes that end a run of a quoted value: its quote and the line ends.
-constexpr auto QuotedStop = [] {
-    std::array<bool, 256> stop{};
-    stop['"'] = stop['\r'] = stop['\n'] = true;
-    return stop;
-}();
-
 bool isLineEnd(char c)
 {
     return c == '\n' || c == '\r';
@@ -309,8 +302,6 @@ void ScheduleReader::endCountLine()
     m_inLine = false;
     if (m_countState == Count::Start || m_countState == Count::Sign)
         return fail(QStringLiteral("line 2: the number of appointments is not a number"));
-    if (m_countDigits.isEmpty())
-        m_countDigits = "0";
     m_phase = m_negative || m_count == 0 ? Phase::Done : Phase::Values;
 }
 
@@ -319,13 +310,14 @@ void ScheduleReader::endTextLine()
     ++m_lines;
     m_inLine = false;
     m_textState = Text::Start;
-    if (std::exchange(m_high, 0) & 0x8080808080808080u)
-        decodeValue();
+    const bool ascii = !(std::exchange(m_high, 0) & 0x8080808080808080u);
     if (m_phase == Phase::Name) {
         m_result.name = takeName();
         m_phase = Phase::Count;
         return;
     }
+    if (!ascii)
+        decodeValue();
     m_ends[m_field] = m_used;
     m_valueStart = m_used;
     if (++m_field < 3)
@@ -455,6 +447,13 @@ QString ScheduleReader::finish()
 
 namespace {
 
+// Bytes that a value is not written with as they are: the quote and the line ends.
+constexpr auto NeedsCare = [] {
+    std::array<bool, 256> care{};
+    care['"'] = care['\r'] = care['\n'] = true;
+    return care;
+}();
+
 // Collects output in large pieces so that a store of a million appointments
 // is written with few calls to the device.
 class Writer
@@ -463,9 +462,7 @@ public:
     Writer(QIODevice &out, StreamHash *hash)
         : m_out(out)
         , m_hash(hash)
-    {
-        m_buffer.reserve(Chunk + 4096);
-    }
+    {}
 
     // A quote inside a value is doubled. A line break would end the value
     // early and shift every later line, so it is written as a space.
@@ -474,7 +471,7 @@ public:
         m_buffer.append('"');
         const char *p = value.begin();
         for (const char *q = p; q < value.end(); ++q) {
-            if (QuotedStop[uchar(*q)]) {
+            if (NeedsCare[uchar(*q)]) {
                 m_buffer.append(p, q - p).append(*q == '"' ? "\"\"" : " ");
                 p = q + 1;
             }
@@ -496,7 +493,7 @@ public:
             m_ok = n > 0;
             done += n;
         }
-        m_buffer.clear();
+        m_buffer.resize(0); // keeps its room for the next piece
         return m_ok;
     }
 
@@ -551,8 +548,10 @@ QString writeInPlace(QSaveFile &file, const QString &name, const AppointmentStor
         return QStringLiteral("the file is read-only");
     if (mayWrite(info.absolutePath(), W_OK | X_OK) || (errno != EACCES && errno != EROFS))
         return refused;
-    if (!info.isFile())
+    if (!info.exists())
         return QStringLiteral("the folder is not writable");
+    if (!info.isFile())
+        return refused;
 
     QBuffer text;
     text.open(QIODevice::WriteOnly);
@@ -587,7 +586,7 @@ QString Read(QIODevice &in, Schedule &schedule)
 {
     Schedule result;
     ScheduleReader reader(result);
-    QByteArray piece(256 * 1024, Qt::Uninitialized);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(piece.data(), piece.size());
         if (n < 0)
