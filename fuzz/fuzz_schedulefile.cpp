@@ -3,45 +3,15 @@
 // same result as read at once; and a schedule that was read is read back the
 // same from what the writer makes of it, which the writer then writes again
 // byte for byte.
+#include "PieceDevice.h"
 #include "ScheduleFile.h"
 
 #include <QBuffer>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-// Hands out its bytes a few at a time, so that lines, quote pairs and CR LF
-// are cut between pieces.
-class PieceDevice : public QIODevice
-{
-public:
-    PieceDevice(const QByteArray &bytes, qint64 piece)
-        : m_bytes(bytes)
-        , m_piece(piece)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 n = std::min({max, m_piece, qint64(m_bytes.size()) - m_at});
-        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_piece;
-    qint64 m_at = 0;
-};
 
 QString read(const QByteArray &bytes, Schedule &schedule)
 {

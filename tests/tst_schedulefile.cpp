@@ -1,4 +1,5 @@
 // Reading and writing .mxt schedule files.
+#include "PieceDevice.h"
 #include "ScheduleFile.h"
 #include "TestMain.h"
 
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -62,34 +62,6 @@ protected:
 
 private:
     qint64 m_left;
-};
-
-// Hands out its bytes a few at a time, as a pipe or a slow disk may.
-class PieceDevice : public QIODevice
-{
-public:
-    PieceDevice(const QByteArray &bytes, qint64 piece)
-        : m_bytes(bytes)
-        , m_piece(piece)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        const qint64 n = std::min({max, m_piece, qint64(m_bytes.size()) - m_at});
-        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_piece;
-    qint64 m_at = 0;
 };
 
 // Runs as an ordinary user while it lives, so that folder and file modes
@@ -211,6 +183,8 @@ void ScheduleFileTest::initTestCase()
     QCOMPARE(
         ::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo.mxt"))).constData(), 0600),
         0);
+    QVERIFY(
+        QFile::link(dataFile("worked_example.mxt"), m_dir.filePath(QStringLiteral("link.mxt"))));
 }
 
 void ScheduleFileTest::writesWorkedExampleByteForByte()
@@ -259,6 +233,9 @@ void ScheduleFileTest::readsFiles_data()
         << dataFile("unusual_lines.mxt") << "Odd \"lines\""
         << QStringList{"no closing quote|Paid|07/01/2003 09:00", "\"||07/01/2003 09:15",
                        "last|note|07/01/2003 09:30"};
+    QTest::newRow("symbolic link to a file")
+        << m_dir.filePath(QStringLiteral("link.mxt")) << "My Schedule"
+        << QStringList{"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"};
     QTest::newRow("appointments after the count are ignored")
         << dataFile("extra_appointment.mxt") << "Two of three"
         << QStringList{"A||01/02/2004 09:00", "B||01/02/2004 10:00"};
