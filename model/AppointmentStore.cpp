@@ -14,22 +14,6 @@ int widthFor(quint64 span)
     return span == 0 ? 0 : span <= 0xff ? 1 : span <= 0xffff ? 2 : span <= 0xffffffffu ? 4 : 8;
 }
 
-inline quint64 readEnd(const char *p, int width)
-{
-    switch (width) {
-    case 0:
-        return 0;
-    case 1:
-        return uchar(*p);
-    case 2:
-        return qFromLittleEndian<quint16>(p);
-    case 4:
-        return qFromLittleEndian<quint32>(p);
-    default:
-        return qFromLittleEndian<quint64>(p);
-    }
-}
-
 // Where 8 bytes can be written at used, growing bytes when they are full:
 // QByteArray's own append is slow for a few bytes at a time. A writer puts a
 // whole word there and counts only the bytes it means.
@@ -47,15 +31,6 @@ void putEnd(QByteArray &bytes, qsizetype &used, quint64 v, int width)
 }
 
 } // namespace
-
-inline std::pair<qint64, qint64> AppointmentStore::ValueEnds::range(qsizetype k) const
-{
-    const Block &b = m_blocks[size_t(k / PerBlock)];
-    const qsizetype j = k % PerBlock;
-    const char *p = m_bytes.constData() + b.offset + j * b.width;
-    return {j ? b.base + qint64(readEnd(p - b.width, b.width)) : b.base,
-            b.base + qint64(readEnd(p, b.width))};
-}
 
 void AppointmentStore::ValueEnds::append(qint64 end)
 {
@@ -76,7 +51,7 @@ void AppointmentStore::ValueEnds::widen(Block &block, int width)
     const qsizetype n = m_count % PerBlock;
     quint64 ends[PerBlock];
     for (qsizetype j = 0; j < n; ++j)
-        ends[j] = readEnd(m_bytes.constData() + block.offset + j * block.width, block.width);
+        ends[j] = read(m_bytes.constData() + block.offset + j * block.width, block.width);
     m_used = block.offset;
     block.width = width;
     for (qsizetype j = 0; j < n; ++j)
@@ -116,13 +91,6 @@ QString AppointmentStore::value(Field field, qsizetype i) const
     if (v.startsWith("\xEF\xBB\xBF"))
         return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(v);
     return QString::fromUtf8(v.data(), v.size());
-}
-
-QByteArrayView AppointmentStore::utf8(Field field, qsizetype i) const
-{
-    const qsizetype k = 3 * (i - 1) + field;
-    const auto [start, end] = m_ends.range(k);
-    return QByteArrayView(m_text.constData() + start, end - start);
 }
 
 void AppointmentStore::append(const QString &clientName, const QString &note,

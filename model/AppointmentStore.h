@@ -23,7 +23,11 @@ public:
 
     // Value of a field of appointment i, 1 <= i <= count().
     QString value(Field field, qsizetype i) const;
-    QByteArrayView utf8(Field field, qsizetype i) const;
+    QByteArrayView utf8(Field field, qsizetype i) const
+    {
+        const auto [start, end] = m_ends.range(3 * (i - 1) + field);
+        return QByteArrayView(m_text.constData() + start, end - start);
+    }
 
     void append(const QString &clientName, const QString &note, const QString &apptTime);
     // Removes appointment i; later appointments move down by one place.
@@ -61,7 +65,14 @@ private:
 
         qsizetype count() const { return m_count; }
         // Where value k starts and ends in the text.
-        std::pair<qint64, qint64> range(qsizetype k) const;
+        std::pair<qint64, qint64> range(qsizetype k) const
+        {
+            const Block &b = m_blocks[size_t(k / PerBlock)];
+            const qsizetype j = k % PerBlock;
+            const char *p = m_bytes.constData() + b.offset + j * b.width;
+            return {j ? b.base + qint64(read(p - b.width, b.width)) : b.base,
+                    b.base + qint64(read(p, b.width))};
+        }
         void append(qint64 end);
         void reserve(qsizetype values);
         // This index without the n values from k on, later ends moved back by
@@ -70,6 +81,22 @@ private:
         void squeeze();
 
     private:
+        static quint64 read(const char *p, int width)
+        {
+            switch (width) {
+            case 0:
+                return 0;
+            case 1:
+                return uchar(*p);
+            case 2:
+                return qFromLittleEndian<quint16>(p);
+            case 4:
+                return qFromLittleEndian<quint32>(p);
+            default:
+                return qFromLittleEndian<quint64>(p);
+            }
+        }
+
         struct Block {
             qint64 base;   // text offset where the block's first value starts
             qint64 offset; // where its ends start in m_bytes
