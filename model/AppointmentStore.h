@@ -40,9 +40,8 @@ public:
     // no date.
     int dateKey(qsizetype i) const
     {
-        // One load of four bytes: a QByteArray always ends in a zero byte,
-        // so the last key has one to spare.
-        return int(qFromLittleEndian<quint32>(m_dateKeys.constData() + 3 * (i - 1)) & 0xffffff);
+        return qFromLittleEndian<quint16>(m_dateLow.constData() + 2 * (i - 1)) |
+               uchar(m_dateHigh.constData()[i - 1]) << 16;
     }
     // Hour * 60 + minute of the time text; -1 when it is not a time text.
     int minuteOfDay(qsizetype i) const;
@@ -119,7 +118,10 @@ private:
 
     QByteArray m_text;
     ValueEnds m_ends;
-    QByteArray m_dateKeys; // three bytes per appointment, low byte first, then room
+    // The date keys, 24 bits each: the low 16 and the high 8 bits in arrays of
+    // their own, each followed by room.
+    QByteArray m_dateLow;
+    QByteArray m_dateHigh;
     qsizetype m_count = 0;
 };
 
