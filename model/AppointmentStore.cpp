@@ -112,8 +112,8 @@ void AppointmentStore::addEntry(const qint64 (&ends)[3], QByteArrayView apptTime
         m_ends.append(end);
     TimeParts t;
     const int key = TimeText::read(apptTime, t) ? TimeText::packDate(t.year, t.month, t.day) : 0;
-    qToLittleEndian(quint16(key), room(m_dateLow, 2 * m_count));
-    *room(m_dateHigh, m_count++) = char(key >> 16);
+    m_dateLow.append(quint16(key));
+    m_dateHigh.append(quint8(key >> 16));
 }
 
 int AppointmentStore::minuteOfDay(qsizetype i) const
@@ -129,9 +129,8 @@ void AppointmentStore::remove(qsizetype i)
     const qint64 start = m_ends.range(k).first;
     m_text.remove(start, m_ends.range(k + 2).second - start);
     m_ends = m_ends.without(k, 3);
-    m_dateLow.remove(2 * (i - 1), 2);
-    m_dateHigh.remove(i - 1, 1);
-    --m_count;
+    m_dateLow.remove(i - 1);
+    m_dateHigh.remove(i - 1);
 }
 
 void AppointmentStore::clear()
@@ -150,16 +149,14 @@ void AppointmentStore::squeeze()
 {
     m_text.squeeze();
     m_ends.squeeze();
-    m_dateLow.truncate(2 * m_count);
     m_dateLow.squeeze();
-    m_dateHigh.truncate(m_count);
     m_dateHigh.squeeze();
 }
 
 void AppointmentStore::reserve(qsizetype appointments, qsizetype textBytes)
 {
     m_ends.reserve(3 * appointments);
-    m_dateLow.reserve(2 * appointments);
+    m_dateLow.reserve(appointments);
     m_dateHigh.reserve(appointments);
     m_text.reserve(textBytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QtEndian>
 
@@ -19,7 +20,7 @@ class AppointmentStore
 public:
     enum Field { ClientName = 0, Note = 1, ApptTime = 2 };
 
-    qsizetype count() const { return m_count; }
+    qsizetype count() const { return m_dateLow.size(); }
 
     // Value of a field of appointment i, 1 <= i <= count().
     QString value(Field field, qsizetype i) const;
@@ -38,11 +39,7 @@ public:
     // The date match. dateKey is TimeText::packDate of the time text, or 0
     // when it does not read as a date and time; such an appointment falls on
     // no date.
-    int dateKey(qsizetype i) const
-    {
-        return qFromLittleEndian<quint16>(m_dateLow.constData() + 2 * (i - 1)) |
-               uchar(m_dateHigh.constData()[i - 1]) << 16;
-    }
+    int dateKey(qsizetype i) const { return m_dateLow[i - 1] | m_dateHigh[i - 1] << 16; }
     // Hour * 60 + minute of the time text; -1 when it is not a time text.
     int minuteOfDay(qsizetype i) const;
 
@@ -118,11 +115,10 @@ private:
 
     QByteArray m_text;
     ValueEnds m_ends;
-    // The date keys, 24 bits each: the low 16 and the high 8 bits in arrays of
-    // their own, each followed by room.
-    QByteArray m_dateLow;
-    QByteArray m_dateHigh;
-    qsizetype m_count = 0;
+    // The date keys, 24 bits each: the low 16 and the high 8 bits in lists
+    // of their own, so that every key is read with aligned loads.
+    QList<quint16> m_dateLow;
+    QList<quint8> m_dateHigh;
 };
 
 // One of the three lists of the store, read-only: the names colClientNames,
