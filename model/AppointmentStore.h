@@ -71,9 +71,9 @@ private:
         }
         void append(qint64 end);
         void reserve(qsizetype values);
-        // This index without the n values from k on, later ends moved back by
-        // their length, as the text closes up behind them.
-        ValueEnds without(qsizetype k, qsizetype n) const;
+        // Removes the n values from k on; later ends move back by their
+        // length, as the text closes up behind them.
+        void remove(qsizetype k, qsizetype n);
         void squeeze();
 
     private:
@@ -110,7 +110,7 @@ private:
     // Records the appointment whose three values were just added at the end
     // of m_text, the first ending at ends[0].
     void addEntry(const qint64 (&ends)[3], QByteArrayView apptTime);
-    // Gives back the room kept for appending.
+    // Gives back the room the index keeps for appending.
     void squeeze();
 
     QByteArray m_text;
