@@ -31,6 +31,8 @@ void resetPeakResident();
 namespace BenchRatios {
 double openSeconds();
 void printModel();
+// The child run of worst_rss_vs_file: opens the file and prints its peak memory.
+int printPeakOfOpening(const char *path);
 void printCalendar();
 void printEditor();
 void printFind();

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <malloc.h>
 
 int main(int argc, char **argv)
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     // A fixed threshold sends large blocks to the system and back on free, so
     // that each measured open starts from the same resident memory.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    if (argc == 3 && std::strcmp(argv[1], "--peak-of-opening") == 0)
+        return BenchRatios::printPeakOfOpening(argv[2]);
     // The main window registers file types and keeps settings: not in the real home.
     QTemporaryDir home;
     prepareTestEnvironment(home);

@@ -3,7 +3,9 @@
 #include "DayListing.h"
 #include "ScheduleFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -70,6 +72,35 @@ void BM_ListDay(benchmark::State &state)
         benchmark::DoNotOptimize(ListDayAppointments(store, 2013, 6, 14).count());
 }
 
+// The worst file for memory: 200 MB of empty lines under a count of
+// 2147483647, each appointment costing the file three bytes. Its peak memory
+// while opening, measured in a fresh process of this program, over its size.
+double worstPeakOverFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("worst.mxt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    const qint64 size = 200000000;
+    file.write("\"Worst\"\n2147483647\n");
+    const QByteArray lines(1 << 20, '\n');
+    while (file.size() < size)
+        file.write(lines.constData(), qMin<qint64>(lines.size(), size - file.size()));
+    file.close();
+    std::vector<double> peaks;
+    for (int run = 0; run < 3; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--peak-of-opening"), path});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            qFatal("the child run failed");
+        peaks.push_back(child.readAllStandardOutput().trimmed().toDouble());
+    }
+    std::sort(peaks.begin(), peaks.end());
+    return peaks[peaks.size() / 2] / double(size);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenSchedule)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -108,6 +139,15 @@ void printModel()
                 fileBytes / 1e6);
     std::printf("open_vs_scan=%.2f rss_vs_file=%.2f\n", open / scan,
                 growth[growth.size() / 2] / fileBytes);
+    std::printf("worst_rss_vs_file=%.2f\n", worstPeakOverFile());
+}
+
+int printPeakOfOpening(const char *path)
+{
+    Schedule schedule;
+    ScheduleFile::Read(QString::fromLocal8Bit(path), schedule); // ends early, as it should
+    std::printf("%lld\n", BenchData::peakResidentBytes());
+    return 0;
 }
 
 } // namespace BenchRatios

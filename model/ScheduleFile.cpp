@@ -1,230 +1,507 @@
 #include "ScheduleFile.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QtAlgorithms>
+#include <QtEndian>
 
+#include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
-// Parses a whole file held in memory, copying each value into the new store's
-// text in the same pass that finds it: a schedule of a million appointments
-// is read in little more time than it takes to load the file.
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The UTF-8 byte-order mark, which a file may start with.
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+// Texts are decoded in pieces: Qt's decoders fail on very large texts in one call.
+constexpr qsizetype DecodePiece = 1 << 20;
+
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
+
+// Copies the bytes from p up to the first line end (or quote, when quotes
+// stop) or end to out, eight at a time; returns how many, and or's them into
+// high. out has room for all bytes up to end, so a word copied past the stop
+// does no harm.
+template <bool QuoteStops>
+qsizetype copyRun(const char *p, const char *end, char *out, quint64 &high)
+{
+    constexpr quint64 Ones = 0x0101010101010101u;
+    constexpr quint64 Highs = 0x8080808080808080u;
+    auto has = [](quint64 w, char c) {
+        const quint64 v = w ^ (Ones * uchar(c));
+        return (v - Ones) & ~v & Highs; // exact up to the first match
+    };
+    const char *const start = p;
+    for (; end - p >= 8; p += 8, out += 8) {
+        const quint64 w = qFromLittleEndian<quint64>(p);
+        std::memcpy(out, p, 8);
+        const quint64 stops = has(w, '\r') | has(w, '\n') | (QuoteStops ? has(w, '"') : 0);
+        if (stops) {
+            const int n = qCountTrailingZeroBits(stops) / 8;
+            high |= w & ((quint64(1) << (8 * n)) - 1);
+            return p + n - start;
+        }
+        high |= w;
+    }
+    for (; p < end && !(isLineEnd(*p) || (QuoteStops && *p == '"')); ++p) {
+        high |= uchar(*p);
+        *out++ = *p;
+    }
+    return p - start;
+}
+
+} // namespace
+
+// Reads a schedule file as its pieces arrive, copying each value straight
+// into the new store's text in the same pass that finds it, so that a
+// schedule of a million appointments is read in little more time than it
+// takes to read the file. Nothing is allocated from what the file claims,
+// only from the bytes that came, so memory stays within a small multiple of
+// the file's size whatever it holds.
 class ScheduleReader
 {
 public:
-    static QString read(QByteArrayView bytes, Schedule &schedule);
-
-private:
-    enum class Outcome { Done, Failed, NotUtf8 };
-
-    ScheduleReader(QByteArrayView bytes, bool checkUtf8)
-        : m_src(bytes.data())
-        , m_end(bytes.data() + bytes.size())
-        , m_checkUtf8(checkUtf8)
+    explicit ScheduleReader(Schedule &result)
+        : m_result(result)
     {}
 
-    Outcome parse(Schedule &result, QString &error);
-    qsizetype nextLineLength() const;
-    char *readTextField(char *out, bool &utf8);
+    // Takes the next piece of the file; false once no more bytes are needed.
+    bool feed(QByteArrayView piece);
+    // After the last piece: an empty text when the whole schedule was read,
+    // else what is wrong with the file.
+    QString finish();
+    bool complete() const { return m_phase == Phase::Done; }
 
-    const char *m_src;
-    const char *m_end;
-    bool m_checkUtf8;
-    const char *m_next = m_src; // start of the next unread line
-    qsizetype m_lineNumber = 0;
+private:
+    enum class Phase { Name, Count, Values, Done, Failed };
+    // Where a text line stands: before its first character that is not a
+    // space, inside quotes, just after a quote inside quotes, in a line
+    // without quotes, after the closing quote.
+    enum class Text { Start, Quoted, QuoteSeen, Unquoted, Rest };
+    enum class Count { Start, Sign, Digits, Rest };
+
+    void parse(const char *p, const char *end);
+    const char *textLine(const char *p, const char *end);
+    const char *countLine(const char *p, const char *end);
+    void endTextLine();
+    void endCountLine();
+    void fail(const QString &error);
+
+    void makeRoom(qsizetype bytes);
+    void copySpaces();
+    void decodeValue();
+    QString takeName();
+    QString decodeWindows1252(QByteArrayView bytes);
+
+    Schedule &m_result;
+    Phase m_phase = Phase::Name;
+    QString m_error;
+
+    // Where the reading stands.
+    qsizetype m_bomSeen = 0; // bytes of a UTF-8 byte-order mark at the start
+    bool m_bomDone = false;
+    bool m_skipLf = false; // the last line ended with CR: an LF right after belongs to it
+    bool m_inLine = false; // a line has begun that has not ended
+    qint64 m_lines = 0;    // lines read whole
+    Text m_textState = Text::Start;
+    qint64 m_spaces = 0; // spaces at the start of the line, not yet copied
+    quint64 m_high = 0;  // the value's bytes, or'ed: tells whether it is all ASCII
+
+    // The count line.
+    Count m_countState = Count::Start;
+    bool m_negative = false;
+    qint64 m_count = 0;
+    QByteArray m_countDigits; // as written, for messages
+    bool m_countElided = false;
+
+    // Values: the bytes go to m_bytes, whose first m_used bytes hold text;
+    // the rest is room for the piece being read.
+    QByteArray m_bytes;
+    qsizetype m_used = 0;
+    qsizetype m_valueStart = 0;
+    qint64 m_ends[3] = {};
+    int m_field = 0;
+    qint64 m_appointments = 0;
+
+    std::optional<QStringDecoder> m_windows1252;
 };
 
-qsizetype ScheduleReader::nextLineLength() const
+bool ScheduleReader::feed(QByteArrayView piece)
 {
-    const void *nl = std::memchr(m_next, '\n', size_t(m_end - m_next));
-    return (nl ? static_cast<const char *>(nl) : m_end) - m_next;
+    while (!m_bomDone && !piece.isEmpty()) {
+        if (piece.front() == Bom[m_bomSeen]) {
+            piece = piece.sliced(1);
+            m_bomDone = ++m_bomSeen == 3;
+        } else {
+            // Not a mark after all: what looked like its start is text.
+            m_bomDone = true;
+            parse(Bom, Bom + m_bomSeen);
+        }
+    }
+    parse(piece.begin(), piece.end());
+    return m_phase < Phase::Done;
 }
 
-// Reads the next line as a text field and writes its value at out, which has
-// room for the line; returns the end of the value. A quoted value ends at a
-// lone double quote, and "" inside it stands for one quote; a line that does
-// not start with a quote is the value. utf8 turns false when the value is
-// not UTF-8 (quotes and line ends are ASCII, so a value holds whole UTF-8
-// sequences and can be checked alone).
-char *ScheduleReader::readTextField(char *out, bool &utf8)
+void ScheduleReader::parse(const char *p, const char *end)
 {
-    ++m_lineNumber;
-    char *const value = out;
-    const char *p = m_next;
-    unsigned char high = 0;
-    while (p < m_end && *p == ' ')
-        ++p;
-    if (p < m_end && *p == '"') {
-        for (++p; p < m_end && *p != '\n'; ++p) {
-            if (*p == '"') {
-                if (p + 1 < m_end && p[1] == '"') {
-                    *out++ = *++p;
-                    continue;
-                }
-                break; // the closing quote; the rest of the line is ignored
-            }
-            high |= static_cast<unsigned char>(*p);
-            *out++ = *p;
-        }
-        if (p < m_end && *p == '"') {
-            ++p;
-            if (p + 1 < m_end && p[0] == '\r' && p[1] == '\n')
+    while (p < end && m_phase < Phase::Done) {
+        if (m_skipLf) {
+            m_skipLf = false;
+            if (*p == '\n') {
                 ++p;
-            else if (const void *nl = std::memchr(p, '\n', size_t(m_end - p)))
-                p = static_cast<const char *>(nl);
-            else
-                p = m_end;
-        } else if (out > value && out[-1] == '\r') { // no closing quote
-            --out;
+                continue;
+            }
         }
-    } else {
-        for (p = m_next; p < m_end && *p != '\n'; ++p) {
-            high |= static_cast<unsigned char>(*p);
-            *out++ = *p;
-        }
-        if (out > value && out[-1] == '\r')
-            --out;
+        m_inLine = true;
+        p = m_phase == Phase::Count ? countLine(p, end) : textLine(p, end);
     }
-    m_next = p < m_end ? p + 1 : m_end;
-    if (m_checkUtf8 && high >= 0x80 && !QByteArrayView(value, out - value).isValidUtf8())
-        utf8 = false;
-    return out;
 }
 
-ScheduleReader::Outcome ScheduleReader::parse(Schedule &result, QString &error)
+void ScheduleReader::makeRoom(qsizetype bytes)
 {
-    auto fail = [&error](const QString &what) {
-        error = what;
-        return Outcome::Failed;
-    };
-    bool utf8 = true;
-    if (m_next >= m_end)
-        return fail(QStringLiteral("the file is empty"));
-    QByteArray name(nextLineLength(), Qt::Uninitialized);
-    name.truncate(readTextField(name.data(), utf8) - name.constData());
-    if (!utf8)
-        return Outcome::NotUtf8;
-    result.name = QString::fromUtf8(name);
+    if (m_bytes.size() - m_used < bytes)
+        m_bytes.resize(m_used + bytes);
+}
 
-    if (m_next >= m_end)
-        return fail(QStringLiteral("line 2: the file ends before the number of appointments"));
-    ++m_lineNumber;
-    const QByteArrayView countLine(m_next, nextLineLength());
-    m_next += countLine.size() + 1;
-    qsizetype c = 0;
-    while (c < countLine.size() && countLine[c] == ' ')
-        ++c;
-    const bool negative = c < countLine.size() && countLine[c] == '-';
-    if (c < countLine.size() && (countLine[c] == '-' || countLine[c] == '+'))
-        ++c;
-    if (c >= countLine.size() || countLine[c] < '0' || countLine[c] > '9')
+void ScheduleReader::copySpaces()
+{
+    makeRoom(m_spaces);
+    std::memset(m_bytes.data() + m_used, ' ', size_t(m_spaces));
+    m_used += std::exchange(m_spaces, 0);
+}
+
+// A text line: spaces at its start are skipped; after a quote the value runs
+// to the next lone quote, "" standing for one quote, and the rest of the line
+// is ignored; a line without a quote is the value, as it stands.
+const char *ScheduleReader::textLine(const char *p, const char *end)
+{
+    makeRoom(end - p);
+    if (m_textState == Text::Start) {
+        while (p < end && *p == ' ')
+            ++p, ++m_spaces;
+        if (p == end)
+            return p;
+        if (*p == '"') {
+            ++p;
+            m_textState = Text::Quoted;
+            m_spaces = 0;
+        } else {
+            m_textState = Text::Unquoted;
+        }
+    }
+    if (m_spaces > 0) {
+        copySpaces();
+        makeRoom(end - p);
+    }
+    char *const base = m_bytes.data();
+    char *out = base + m_used;
+    quint64 high = 0;
+    while (p < end) {
+        if (m_textState == Text::Quoted) {
+            const qsizetype n = copyRun<true>(p, end, out, high);
+            p += n;
+            out += n;
+            if (p < end && *p == '"') {
+                ++p;
+                m_textState = Text::QuoteSeen;
+                continue;
+            }
+        } else if (m_textState == Text::QuoteSeen) {
+            if (*p == '"') {
+                *out++ = *p++;
+                m_textState = Text::Quoted;
+            } else {
+                m_textState = Text::Rest;
+            }
+            continue;
+        } else if (m_textState == Text::Unquoted) {
+            const qsizetype n = copyRun<false>(p, end, out, high);
+            p += n;
+            out += n;
+        } else {
+            while (p < end && !isLineEnd(*p))
+                ++p;
+        }
+        if (p < end) {
+            m_skipLf = *p++ == '\r';
+            m_used = out - base;
+            m_high |= high;
+            endTextLine();
+            return p;
+        }
+    }
+    m_used = out - base;
+    m_high |= high;
+    return p;
+}
+
+// The count line: spaces, a decimal integer, and whatever follows.
+const char *ScheduleReader::countLine(const char *p, const char *end)
+{
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (isLineEnd(c)) {
+            m_skipLf = c == '\r';
+            endCountLine();
+            return p + 1;
+        }
+        const bool digit = c >= '0' && c <= '9';
+        switch (m_countState) {
+        case Count::Start:
+            if (c == ' ')
+                break;
+            if (c == '-' || c == '+') {
+                m_negative = c == '-';
+                m_countState = Count::Sign;
+                break;
+            }
+            [[fallthrough]];
+        case Count::Sign:
+            if (!digit) {
+                fail(QStringLiteral("line 2: the number of appointments is not a number"));
+                return end;
+            }
+            m_countState = Count::Digits;
+            [[fallthrough]];
+        case Count::Digits:
+            if (!digit) {
+                m_countState = Count::Rest;
+                break;
+            }
+            // The count only limits the reading: the file's end stops it sooner.
+            m_count = qMin<qint64>(m_count * 10 + (c - '0'), qint64(1) << 59);
+            if (c != '0' || !m_countDigits.isEmpty()) {
+                if (m_countDigits.size() < 40)
+                    m_countDigits.append(c);
+                else
+                    m_countElided = true;
+            }
+            break;
+        case Count::Rest:
+            break;
+        }
+    }
+    return p;
+}
+
+void ScheduleReader::endCountLine()
+{
+    ++m_lines;
+    m_inLine = false;
+    if (m_countState == Count::Start || m_countState == Count::Sign)
         return fail(QStringLiteral("line 2: the number of appointments is not a number"));
-    qint64 count = 0;
-    for (; c < countLine.size() && countLine[c] >= '0' && countLine[c] <= '9'; ++c)
-        count = qMin<qint64>(count * 10 + (countLine[c] - '0'), qint64(1) << 40);
-    if (negative)
-        count = 0;
-
-    // The values and their separators need no more room than the rest of the
-    // file; pages reserved but never written cost no memory.
-    AppointmentStore &store = result.appointments;
-    QByteArray &text = store.m_text;
-    text.resize(qMax<qsizetype>(m_end - m_next, 0) + 16);
-    char *const base = text.data();
-    char *out = base;
-    // The count comes from the file: trust it only as far as the file's size allows.
-    store.m_start.reserve(size_t(qMin<qint64>(count, (m_end - m_src) / 16 + 16)));
-    store.m_dateKey.reserve(store.m_start.capacity());
-    for (qint64 k = 0; k < count; ++k) {
-        char *const first = out;
-        char *time = nullptr;
-        for (int field = 0; field < 3; ++field) {
-            if (m_next >= m_end)
-                return fail(QStringLiteral("line %1: the file ends after %2 of %3 appointments")
-                                .arg(m_lineNumber + 1)
-                                .arg(k)
-                                .arg(count));
-            time = out;
-            out = readTextField(out, utf8);
-            *out++ = AppointmentStore::Separator;
-        }
-        if (!utf8)
-            return Outcome::NotUtf8;
-        store.addEntry(first - base, QByteArrayView(time, out - 1 - time));
-    }
-    text.truncate(out - base);
-    text.squeeze();
-    return Outcome::Done;
+    m_phase = m_negative || m_count == 0 ? Phase::Done : Phase::Values;
 }
 
-QString ScheduleReader::read(QByteArrayView bytes, Schedule &schedule)
+void ScheduleReader::endTextLine()
 {
-    Schedule result;
-    QString error;
-    Outcome outcome = ScheduleReader(bytes, true).parse(result, error);
-    if (outcome == Outcome::NotUtf8) {
-        // Older schedules were written in the 8-bit Windows code page.
-        QStringDecoder cp1252("Windows-1252");
-        const QByteArray utf8 =
-            (cp1252.isValid() ? cp1252.decode(bytes) : QString::fromLatin1(bytes)).toUtf8();
-        result = Schedule();
-        outcome = ScheduleReader(utf8, false).parse(result, error);
+    ++m_lines;
+    m_inLine = false;
+    m_textState = Text::Start;
+    const bool ascii = !(std::exchange(m_high, 0) & 0x8080808080808080u);
+    if (m_phase == Phase::Name) {
+        m_result.name = takeName();
+        m_phase = Phase::Count;
+        return;
     }
-    if (outcome == Outcome::Done)
-        schedule = std::move(result);
-    return error;
+    if (!ascii)
+        decodeValue();
+    m_ends[m_field] = m_used;
+    m_valueStart = m_used;
+    if (++m_field < 3)
+        return;
+    m_field = 0;
+    m_result.appointments.addEntry(
+        m_ends, QByteArrayView(m_bytes.constData() + m_ends[1], m_ends[2] - m_ends[1]));
+    if (++m_appointments == m_count)
+        m_phase = Phase::Done;
+}
+
+void ScheduleReader::fail(const QString &error)
+{
+    m_error = error;
+    m_phase = Phase::Failed;
+}
+
+QString ScheduleReader::decodeWindows1252(QByteArrayView bytes)
+{
+    if (!m_windows1252)
+        m_windows1252.emplace("Windows-1252", QStringDecoder::Flag::Stateless);
+    return m_windows1252->isValid() ? m_windows1252->decode(bytes) : QString::fromLatin1(bytes);
+}
+
+// Each value is read as UTF-8 when it is valid UTF-8, else as Windows-1252,
+// the 8-bit code page of older schedules: files that mix the two keep every
+// value right. Quotes and line ends are ASCII, so a value holds whole UTF-8
+// sequences and can be checked alone. A value in Windows-1252 is re-encoded
+// in place, from its end, so that no copy of it is needed: each byte becomes
+// one or more, and no piece's new place reaches bytes not yet read.
+void ScheduleReader::decodeValue()
+{
+    const qsizetype start = m_valueStart;
+    const qsizetype end = m_used;
+    if (QByteArrayView(m_bytes.constData() + start, end - start).isValidUtf8())
+        return;
+    qsizetype grown = 0;
+    for (qsizetype from = start; from < end; from += DecodePiece) {
+        const qsizetype n = qMin(DecodePiece, end - from);
+        grown += decodeWindows1252(QByteArrayView(m_bytes.constData() + from, n)).toUtf8().size();
+    }
+    m_used = start + grown;
+    makeRoom(0);
+    for (qsizetype to = end, out = m_used; to > start;) {
+        const qsizetype from = qMax(start, to - DecodePiece);
+        const QByteArray utf8 =
+            decodeWindows1252(QByteArrayView(m_bytes.constData() + from, to - from)).toUtf8();
+        out -= utf8.size();
+        std::memcpy(m_bytes.data() + out, utf8.constData(), size_t(utf8.size()));
+        to = from;
+    }
+}
+
+// The schedule's name, decoded like a value, as text. The name can be as long
+// as the file, so its bytes are given back piece by piece as they are decoded.
+QString ScheduleReader::takeName()
+{
+    QByteArray bytes = std::exchange(m_bytes, QByteArray());
+    bytes.truncate(std::exchange(m_used, 0));
+    m_valueStart = 0;
+    const bool utf8 = bytes.isValidUtf8();
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom);
+    auto pieceBefore = [&](qsizetype to) {
+        qsizetype from = qMax<qsizetype>(0, to - DecodePiece);
+        while (utf8 && from > 0 && (uchar(bytes[from]) & 0xC0) == 0x80)
+            --from;
+        return from;
+    };
+    auto decode = [&](qsizetype from, qsizetype to) -> QString {
+        const QByteArrayView piece(bytes.constData() + from, to - from);
+        return utf8 ? fromUtf8.decode(piece) : decodeWindows1252(piece);
+    };
+    qsizetype length = 0;
+    for (qsizetype to = bytes.size(), from; to > 0; to = from) {
+        from = pieceBefore(to);
+        length += decode(from, to).size();
+    }
+    QString name(length, Qt::Uninitialized);
+    for (qsizetype to = bytes.size(), from, out = length; to > 0; to = from) {
+        from = pieceBefore(to);
+        const QString piece = decode(from, to);
+        out -= piece.size();
+        std::memcpy(name.data() + out, piece.constData(), size_t(piece.size()) * sizeof(QChar));
+        bytes.truncate(from);
+        bytes.squeeze();
+    }
+    return name;
+}
+
+QString ScheduleReader::finish()
+{
+    if (!m_bomDone) {
+        m_bomDone = true;
+        parse(Bom, Bom + m_bomSeen);
+    }
+    // A last line without a line end ends with the file.
+    if (m_inLine && m_phase < Phase::Done) {
+        if (m_phase == Phase::Count) {
+            endCountLine();
+        } else {
+            copySpaces(); // a line of spaces only is a value without quotes
+            endTextLine();
+        }
+    }
+    switch (m_phase) {
+    case Phase::Name:
+        return QStringLiteral("the file is empty");
+    case Phase::Count:
+        return QStringLiteral("line 2: the file ends before the number of appointments");
+    case Phase::Values:
+        return QStringLiteral("line %1: the file ends after %2 of %3 appointments")
+            .arg(m_lines + 1)
+            .arg(m_appointments)
+            .arg(QString::fromLatin1(m_countDigits) +
+                 (m_countElided ? QString(QChar(0x2026)) : QString()));
+    case Phase::Failed:
+        return m_error;
+    case Phase::Done:
+        break;
+    }
+    m_bytes.truncate(m_used);
+    m_result.appointments.m_text = std::move(m_bytes);
+    m_result.appointments.squeeze();
+    return QString();
 }
 
 namespace {
+
+// Bytes that a value is not written with as they are: the quote and the line ends.
+constexpr auto NeedsCare = [] {
+    std::array<bool, 256> care{};
+    care['"'] = care['\r'] = care['\n'] = true;
+    return care;
+}();
 
 // Collects output in large pieces so that a store of a million appointments
 // is written with few calls to the device.
 class Writer
 {
 public:
-    explicit Writer(QIODevice &out)
+    Writer(QIODevice &out, StreamHash *hash)
         : m_out(out)
-    {
-        m_buffer.reserve(Chunk + 4096);
-    }
+        , m_hash(hash)
+    {}
 
+    // A quote inside a value is doubled. A line break would end the value
+    // early and shift every later line, so it is written as a space.
     void quoted(QByteArrayView value)
     {
         m_buffer.append('"');
-        for (;;) {
-            const qsizetype q = value.indexOf('"');
-            if (q < 0)
-                break;
-            m_buffer.append(value.first(q + 1)).append('"');
-            value = value.sliced(q + 1);
+        const char *p = value.begin();
+        for (const char *q = p; q < value.end(); ++q) {
+            if (NeedsCare[uchar(*q)]) {
+                m_buffer.append(p, q - p).append(*q == '"' ? "\"\"" : " ");
+                p = q + 1;
+            }
         }
-        m_buffer.append(value).append("\"\r\n");
-        flushIfFull();
+        m_buffer.append(p, value.end() - p).append("\"\r\n");
+        if (m_buffer.size() >= Chunk)
+            flush();
     }
 
     void raw(QByteArrayView line) { m_buffer.append(line); }
 
     bool flush()
     {
+        if (m_hash && m_ok)
+            m_hash->add(m_buffer);
         // A short write is retried, so that a full disk reports its own reason.
         for (qsizetype done = 0; m_ok && done < m_buffer.size();) {
             const qint64 n = m_out.write(m_buffer.constData() + done, m_buffer.size() - done);
             m_ok = n > 0;
             done += n;
         }
-        m_buffer.clear();
+        m_buffer.resize(0); // keeps its room for the next piece
         return m_ok;
     }
 
 private:
     static constexpr qsizetype Chunk = 1 << 20;
-    void flushIfFull()
-    {
-        if (m_buffer.size() >= Chunk)
-            flush();
-    }
 
     QIODevice &m_out;
+    StreamHash *m_hash;
     QByteArray m_buffer;
     bool m_ok = true;
 };
@@ -237,41 +514,10 @@ QString deviceError(const QIODevice &device, const char *fallback)
                : reason;
 }
 
-} // namespace
-
-namespace ScheduleFile {
-
-QString Read(QIODevice &in, Schedule &schedule)
+QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStore &appointments,
+                      StreamHash *hash)
 {
-    return ScheduleReader::read(in.readAll(), schedule);
-}
-
-QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
-{
-    QFile file(path);
-    QString error;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-    } else if (const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        // Reading straight from the page cache spares a copy of the whole file.
-        error = ScheduleReader::read(
-            QByteArrayView(reinterpret_cast<const char *>(mapped), file.size()), schedule);
-    } else {
-        const QByteArray bytes = file.readAll();
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : ScheduleReader::read(bytes, schedule);
-    }
-    if (error.isEmpty()) {
-        if (stamp)
-            *stamp = FileStamp::Of(path);
-        return error;
-    }
-    return QStringLiteral("Cannot open \"%1\": %2.").arg(path, error);
-}
-
-QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
-{
-    Writer w(out);
+    Writer w(out, hash);
     w.quoted(name.toUtf8());
     w.raw(" " + QByteArray::number(appointments.count()) + " \r\n");
     for (qsizetype i = 1; i <= appointments.count(); ++i) {
@@ -284,24 +530,119 @@ QString Write(QIODevice &out, const QString &name, const AppointmentStore &appoi
     return QString();
 }
 
+bool mayWrite(const QString &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
+}
+
+// Saving where the folder takes no temporary file: a writable file is
+// rewritten in place, from its new text complete in memory, so that it stands
+// incomplete as briefly as possible. Otherwise says why neither way works.
+QString writeInPlace(QSaveFile &file, const QString &name, const AppointmentStore &appointments,
+                     StreamHash *hash)
+{
+    const QString refused = file.errorString();
+    const QString path = file.fileName();
+    const QFileInfo info(path);
+    if (info.isFile() && !mayWrite(path, W_OK))
+        return QStringLiteral("the file is read-only");
+    if (mayWrite(info.absolutePath(), W_OK | X_OK) || (errno != EACCES && errno != EROFS))
+        return refused;
+    if (!info.exists())
+        return QStringLiteral("the folder is not writable");
+    if (!info.isFile())
+        return refused;
+
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    writeSchedule(text, name, appointments, hash);
+    const QByteArray &bytes = text.data();
+    // Opening empties the file: first make sure that the new text fits, by
+    // growing the file to its new size, so that a full disk leaves it whole.
+    QFile old(path);
+    const qint64 oldSize = info.size();
+    if (bytes.size() > oldSize && old.open(QIODevice::WriteOnly | QIODevice::Append) &&
+        ::fallocate(old.handle(), 0, oldSize, bytes.size() - oldSize) != 0) {
+        const int reason = errno;
+        old.resize(oldSize);
+        if (reason == ENOSPC || reason == EDQUOT || reason == EFBIG)
+            return qt_error_string(reason);
+    }
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        old.resize(oldSize);
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return deviceError(file, "the file could not be written");
+    return QString();
+}
+
+} // namespace
+
+namespace ScheduleFile {
+
+QString Read(QIODevice &in, Schedule &schedule)
+{
+    Schedule result;
+    ScheduleReader reader(result);
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(piece.data(), piece.size());
+        if (n < 0)
+            return deviceError(in, "the file could not be read");
+        if (n == 0 || !reader.feed(QByteArrayView(piece.constData(), n)))
+            break;
+    }
+    const QString error = reader.finish();
+    if (error.isEmpty())
+        schedule = std::move(result);
+    return error;
+}
+
+QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
+{
+    Schedule result;
+    ScheduleReader reader(result);
+    FileStamp read;
+    // With a stamp the whole file is read, for its hash.
+    QString error = ReadRegularFile(
+        path,
+        [&](QByteArrayView piece) { return reader.feed(piece) || (stamp && reader.complete()); },
+        stamp ? &read : nullptr);
+    if (error.isEmpty())
+        error = reader.finish();
+    if (!error.isEmpty())
+        return QStringLiteral("Cannot open \"%1\": %2.").arg(path, error);
+    schedule = std::move(result);
+    if (stamp)
+        *stamp = read;
+    return error;
+}
+
+QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
+{
+    return writeSchedule(out, name, appointments, nullptr);
+}
+
 QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
               FileStamp *stamp)
 {
+    const std::unique_ptr<StreamHash> hash(stamp ? new StreamHash : nullptr);
     // The old file stays untouched until the new one is complete on disk.
     QSaveFile file(path);
     QString error;
     if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (error = Write(file, name, appointments); !error.isEmpty())
+        error = writeInPlace(file, name, appointments, hash.get());
+    else if (error = writeSchedule(file, name, appointments, hash.get()); !error.isEmpty())
         file.cancelWriting();
     else if (!file.commit())
         error = file.errorString();
-    if (error.isEmpty()) {
-        if (stamp)
-            *stamp = FileStamp::Of(path);
-        return error;
-    }
-    return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
+    if (!error.isEmpty())
+        return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
+    if (stamp)
+        *stamp = FileStamp::OfWritten(path, hash->result());
+    return error;
 }
 
 } // namespace ScheduleFile

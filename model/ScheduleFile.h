@@ -15,12 +15,17 @@ struct Schedule {
 // The .mxt schedule file: the quoted name, a line " N ", then three quoted
 // lines (client name, note, time text) per appointment in store order, each
 // line ended by CR LF. Values are written as stored, UTF-8, with a double
-// quote inside a value doubled. Files in the older 8-bit form (Windows-1252,
-// quotes not doubled, LF line ends) read as well.
+// quote inside a value doubled and a line break written as a space. Files in
+// the older 8-bit form (Windows-1252, quotes not doubled, LF line ends) read
+// as well: CR, LF and CR LF all end a line, a UTF-8 byte-order mark at the
+// start is skipped, and each value is read as UTF-8 when it is valid UTF-8,
+// else as Windows-1252.
 //
 // Every function returns an empty text on success, else what went wrong; the
 // path forms name the file in it. A read either fills schedule completely or
-// leaves it untouched; a failed write to a path leaves the old file as it was.
+// leaves it untouched; it reads only a regular file, and shares nothing with
+// other reads, so it may run on any thread. A failed write to a path leaves
+// the old file as it was, except where the file had to be written in place.
 namespace ScheduleFile {
 
 QString Read(QIODevice &in, Schedule &schedule);

@@ -1,4 +1,5 @@
 // Reading and writing .mxt schedule files.
+#include "PieceDevice.h"
 #include "ScheduleFile.h"
 #include "TestMain.h"
 
@@ -6,8 +7,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +29,13 @@ QByteArray readBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // Accepts a set number of bytes, then fails every write.
@@ -48,6 +64,27 @@ private:
     qint64 m_left;
 };
 
+// Runs as an ordinary user while it lives, so that folder and file modes
+// apply to the test even when it runs as root.
+class Unprivileged
+{
+public:
+    Unprivileged()
+        : m_wasRoot(::geteuid() == 0)
+        , m_ok(!m_wasRoot || ::seteuid(65534) == 0)
+    {}
+    ~Unprivileged()
+    {
+        if (m_wasRoot && m_ok && ::seteuid(0) != 0)
+            qFatal("cannot return to root");
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_wasRoot;
+    bool m_ok;
+};
+
 // An appointment as one text, "name|note|time", so that lists compare readably.
 AppointmentStore storeOf(const QStringList &rows)
 {
@@ -69,6 +106,43 @@ QStringList rowsOf(const AppointmentStore &store)
     return rows;
 }
 
+QList<qint64> fieldsOf(const FileStamp &s)
+{
+    return {s.exists, s.size, s.modifiedNs, qint64(s.device), qint64(s.inode), qint64(s.hash)};
+}
+
+AppointmentStore bigStore()
+{
+    AppointmentStore big;
+    for (int i = 0; i < 2000; ++i)
+        big.append(QStringLiteral("Client %1").arg(i), QStringLiteral("A long note"),
+                   QStringLiteral("01/01/2001 06:00"));
+    return big;
+}
+
+// Lowers the largest file this process may write while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_saved;
+        small.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    struct rlimit m_saved;
+    void (*m_oldHandler)(int);
+};
+
 } // namespace
 
 class ScheduleFileTest : public QObject
@@ -76,19 +150,42 @@ class ScheduleFileTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void writesWorkedExampleByteForByte();
     void writesEmptyStoreAsTwoLines();
     void readsFiles_data();
     void readsFiles();
+    void readsTheSameInPiecesOfAnySize_data();
+    void readsTheSameInPiecesOfAnySize();
     void rejectsBadFiles_data();
     void rejectsBadFiles();
+    void refusesFileThatShrinksWhileRead();
+    void memoryFollowsTheFileNotItsCount();
     void roundTrips_data();
     void roundTrips();
+    void changedOnDisk_data();
+    void changedOnDisk();
     void failingDeviceReportsError();
     void failedSaveLeavesOldFileIntact();
     void saveToImpossiblePathNamesFile_data();
     void saveToImpossiblePathNamesFile();
+    void savesInPlaceWhereFolderTakesNoTemporaryFile_data();
+    void savesInPlaceWhereFolderTakesNoTemporaryFile();
+    void readsOnSeveralThreadsAtOnce();
+
+private:
+    QTemporaryDir m_dir;
 };
+
+void ScheduleFileTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo.mxt"))).constData(), 0600),
+        0);
+    QVERIFY(
+        QFile::link(dataFile("worked_example.mxt"), m_dir.filePath(QStringLiteral("link.mxt"))));
+}
 
 void ScheduleFileTest::writesWorkedExampleByteForByte()
 {
@@ -136,9 +233,25 @@ void ScheduleFileTest::readsFiles_data()
         << dataFile("unusual_lines.mxt") << "Odd \"lines\""
         << QStringList{"no closing quote|Paid|07/01/2003 09:00", "\"||07/01/2003 09:15",
                        "last|note|07/01/2003 09:30"};
+    QTest::newRow("symbolic link to a file")
+        << m_dir.filePath(QStringLiteral("link.mxt")) << "My Schedule"
+        << QStringList{"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"};
     QTest::newRow("appointments after the count are ignored")
         << dataFile("extra_appointment.mxt") << "Two of three"
         << QStringList{"A||01/02/2004 09:00", "B||01/02/2004 10:00"};
+    // CR alone, LF alone and CR LF, and empty lines between them.
+    QTest::newRow("every kind of line end")
+        << dataFile("mixed_line_ends.mxt") << "Line ends"
+        << QStringList{"CR only||07/15/2003 09:30", "LF only|note|07/15/2003 10:00",
+                       "CR LF||07/15/2003 11:00"};
+    QTest::newRow("byte-order mark skipped")
+        << dataFile("utf8_bom.mxt") << "Café Clients" << QStringList{"Zoë||07/15/2003 09:30"};
+    QTest::newRow("8-bit name that starts like a byte-order mark")
+        << dataFile("bom_lookalike.mxt") << "ï» Notes" << QStringList{};
+    QTest::newRow("each value in its own encoding")
+        << dataFile("mixed_encodings.mxt") << "Café Clients"
+        << QStringList{"Renée|Paid € 40|07/15/2003 09:30",
+                       "Zoë|Paid € 40, “thanks”|07/15/2003 10:00"};
 }
 
 void ScheduleFileTest::readsFiles()
@@ -152,31 +265,75 @@ void ScheduleFileTest::readsFiles()
     QCOMPARE(rowsOf(schedule.appointments), appts);
 }
 
+void ScheduleFileTest::readsTheSameInPiecesOfAnySize_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &name : QDir(MOXTREL_TEST_DATA).entryList({"*.mxt"}, QDir::Files))
+        QTest::newRow(qPrintable(name)) << dataFile(qPrintable(name));
+}
+
+void ScheduleFileTest::readsTheSameInPiecesOfAnySize()
+{
+    // A line, a quote pair, a CR LF or the byte-order mark may be cut
+    // anywhere between two pieces.
+    QFETCH(QString, file);
+    const QByteArray bytes = readBytes(file);
+    Schedule whole;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString wholeError = ScheduleFile::Read(buffer, whole);
+    for (qint64 piece : {1, 2, 3, 7}) {
+        PieceDevice device(bytes, piece);
+        Schedule pieces;
+        QCOMPARE(ScheduleFile::Read(device, pieces), wholeError);
+        QCOMPARE(pieces.name, whole.name);
+        QCOMPARE(rowsOf(pieces.appointments), rowsOf(whole.appointments));
+    }
+}
+
 void ScheduleFileTest::rejectsBadFiles_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("error");
 
+    auto cannotOpen = [](const QString &path, const char *why) {
+        return "Cannot open \"" + path + "\": " + QString::fromUtf8(why) + ".";
+    };
     const QString missing = dataFile("no_such_file.mxt");
-    QTest::newRow("missing file") << missing
-                                  << "Cannot open \"" + missing + "\": No such file or directory.";
-    QTest::newRow("folder, not a file")
-        << QStringLiteral(MOXTREL_TEST_DATA)
-        << "Cannot open \"" MOXTREL_TEST_DATA "\": file to open is a directory.";
+    QTest::newRow("missing file") << missing << cannotOpen(missing, "No such file or directory");
+    // Anything but a regular file is refused before it is opened: it could
+    // block or never end.
+    const char *notRegular = "it is not a regular file";
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.mxt"));
+    QTest::newRow("folder") << MOXTREL_TEST_DATA << cannotOpen(MOXTREL_TEST_DATA, notRegular);
+    QTest::newRow("FIFO") << fifo << cannotOpen(fifo, notRegular);
+    QTest::newRow("/dev/zero") << "/dev/zero" << cannotOpen("/dev/zero", notRegular);
+    QTest::newRow("/dev/urandom") << "/dev/urandom" << cannotOpen("/dev/urandom", notRegular);
+    // Files in /proc say they are empty, then have more to read.
+    QTest::newRow("file grows while read")
+        << "/proc/self/status"
+        << cannotOpen("/proc/self/status", "the file changed while it was being read");
+    QTest::newRow("read fails") << "/proc/self/mem"
+                                << cannotOpen("/proc/self/mem", "Input/output error");
+
     QTest::newRow("empty file") << dataFile("empty.mxt")
-                                << "Cannot open \"" + dataFile("empty.mxt") +
-                                       "\": the file is empty.";
+                                << cannotOpen(dataFile("empty.mxt"), "the file is empty");
     QTest::newRow("no count line")
         << dataFile("no_count.mxt")
-        << "Cannot open \"" + dataFile("no_count.mxt") +
-               "\": line 2: the file ends before the number of appointments.";
+        << cannotOpen(dataFile("no_count.mxt"),
+                      "line 2: the file ends before the number of appointments");
     QTest::newRow("count is not a number")
         << dataFile("count_not_a_number.mxt")
-        << "Cannot open \"" + dataFile("count_not_a_number.mxt") +
-               "\": line 2: the number of appointments is not a number.";
-    QTest::newRow("file ends early") << dataFile("truncated.mxt")
-                                     << "Cannot open \"" + dataFile("truncated.mxt") +
-                                            "\": line 8: the file ends after 1 of 2 appointments.";
+        << cannotOpen(dataFile("count_not_a_number.mxt"),
+                      "line 2: the number of appointments is not a number");
+    QTest::newRow("file ends early")
+        << dataFile("truncated.mxt")
+        << cannotOpen(dataFile("truncated.mxt"), "line 8: the file ends after 1 of 2 appointments");
+    QTest::newRow("huge count over blank lines, named as written")
+        << dataFile("huge_count.mxt")
+        << cannotOpen(dataFile("huge_count.mxt"),
+                      "line 7: the file ends after 1 of 99999999999999999999 appointments");
 }
 
 void ScheduleFileTest::rejectsBadFiles()
@@ -187,42 +344,149 @@ void ScheduleFileTest::rejectsBadFiles()
     schedule.name = QStringLiteral("Kept");
     schedule.appointments.append(QStringLiteral("Kept"), QString(),
                                  QStringLiteral("01/01/2001 06:00"));
-    QCOMPARE(ScheduleFile::Read(file, schedule), error);
-    // A failed read leaves the schedule it was given untouched.
+    FileStamp stamp;
+    stamp.size = 42;
+    QCOMPARE(ScheduleFile::Read(file, schedule, &stamp), error);
+    // A failed read leaves the schedule and the stamp it was given untouched.
     QCOMPARE(schedule.name, QStringLiteral("Kept"));
-    QCOMPARE(schedule.appointments.count(), 1);
+    QCOMPARE(rowsOf(schedule.appointments), QStringList{"Kept||01/01/2001 06:00"});
+    QCOMPARE(stamp.size, qint64(42));
+}
+
+void ScheduleFileTest::refusesFileThatShrinksWhileRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shrinks.mxt"));
+    writeBytes(path, "\"Blank\"\r\n 2147483647 \r\n" + QByteArray(4 << 20, '\n'));
+    int pieces = 0;
+    const QString error = ReadRegularFile(path, [&](QByteArrayView) {
+        if (pieces++ == 0)
+            QFile::resize(path, 100);
+        return true;
+    });
+    QCOMPARE(error, QStringLiteral("the file changed while it was being read"));
+}
+
+void ScheduleFileTest::memoryFollowsTheFileNotItsCount()
+{
+    // With room for a few megabytes more than now, a file of a few bytes that
+    // claims two billion appointments must still be read to its end.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("claims.mxt"));
+    writeBytes(path, "\"Claims\"\r\n 2147483647 \r\n\"A\"\r\n\"\"\r\n\"01/01/2001 06:00\"\r\n");
+    struct rlimit saved;
+    getrlimit(RLIMIT_AS, &saved);
+    QFile status(QStringLiteral("/proc/self/status"));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    const QByteArray vm = status.readAll();
+    const qsizetype at = vm.indexOf("VmSize:");
+    QVERIFY(at >= 0);
+    const rlim_t now = rlim_t(vm.mid(at + 7, 20).trimmed().split(' ').first().toLongLong()) * 1024;
+    struct rlimit tight = saved;
+    tight.rlim_cur = now + (64 << 20);
+    setrlimit(RLIMIT_AS, &tight);
+    Schedule schedule;
+    const QString error = ScheduleFile::Read(path, schedule);
+    setrlimit(RLIMIT_AS, &saved);
+    QCOMPARE(error, "Cannot open \"" + path +
+                        "\": line 6: the file ends after 1 of 2147483647 appointments.");
 }
 
 void ScheduleFileTest::roundTrips_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("appts");
+    QTest::addColumn<QString>("nameBack");
+    QTest::addColumn<QStringList>("apptsBack");
 
-    QTest::newRow("comma in a value")
-        << "Plans, 2003" << QStringList{"Jones, Mary|a, b|07/15/2003 14:00"};
-    QTest::newRow("double quotes in values")
-        << "The \"Big\" Book"
-        << QStringList{"5\" ruler|\"quoted\"|01/01/2001 06:00", "\"|\"\"|01/01/2001 06:15",
-                       "after the quotes||01/01/2001 06:30"};
-    QTest::newRow("empty values") << "" << QStringList{"||", "||"};
-    QTest::newRow("non-ASCII text")
-        << "Zoë's Kalender" << QStringList{"Łukasz Żółw|€ 40 • 名前 😀|03/04/2005 10:00"};
-    QTest::newRow("non-standard time text kept as written")
-        << "Odd times" << QStringList{"Ann||7/5/2003 9:30", "Bob||soon"};
-    QTest::newRow("spaces kept") << "  padded  " << QStringList{"  Ann | |01/01/2001 06:00"};
+    auto same = [](const char *row, const QString &name, const QStringList &appts) {
+        QTest::newRow(row) << name << appts << name << appts;
+    };
+    same("comma in a value", "Plans, 2003", {"Jones, Mary|a, b|07/15/2003 14:00"});
+    same("double quotes in values", "The \"Big\" Book",
+         {"5\" ruler|\"quoted\"|01/01/2001 06:00", "\"|\"\"|01/01/2001 06:15",
+          "after the quotes||01/01/2001 06:30"});
+    same("empty values", "", {"||", "||"});
+    same("non-ASCII text", "Zoë's Kalender", {"Łukasz Żółw|€ 40 • 名前 😀|03/04/2005 10:00"});
+    same("non-standard time text kept as written", "Odd times",
+         {"Ann||7/5/2003 9:30", "Bob||soon"});
+    same("spaces kept", "  padded  ", {"  Ann | |01/01/2001 06:00"});
+    same("tab, NUL and a byte-order mark kept", QStringLiteral("\tTabbed\t"),
+         {QStringLiteral("a\tb|nul ") + QChar(0) + QStringLiteral(" here|") + QChar(0xfeff)});
+    // The last defence: a line break would end the value early and shift
+    // every later line, so each CR and LF is written as a space.
+    QTest::newRow("line breaks become spaces")
+        << "Two\nlines" << QStringList{"Ann\r\nLee|a\rb|07/15/2003 09:30\n"} << "Two lines"
+        << QStringList{"Ann  Lee|a b|07/15/2003 09:30 "};
 }
 
 void ScheduleFileTest::roundTrips()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, appts);
+    QFETCH(QString, nameBack);
+    QFETCH(QStringList, apptsBack);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round trip.mxt"));
-    QCOMPARE(ScheduleFile::Write(path, name, storeOf(appts)), QString());
+    FileStamp written;
+    QCOMPARE(ScheduleFile::Write(path, name, storeOf(appts), &written), QString());
     Schedule back;
-    QCOMPARE(ScheduleFile::Read(path, back), QString());
-    QCOMPARE(back.name, name);
-    QCOMPARE(rowsOf(back.appointments), appts);
+    FileStamp read;
+    QCOMPARE(ScheduleFile::Read(path, back, &read), QString());
+    QCOMPARE(back.name, nameBack);
+    QCOMPARE(rowsOf(back.appointments), apptsBack);
+    // The stamps come from the same pass as the bytes, and agree with a fresh look.
+    QCOMPARE(fieldsOf(written), fieldsOf(FileStamp::Of(path)));
+    QCOMPARE(fieldsOf(read), fieldsOf(written));
+    // Writing what was read gives the same bytes again.
+    const QByteArray first = readBytes(path);
+    QCOMPARE(ScheduleFile::Write(path, back.name, back.appointments), QString());
+    QCOMPARE(readBytes(path), first);
+}
+
+void ScheduleFileTest::changedOnDisk_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("untouched") << "" << false;
+    QTest::newRow("other size") << "append" << true;
+    QTest::newRow("same size and time, other bytes") << "same size" << true;
+    QTest::newRow("replaced by a copy") << "copy" << false;
+    QTest::newRow("deleted") << "delete" << false;
+    QTest::newRow("replaced by a FIFO") << "fifo" << true;
+}
+
+void ScheduleFileTest::changedOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, changed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("s.mxt"));
+    const QByteArray bytes = readBytes(dataFile("worked_example.mxt"));
+    writeBytes(path, bytes);
+    Schedule schedule;
+    FileStamp stamp;
+    QCOMPARE(ScheduleFile::Read(path, schedule, &stamp), QString());
+    const QByteArray name = QFile::encodeName(path);
+    if (change == "append") {
+        writeBytes(path, bytes + "\r\n");
+    } else if (change == "same size") {
+        QByteArray other = bytes;
+        other.replace("Mary", "Anne");
+        writeBytes(path, other);
+        const struct timespec times[2] = {
+            {0, UTIME_OMIT}, {stamp.modifiedNs / 1000000000, long(stamp.modifiedNs % 1000000000)}};
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    } else if (change == "copy") {
+        writeBytes(path + ".new", bytes);
+        QCOMPARE(::rename(QFile::encodeName(path + ".new").constData(), name.constData()), 0);
+    } else if (change == "delete") {
+        QVERIFY(QFile::remove(path));
+    } else if (change == "fifo") {
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    }
+    QCOMPARE(stamp.ChangedOnDisk(path), changed);
 }
 
 void ScheduleFileTest::failingDeviceReportsError()
@@ -238,27 +502,13 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.mxt"));
     const QByteArray old = readBytes(dataFile("worked_example.mxt"));
+    writeBytes(path, old);
+    QString error;
     {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(old);
+        // A file-size limit makes the write fail part way, whoever runs the test.
+        FileSizeLimit limit(4096);
+        error = ScheduleFile::Write(path, QStringLiteral("Big"), bigStore());
     }
-    AppointmentStore big;
-    for (int i = 0; i < 2000; ++i)
-        big.append(QStringLiteral("Client %1").arg(i), QStringLiteral("A long note"),
-                   QStringLiteral("01/01/2001 06:00"));
-
-    // A file-size limit makes the write fail part way, whoever runs the test.
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QString error = ScheduleFile::Write(path, QStringLiteral("Big"), big);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
     QCOMPARE(error, "Cannot save \"" + path + "\": File too large.");
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.mxt")});
@@ -281,6 +531,97 @@ void ScheduleFileTest::saveToImpossiblePathNamesFile()
     QVERIFY2(error.startsWith("Cannot save \"" + path + "\": "), qPrintable(error));
     QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
     QVERIFY(QFileInfo(MOXTREL_TEST_DATA).isDir());
+}
+
+void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::addColumn<int>("fileMode"); // 0: no file yet
+    QTest::addColumn<bool>("roomForBigFile");
+    QTest::addColumn<QString>("reason"); // empty: saved
+
+    QTest::newRow("writable file in a read-only folder") << false << 0666 << true << "";
+    QTest::newRow("new file in a read-only folder")
+        << false << 0 << true << "the folder is not writable";
+    QTest::newRow("read-only file in a read-only folder")
+        << false << 0444 << true << "the file is read-only";
+    QTest::newRow("no room for the new text, old file kept")
+        << false << 0666 << false << "File too large";
+}
+
+void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
+{
+    QFETCH(bool, folderWritable);
+    QFETCH(int, fileMode);
+    QFETCH(bool, roomForBigFile);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/s.mxt");
+    const QByteArray old = readBytes(dataFile("worked_example.mxt"));
+    if (fileMode) {
+        writeBytes(path, old);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folderWritable ? 0777 : 0555), 0);
+
+    const AppointmentStore store = bigStore();
+    QString error;
+    FileStamp stamp;
+    {
+        Unprivileged user;
+        if (!user.ok())
+            QSKIP("Running as root and cannot act as another user: folder modes do not apply.");
+        std::optional<FileSizeLimit> limit;
+        if (!roomForBigFile)
+            limit.emplace(4096);
+        error = ScheduleFile::Write(path, QStringLiteral("Big"), store, &stamp);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+    if (reason.isEmpty()) {
+        QCOMPARE(error, QString());
+        Schedule back;
+        QCOMPARE(ScheduleFile::Read(path, back), QString());
+        QCOMPARE(back.appointments.count(), store.count());
+        QCOMPARE(fieldsOf(stamp), fieldsOf(FileStamp::Of(path)));
+    } else {
+        QCOMPARE(error, "Cannot save \"" + path + "\": " + reason + ".");
+        QCOMPARE(readBytes(path), fileMode ? old : QByteArray());
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             fileMode ? QStringList{QStringLiteral("s.mxt")} : QStringList());
+}
+
+void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
+{
+    // The window reads on a worker thread, with a time limit: reads share nothing.
+    const QStringList files = {dataFile("mixed_encodings.mxt"), dataFile("older_cp1252.mxt"),
+                               dataFile("month_report.mxt"), dataFile("utf8_bom.mxt")};
+    QList<QStringList> expected;
+    for (const QString &file : files) {
+        Schedule s;
+        ScheduleFile::Read(file, s);
+        expected << (QStringList{s.name} + rowsOf(s.appointments));
+    }
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 200; ++round) {
+                Schedule s;
+                const int f = (t + round) % int(files.size());
+                ScheduleFile::Read(files[f], s);
+                if (QStringList{s.name} + rowsOf(s.appointments) != expected[f])
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(mismatches.load(), 0);
 }
 
 MOXTREL_TEST_MAIN(ScheduleFileTest)

@@ -21,6 +21,9 @@ private Q_SLOTS:
     void listsChangeTogether();
     void editedAppointmentMovesToEnd();
     void manyEditsKeepEveryValue();
+    void removingKeepsEveryOtherValue_data();
+    void removingKeepsEveryOtherValue();
+    void removalThatWidensBlocksKeepsEveryValue();
     void emptyStoreMatchesNothing();
     void monthNames_data();
     void monthNames();
@@ -166,6 +169,72 @@ void StoreTest::manyEditsKeepEveryValue()
         QCOMPARE(store.dateKey(k), TimeText::packDate(2010, 1 + i % 12, 1 + i % 28));
         QCOMPARE(store.minuteOfDay(k), (6 + i % 11) * 60 + 15 * (i % 4));
     }
+}
+
+void StoreTest::removingKeepsEveryOtherValue_data()
+{
+    // The store keeps where values end per block of 64 appointments, in as
+    // few bytes as a block's text needs: none when every value is empty.
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("longAt"); // 0: every tenth appointment is long
+    QTest::addColumn<int>("removed");
+    QTest::newRow("empty values, first") << 0 << 0 << 1;
+    QTest::newRow("empty values, last of a block") << 0 << 0 << 64;
+    QTest::newRow("short values, first of a block") << 1 << 0 << 65;
+    QTest::newRow("short values, last") << 1 << 0 << 150;
+    QTest::newRow("values over 255 bytes") << 300 << 0 << 64;
+    QTest::newRow("values over 64 KiB") << 70000 << 0 << 2;
+    // The first block is empty; the removal pulls a long value into it.
+    QTest::newRow("long value moves into an empty block") << 300 << 65 << 1;
+}
+
+void StoreTest::removingKeepsEveryOtherValue()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, longAt);
+    QFETCH(int, removed);
+    // Long values among empty ones, so that blocks of several widths meet;
+    // the dates are in years up to 9999.
+    auto valueOf = [&](int i, char c) {
+        const bool isLong = longAt ? i == longAt : i % 10 == 3;
+        return isLong ? QString(valueLength, QLatin1Char(c)) + QString::number(i) : QString();
+    };
+    auto timeOf = [](int i) { return TimeText::format(9999 - i % 2, 12, 31, 23, 59); };
+    AppointmentStore store;
+    for (int i = 1; i <= 150; ++i)
+        store.append(valueOf(i, 'n'), valueOf(i, 'o'), timeOf(i));
+    store.remove(removed);
+    QCOMPARE(store.count(), 149);
+    for (int k = 1; k <= 149; ++k) {
+        const int i = k < removed ? k : k + 1;
+        QCOMPARE(store.value(AppointmentStore::ClientName, k), valueOf(i, 'n'));
+        QCOMPARE(store.value(AppointmentStore::Note, k), valueOf(i, 'o'));
+        QCOMPARE(store.value(AppointmentStore::ApptTime, k), timeOf(i));
+        QCOMPARE(store.dateKey(k), TimeText::packDate(9999 - i % 2, 12, 31));
+    }
+}
+
+void StoreTest::removalThatWidensBlocksKeepsEveryValue()
+{
+    // Moved down by one appointment, every even block of 64 takes in the next
+    // block's long first name and needs wider ends than before, so the index
+    // written anew outgrows the old one as it goes.
+    auto nameOf = [](int i) {
+        const int block = (i - 1) / 64;
+        const int at = (i - 1) % 64;
+        const int length = block % 2 == 0 ? (at == 1 ? 250 : 0)
+                                          : (at == 0   ? 100
+                                             : at == 1 ? 150
+                                                       : 0);
+        return QString(length, QLatin1Char(char('a' + block % 26)));
+    };
+    AppointmentStore store;
+    for (int i = 1; i <= 640; ++i)
+        store.append(nameOf(i), QString(), QString());
+    store.remove(1);
+    QCOMPARE(store.count(), 639);
+    for (int k = 1; k <= 639; ++k)
+        QCOMPARE(store.value(AppointmentStore::ClientName, k), nameOf(k + 1));
 }
 
 void StoreTest::emptyStoreMatchesNothing()

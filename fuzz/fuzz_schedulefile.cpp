@@ -1,0 +1,84 @@
+// Fuzzes the schedule file reader. A read never crashes; a failed read leaves
+// the schedule it was given untouched; the bytes read in small pieces give the
+// same result as read at once; and a schedule that was read is read back the
+// same from what the writer makes of it, which the writer then writes again
+// byte for byte.
+#include "PieceDevice.h"
+#include "ScheduleFile.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QString read(const QByteArray &bytes, Schedule &schedule)
+{
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    return ScheduleFile::Read(in, schedule);
+}
+
+QByteArray write(const Schedule &schedule)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    if (!ScheduleFile::Write(out, schedule.name, schedule.appointments).isEmpty())
+        std::abort();
+    return out.data();
+}
+
+bool same(const Schedule &a, const Schedule &b)
+{
+    const AppointmentStore &x = a.appointments;
+    const AppointmentStore &y = b.appointments;
+    if (a.name != b.name || x.count() != y.count())
+        return false;
+    for (qsizetype i = 1; i <= x.count(); ++i) {
+        for (auto field :
+             {AppointmentStore::ClientName, AppointmentStore::Note, AppointmentStore::ApptTime}) {
+            if (x.utf8(field, i) != y.utf8(field, i) || x.value(field, i) != y.value(field, i))
+                return false;
+        }
+        if (x.dateKey(i) != y.dateKey(i))
+            return false;
+    }
+    return true;
+}
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    Schedule kept;
+    kept.name = QStringLiteral("Kept");
+    kept.appointments.append(QStringLiteral("Kept"), QString(), QStringLiteral("01/01/2001 06:00"));
+
+    Schedule schedule = kept;
+    const QString error = read(bytes, schedule);
+    if (!error.isEmpty())
+        check(same(schedule, kept));
+
+    Schedule inPieces = kept;
+    PieceDevice pieces(bytes, qint64(1 + size % 7));
+    check(ScheduleFile::Read(pieces, inPieces) == error);
+    check(same(inPieces, schedule));
+    if (!error.isEmpty())
+        return 0;
+
+    const QByteArray written = write(schedule);
+    Schedule back;
+    check(read(written, back).isEmpty());
+    check(same(back, schedule));
+    check(write(back) == written);
+    return 0;
+}
