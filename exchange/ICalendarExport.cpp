@@ -60,10 +60,19 @@ icaltimezone *localZone()
     return id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
 }
 
+// The zone's TZID as other calendars write it, "Europe/Berlin": some readers
+// take libical's own prefixed TZID for no zone and shift every time by the
+// zone's offset.
+const char *zoneId(icaltimezone *zone)
+{
+    const char *location = icaltimezone_get_location(zone);
+    return location ? location : icaltimezone_get_tzid(zone);
+}
+
 icalproperty *dateTimeProperty(icalproperty *property, icaltimezone *zone)
 {
     if (zone && zone != icaltimezone_get_utc_timezone())
-        icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+        icalproperty_add_parameter(property, icalparameter_new_tzid(zoneId(zone)));
     return property;
 }
 
@@ -80,9 +89,12 @@ std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezon
         icalproperty_set_x_name(calName, "X-WR-CALNAME");
         icalcomponent_add_property(calendar.get(), calName);
     }
-    if (zone && zone != icaltimezone_get_utc_timezone())
-        icalcomponent_add_component(calendar.get(),
-                                    icalcomponent_new_clone(icaltimezone_get_component(zone)));
+    if (zone && zone != icaltimezone_get_utc_timezone()) {
+        icalcomponent *vtimezone = icalcomponent_new_clone(icaltimezone_get_component(zone));
+        icalproperty_set_tzid(icalcomponent_get_first_property(vtimezone, ICAL_TZID_PROPERTY),
+                              zoneId(zone));
+        icalcomponent_add_component(calendar.get(), vtimezone);
+    }
     const QByteArray text = LibIcal::Text(calendar.get());
     const qsizetype end = text.lastIndexOf("END:VCALENDAR");
     return {text.first(end), text.sliced(end)};

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <ctime>
+
 namespace {
 
 const QString ReportFile = QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt");
@@ -46,19 +48,6 @@ Run moxtrel(const QStringList &arguments, const QString &folder = QString())
     return run;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -81,6 +70,7 @@ class CommandLineTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void wordsAreRead_data();
     void wordsAreRead();
     void commandsNeedNoWindow_data();
@@ -92,6 +82,15 @@ private Q_SLOTS:
     void printGivesTheWindowsReport();
     void calcurseTakesEveryEvent();
 };
+
+// Exported times carry the zone, and other calendars must read them right far
+// from UTC too: every run of the program here is in one such zone, whatever
+// this machine's.
+void CommandLineTest::initTestCase()
+{
+    qputenv("TZ", "Pacific/Auckland");
+    tzset();
+}
 
 void CommandLineTest::wordsAreRead_data()
 {
@@ -310,7 +309,7 @@ void CommandLineTest::importAddsToScheduleOnce()
 
     // A file libical cannot read changes nothing.
     const QString bad = dir.filePath(QStringLiteral("bad.ics"));
-    writeFile(bad, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:2003071\r\nEND:VEVENT\r\n"
+    writeFileBytes(bad, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:2003071\r\nEND:VEVENT\r\n"
                    "END:VCALENDAR\r\n");
     run = moxtrel({"--import", bad, mxt});
     QCOMPARE(run.exitCode, 1);
@@ -320,7 +319,7 @@ void CommandLineTest::importAddsToScheduleOnce()
 
     // --until bounds a rule without end.
     const QString weekly = dir.filePath(QStringLiteral("weekly.ics"));
-    writeFile(weekly, WeeklyForever);
+    writeFileBytes(weekly, WeeklyForever);
     run = moxtrel({"--import", weekly, "--until", "2003-07-29", mxt});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.endsWith(QStringLiteral(": 3 appointments added, 0 already in the schedule. "
@@ -332,7 +331,7 @@ void CommandLineTest::importReadsRepeatsAYearAhead()
 {
     QTemporaryDir dir;
     const QString weekly = dir.filePath(QStringLiteral("weekly.ics"));
-    writeFile(weekly, WeeklyForever);
+    writeFileBytes(weekly, WeeklyForever);
     const QString mxt = dir.filePath(QStringLiteral("s.mxt"));
     const CommandLine c = CommandLine::Parse({"moxtrel", "--import", weekly, mxt});
     QCOMPARE(RunCommand(c, FixedClock(QDate(2003, 7, 15))), 0);

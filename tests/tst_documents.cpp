@@ -54,24 +54,11 @@ QString dataFile(const char *name)
     return QStringLiteral(MOXTREL_TEST_DATA "/") + QString::fromLatin1(name);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Another program's writes to a schedule file: in place, or a new file renamed
-// over the old one as sync tools do.
-void writeInPlace(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
+// Another program's write to a schedule file as sync tools do it: a new file
+// renamed over the old one.
 void replaceByRename(const QString &path, const QByteArray &bytes)
 {
-    writeInPlace(path + QStringLiteral(".new"), bytes);
+    writeFileBytes(path + QStringLiteral(".new"), bytes);
     QVERIFY(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
                      QFile::encodeName(path).constData()) == 0);
 }
@@ -335,14 +322,14 @@ void DocumentsTest::saveOfNeverSavedScheduleGoesToSaveAs()
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - first.mxt"));
     QVERIFY(!f->m.blnModified);
     QVERIFY(!f->action("mnuFileSave")->isEnabled());
-    QCOMPARE(contents(path), QByteArray("\"My Schedule\"\r\n 1 \r\n\"Added\"\r\n\"\"\r\n"
+    QCOMPARE(fileBytes(path), QByteArray("\"My Schedule\"\r\n 1 \r\n\"Added\"\r\n\"\"\r\n"
                                         "\"08/20/2001 10:00\"\r\n"));
 }
 
 void DocumentsTest::saveAsOffersCurrentPathAndMovesSchedule()
 {
     const QString original = openCopy("august_2001.mxt");
-    const QByteArray originalBytes = contents(original);
+    const QByteArray originalBytes = fileBytes(original);
     const QString copy = dir->filePath(QStringLiteral("copy.mxt"));
     f->dialogs.setNextFile(copy);
 
@@ -350,14 +337,14 @@ void DocumentsTest::saveAsOffersCurrentPathAndMovesSchedule()
 
     QCOMPARE(DialogPlatform::InitialFile(f->dialogs.saves.constFirst()), original);
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - copy.mxt"));
-    QCOMPARE(contents(copy), originalBytes);
+    QCOMPARE(fileBytes(copy), originalBytes);
 
     // Later saves go to the new file.
     addUnsavedAppointment(QStringLiteral("08/21/2001 10:00"));
     f->click("cmdToolbarSave");
     QCOMPARE(f->dialogs.saves.size(), 1);
-    QCOMPARE(contents(original), originalBytes);
-    QVERIFY(contents(copy).endsWith("\"08/21/2001 10:00\"\r\n"));
+    QCOMPARE(fileBytes(original), originalBytes);
+    QVERIFY(fileBytes(copy).endsWith("\"08/21/2001 10:00\"\r\n"));
 }
 
 void DocumentsTest::bareFileNameLeavesCaptionAlone()
@@ -458,7 +445,7 @@ void DocumentsTest::failedSaveKeepsSchedule()
     QDir(dir->path()).mkpath(QStringLiteral("folder"));
     QDir(dir->path()).mkpath(QStringLiteral("own"));
     const QString own = openCopy("august_2001.mxt", dir->filePath(QStringLiteral("own")));
-    const QByteArray ownBytes = contents(own);
+    const QByteArray ownBytes = fileBytes(own);
     addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
     const QStringList before = state(*f);
     if (target.isEmpty()) {
@@ -479,7 +466,7 @@ void DocumentsTest::failedSaveKeepsSchedule()
              qPrintable(error.text));
     QCOMPARE(state(*f), before);
     if (target != own)
-        QCOMPARE(contents(own), ownBytes);
+        QCOMPARE(fileBytes(own), ownBytes);
     QVERIFY(!QFileInfo(target).isFile());
 }
 
@@ -546,22 +533,22 @@ void DocumentsTest::changedFileIsNotSilentlyReplaced()
     QFETCH(bool, yes);
     const QString path = openCopy("august_2001.mxt");
     addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
-    QByteArray theirs = contents(path);
+    QByteArray theirs = fileBytes(path);
     theirs.replace("Ann Lee", "Ann Lea"); // same size
     struct stat before;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
     if (change == QLatin1String("size")) {
-        writeInPlace(path, theirs + "\r\n");
+        writeFileBytes(path, theirs + "\r\n");
     } else if (change == QLatin1String("rename")) {
         replaceByRename(path, theirs);
     } else if (change == QLatin1String("bytes")) {
-        writeInPlace(path, theirs);
+        writeFileBytes(path, theirs);
         const struct timespec times[2] = {before.st_atim, before.st_mtim};
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     } else if (change == QLatin1String("delete")) {
         QVERIFY(QFile::remove(path));
     }
-    const QByteArray onDisk = contents(path);
+    const QByteArray onDisk = fileBytes(path);
     f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
     bool closed = false;
 
@@ -588,9 +575,9 @@ void DocumentsTest::changedFileIsNotSilentlyReplaced()
     }
     QCOMPARE(questions.contains(ReplaceQuestion), asked);
     const bool written = !asked || yes;
-    QCOMPARE(contents(path).contains("08/31/2001 09:00"), written);
+    QCOMPARE(fileBytes(path).contains("08/31/2001 09:00"), written);
     if (!written)
-        QCOMPARE(contents(path), onDisk);
+        QCOMPARE(fileBytes(path), onDisk);
     QCOMPARE(f->m.blnModified, !written);
     // The exit goes ahead only when the schedule was saved.
     if (command == QLatin1String("exit"))
@@ -622,7 +609,7 @@ void DocumentsTest::unmodifiedScheduleFollowsItsFile()
     if (how == QLatin1String("rename"))
         replaceByRename(path, buffer.data());
     else
-        writeInPlace(path, buffer.data());
+        writeFileBytes(path, buffer.data());
 
     if (modified) {
         waitForFileCheck();
@@ -638,7 +625,7 @@ void DocumentsTest::unmodifiedScheduleFollowsItsFile()
     QCOMPARE(f->messages.messages.size(), 0);
 
     // It keeps following the file after the reload.
-    replaceByRename(path, contents(dataFile("august_2001.mxt")));
+    replaceByRename(path, fileBytes(dataFile("august_2001.mxt")));
     QTRY_COMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
 }
 
@@ -646,14 +633,14 @@ void DocumentsTest::unreadableChangeKeepsScheduleAndSaysSoOnce()
 {
     const QString path = openCopy("august_2001.mxt");
     const QStringList before = state(*f);
-    writeInPlace(path, "\"Broken\"\r\nmany\r\n");
+    writeFileBytes(path, "\"Broken\"\r\nmany\r\n");
     QTRY_COMPARE(f->messages.messages.size(), 1);
     QVERIFY2(f->messages.messages.constFirst().text.startsWith(
                  QStringLiteral("Cannot open \"%1\": line 2:").arg(path)),
              qPrintable(f->messages.messages.constFirst().text));
     QCOMPARE(state(*f), before);
     // The same unreadable file is not reported again.
-    writeInPlace(path, "\"Broken\"\r\nmany\r\n");
+    writeFileBytes(path, "\"Broken\"\r\nmany\r\n");
     waitForFileCheck();
     QCOMPARE(f->messages.messages.size(), 1);
 }

@@ -180,8 +180,8 @@ void ICalendarTest::exportWritesLocalWallClock_data()
 
     QTest::newRow("Kathmandu: TZID and its VTIMEZONE")
         << QByteArray("Asia/Kathmandu")
-        << "DTSTART;TZID=/freeassociation.sourceforge.net/Asia/Kathmandu:20030715T233000"
-        << "DTEND;TZID=/freeassociation.sourceforge.net/Asia/Kathmandu:20030716T003000" << true;
+        << "DTSTART;TZID=Asia/Kathmandu:20030715T233000"
+        << "DTEND;TZID=Asia/Kathmandu:20030716T003000" << true;
     QTest::newRow("UTC: UTC times") << QByteArray("UTC") << "DTSTART:20030715T233000Z"
                                     << "DTEND:20030716T003000Z" << false;
     QTest::newRow("unknown zone: floating times")
@@ -202,8 +202,7 @@ void ICalendarTest::exportWritesLocalWallClock()
     QVERIFY(lines.contains(dtend));
     QCOMPARE(lines.contains(QStringLiteral("BEGIN:VTIMEZONE")), vtimezone);
     if (vtimezone)
-        QVERIFY(lines.contains(QStringLiteral("TZID:/freeassociation.sourceforge.net/") +
-                               QString::fromLatin1(zone)));
+        QVERIFY(lines.contains(QStringLiteral("TZID:") + QString::fromLatin1(zone)));
 }
 
 void ICalendarTest::exportedEventsAreComplete()

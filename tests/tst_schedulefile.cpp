@@ -25,19 +25,6 @@ QString dataFile(const char *name)
     return QStringLiteral(MOXTREL_TEST_DATA "/") + QString::fromLatin1(name);
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // Accepts a set number of bytes, then fails every write.
 class FailDevice : public QIODevice
 {
@@ -194,7 +181,7 @@ void ScheduleFileTest::writesWorkedExampleByteForByte()
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QCOMPARE(ScheduleFile::Write(buffer, QStringLiteral("My Schedule"), store), QString());
-    QCOMPARE(buffer.data(), readBytes(dataFile("worked_example.mxt")));
+    QCOMPARE(buffer.data(), fileBytes(dataFile("worked_example.mxt")));
 }
 
 void ScheduleFileTest::writesEmptyStoreAsTwoLines()
@@ -277,7 +264,7 @@ void ScheduleFileTest::readsTheSameInPiecesOfAnySize()
     // A line, a quote pair, a CR LF or the byte-order mark may be cut
     // anywhere between two pieces.
     QFETCH(QString, file);
-    const QByteArray bytes = readBytes(file);
+    const QByteArray bytes = fileBytes(file);
     Schedule whole;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -357,7 +344,7 @@ void ScheduleFileTest::refusesFileThatShrinksWhileRead()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("shrinks.mxt"));
-    writeBytes(path, "\"Blank\"\r\n 2147483647 \r\n" + QByteArray(4 << 20, '\n'));
+    writeFileBytes(path, "\"Blank\"\r\n 2147483647 \r\n" + QByteArray(4 << 20, '\n'));
     int pieces = 0;
     const QString error = ReadRegularFile(path, [&](QByteArrayView) {
         if (pieces++ == 0)
@@ -373,7 +360,7 @@ void ScheduleFileTest::memoryFollowsTheFileNotItsCount()
     // claims two billion appointments must still be read to its end.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("claims.mxt"));
-    writeBytes(path, "\"Claims\"\r\n 2147483647 \r\n\"A\"\r\n\"\"\r\n\"01/01/2001 06:00\"\r\n");
+    writeFileBytes(path, "\"Claims\"\r\n 2147483647 \r\n\"A\"\r\n\"\"\r\n\"01/01/2001 06:00\"\r\n");
     struct rlimit saved;
     getrlimit(RLIMIT_AS, &saved);
     QFile status(QStringLiteral("/proc/self/status"));
@@ -439,9 +426,9 @@ void ScheduleFileTest::roundTrips()
     QCOMPARE(fieldsOf(written), fieldsOf(FileStamp::Of(path)));
     QCOMPARE(fieldsOf(read), fieldsOf(written));
     // Writing what was read gives the same bytes again.
-    const QByteArray first = readBytes(path);
+    const QByteArray first = fileBytes(path);
     QCOMPARE(ScheduleFile::Write(path, back.name, back.appointments), QString());
-    QCOMPARE(readBytes(path), first);
+    QCOMPARE(fileBytes(path), first);
 }
 
 void ScheduleFileTest::changedOnDisk_data()
@@ -462,23 +449,23 @@ void ScheduleFileTest::changedOnDisk()
     QFETCH(bool, changed);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("s.mxt"));
-    const QByteArray bytes = readBytes(dataFile("worked_example.mxt"));
-    writeBytes(path, bytes);
+    const QByteArray bytes = fileBytes(dataFile("worked_example.mxt"));
+    writeFileBytes(path, bytes);
     Schedule schedule;
     FileStamp stamp;
     QCOMPARE(ScheduleFile::Read(path, schedule, &stamp), QString());
     const QByteArray name = QFile::encodeName(path);
     if (change == "append") {
-        writeBytes(path, bytes + "\r\n");
+        writeFileBytes(path, bytes + "\r\n");
     } else if (change == "same size") {
         QByteArray other = bytes;
         other.replace("Mary", "Anne");
-        writeBytes(path, other);
+        writeFileBytes(path, other);
         const struct timespec times[2] = {
             {0, UTIME_OMIT}, {stamp.modifiedNs / 1000000000, long(stamp.modifiedNs % 1000000000)}};
         QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
     } else if (change == "copy") {
-        writeBytes(path + ".new", bytes);
+        writeFileBytes(path + ".new", bytes);
         QCOMPARE(::rename(QFile::encodeName(path + ".new").constData(), name.constData()), 0);
     } else if (change == "delete") {
         QVERIFY(QFile::remove(path));
@@ -501,8 +488,8 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.mxt"));
-    const QByteArray old = readBytes(dataFile("worked_example.mxt"));
-    writeBytes(path, old);
+    const QByteArray old = fileBytes(dataFile("worked_example.mxt"));
+    writeFileBytes(path, old);
     QString error;
     {
         // A file-size limit makes the write fail part way, whoever runs the test.
@@ -510,7 +497,7 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact()
         error = ScheduleFile::Write(path, QStringLiteral("Big"), bigStore());
     }
     QCOMPARE(error, "Cannot save \"" + path + "\": File too large.");
-    QCOMPARE(readBytes(path), old);
+    QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.mxt")});
 }
 
@@ -559,9 +546,9 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
     const QString folder = dir.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/s.mxt");
-    const QByteArray old = readBytes(dataFile("worked_example.mxt"));
+    const QByteArray old = fileBytes(dataFile("worked_example.mxt"));
     if (fileMode) {
-        writeBytes(path, old);
+        writeFileBytes(path, old);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
     }
     QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
@@ -589,7 +576,7 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
         QCOMPARE(fieldsOf(stamp), fieldsOf(FileStamp::Of(path)));
     } else {
         QCOMPARE(error, "Cannot save \"" + path + "\": " + reason + ".");
-        QCOMPARE(readBytes(path), fileMode ? old : QByteArray());
+        QCOMPARE(fileBytes(path), fileMode ? old : QByteArray());
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              fileMode ? QStringList{QStringLiteral("s.mxt")} : QStringList());

@@ -16,3 +16,8 @@ void prepareTestEnvironment(const QTemporaryDir &home);
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// A file's bytes; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+// Makes path hold exactly bytes, writing over it in place.
+void writeFileBytes(const QString &path, const QByteArray &bytes);
