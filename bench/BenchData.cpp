@@ -103,11 +103,14 @@ qint64 fileSize(qsizetype n)
     return QFile(schedulePath(n)).size();
 }
 
-double medianSeconds(int runs, const std::function<void()> &f)
+double medianSeconds(int runs, const std::function<void()> &f,
+                     const std::function<void()> &before)
 {
     f();
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
+        if (before)
+            before();
         QElapsedTimer timer;
         timer.start();
         f();

@@ -16,8 +16,10 @@ qint64 fileSize(qsizetype n);
 // A store of n appointments, built once per run and shared.
 const AppointmentStore &store(qsizetype n);
 
-// Median wall time in seconds of runs of f, after one warm-up run.
-double medianSeconds(int runs, const std::function<void()> &f);
+// Median wall time in seconds of runs of f, after one warm-up run; before,
+// when given, runs untimed ahead of each.
+double medianSeconds(int runs, const std::function<void()> &f,
+                     const std::function<void()> &before = {});
 
 // Resident memory of this process, and its peak since the last reset, in bytes.
 qint64 residentBytes();

@@ -110,17 +110,26 @@ BENCHMARK(BM_ListDay)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kM
 
 namespace BenchRatios {
 
+// Before each timed open or scan, the heap hands what is free back to the
+// system: otherwise one pass reuses pages that earlier work left resident
+// while the other pays for fresh ones, and the ratio measures the heap's
+// history instead of the two passes.
+void returnFreeMemory()
+{
+    malloc_trim(0);
+}
+
 double openSeconds()
 {
-    static const double seconds =
-        BenchData::medianSeconds(9, [] { openSchedule(BenchData::schedulePath(1000000)); });
+    static const double seconds = BenchData::medianSeconds(
+        9, [] { openSchedule(BenchData::schedulePath(1000000)); }, returnFreeMemory);
     return seconds;
 }
 
 void printModel()
 {
     const QString path = BenchData::schedulePath(1000000);
-    const double scan = BenchData::medianSeconds(9, [&] { rawPass(path); });
+    const double scan = BenchData::medianSeconds(9, [&] { rawPass(path); }, returnFreeMemory);
     const double open = openSeconds();
 
     // Peak resident memory added while a schedule opens, over the file size.
