@@ -65,7 +65,7 @@ void ScheduleDocument::followFile()
 {
     if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty())
         m_watcher.removePaths(watched);
-    m_unreadableHash = 0;
+    m_unreadableHash.reset();
     if (m.strScheduleFile.isEmpty())
         return;
     const QFileInfo file(m.strScheduleFile);

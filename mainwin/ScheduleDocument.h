@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 class CommonDialog;
 class Module1;
 class MonthGrid;
@@ -70,5 +72,5 @@ private:
     FileStamp m_stamp; // what the schedule's file held when last read or written
     QFileSystemWatcher m_watcher;
     QTimer *m_reloadTimer;        // gathers the notices of one change
-    quint64 m_unreadableHash = 0; // a changed file already reported as unreadable
+    std::optional<quint64> m_unreadableHash; // a changed file already reported as unreadable
 };

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void changedFileIsNotSilentlyReplaced();
     void unmodifiedScheduleFollowsItsFile_data();
     void unmodifiedScheduleFollowsItsFile();
+    void unreadableChangeKeepsScheduleAndSaysSoOnce_data();
     void unreadableChangeKeepsScheduleAndSaysSoOnce();
     void fileThatDoesNotAnswerIsGivenUp();
     void shortcutsReachTheirCommands_data();
@@ -629,18 +630,29 @@ void DocumentsTest::unmodifiedScheduleFollowsItsFile()
     QTRY_COMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
 }
 
+void DocumentsTest::unreadableChangeKeepsScheduleAndSaysSoOnce_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a count that is not a number") << QByteArray("\"Broken\"\r\nmany\r\n")
+                                                  << "line 2:";
+    QTest::newRow("emptied") << QByteArray() << "the file is empty";
+}
+
 void DocumentsTest::unreadableChangeKeepsScheduleAndSaysSoOnce()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
     const QString path = openCopy("august_2001.mxt");
     const QStringList before = state(*f);
-    writeFileBytes(path, "\"Broken\"\r\nmany\r\n");
+    writeFileBytes(path, bytes);
     QTRY_COMPARE(f->messages.messages.size(), 1);
     QVERIFY2(f->messages.messages.constFirst().text.startsWith(
-                 QStringLiteral("Cannot open \"%1\": line 2:").arg(path)),
+                 QStringLiteral("Cannot open \"%1\": ").arg(path) + problem),
              qPrintable(f->messages.messages.constFirst().text));
     QCOMPARE(state(*f), before);
     // The same unreadable file is not reported again.
-    writeFileBytes(path, "\"Broken\"\r\nmany\r\n");
+    writeFileBytes(path, bytes);
     waitForFileCheck();
     QCOMPARE(f->messages.messages.size(), 1);
 }
