@@ -98,7 +98,7 @@ private Q_SLOTS:
     void unmodifiedScheduleFollowsItsFile();
     void unreadableChangeKeepsScheduleAndSaysSoOnce_data();
     void unreadableChangeKeepsScheduleAndSaysSoOnce();
-    void fileThatDoesNotAnswerIsGivenUp();
+    void workThatDoesNotAnswerIsGivenUp();
     void shortcutsReachTheirCommands_data();
     void shortcutsReachTheirCommands();
 
@@ -514,8 +514,8 @@ void DocumentsTest::changedFileIsNotSilentlyReplaced_data()
                                                      << "save" << true << false;
     QTest::newRow("other size, yes: replaced") << "size"
                                                << "save" << true << true;
-    QTest::newRow("same size, new inode") << "rename"
-                                          << "save" << true << false;
+    QTest::newRow("same size, new inode, other bytes") << "rename"
+                                                       << "save" << true << false;
     QTest::newRow("same size and time, other bytes") << "bytes"
                                                      << "save" << true << false;
     QTest::newRow("deleted since: simply written") << "delete"
@@ -657,7 +657,7 @@ void DocumentsTest::unreadableChangeKeepsScheduleAndSaysSoOnce()
     QCOMPARE(f->messages.messages.size(), 1);
 }
 
-void DocumentsTest::fileThatDoesNotAnswerIsGivenUp()
+void DocumentsTest::workThatDoesNotAnswerIsGivenUp()
 {
     auto release = std::make_shared<std::promise<void>>();
     std::shared_future<void> released = release->get_future().share();
