@@ -145,8 +145,10 @@ void frmEditAppt::Form_Load()
         m_missing = true;
         return;
     }
-    cmbClientName->setEditText(shown(m.colClientNames.item(lngApptIndex)));
-    cmbNote->setEditText(shown(m.colNotes.item(lngApptIndex)));
+    m_ownClientName = m.colClientNames.item(lngApptIndex);
+    m_ownNote = m.colNotes.item(lngApptIndex);
+    cmbClientName->setEditText(DisplayText::Cut(m_ownClientName));
+    cmbNote->setEditText(DisplayText::Cut(m_ownNote));
     const int minuteOfDay = m.appointments.minuteOfDay(lngApptIndex);
     showStoredTime(minuteOfDay / 60, minuteOfDay % 60);
 }
@@ -172,8 +174,17 @@ void frmEditAppt::FillDistinctList(QComboBox *combo, const StoreColumn &column)
         return;
     WaitCursor wait(this);
     const QStringList values = DistinctValues(column);
+    QStringList shown;
+    shown.reserve(values.size());
     for (const QString &value : values)
-        combo->addItem(shown(value));
+        shown << DisplayText::Cut(value);
+    combo->addItems(shown);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (shown[i].size() != values[i].size())
+            combo->setItemData(int(i), values[i]);
+    }
+    // No row counts as picked until the user picks one.
+    combo->setCurrentIndex(-1);
     combo->setEditText(text);
 }
 
@@ -193,23 +204,19 @@ void frmEditAppt::cmdOK_Click()
                                        : TimeText::format(m.lngCurYear, m.lngCurMonth, m.lngSelDay,
                                                           cmbHour->currentData().toInt(),
                                                           cmbMinute->currentData().toInt());
-    m.appointments.append(stored(cmbClientName->currentText()), stored(cmbNote->currentText()),
+    m.appointments.append(stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
                           time);
     m.SetModified(true);
     accept();
 }
 
-QString frmEditAppt::shown(const QString &value)
+QString frmEditAppt::stored(const QComboBox *combo, const QString &own) const
 {
-    QString cut = DisplayText::Cut(value);
-    if (cut.size() != value.size())
-        m_cutValues.insert(cut, value);
-    return cut;
-}
-
-QString frmEditAppt::stored(const QString &text) const
-{
-    return m_cutValues.value(text, SingleLine(text));
+    const QString text = combo->currentText();
+    const int picked = combo->currentIndex();
+    if (picked >= 0 && combo->itemText(picked) == text && combo->itemData(picked).isValid())
+        return combo->itemData(picked).toString();
+    return text == DisplayText::Cut(own) ? own : SingleLine(text);
 }
 
 void frmEditAppt::cmdCancel_Click()

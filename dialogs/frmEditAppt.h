@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 
 class QComboBox;
 class QLabel;
@@ -31,10 +30,10 @@ private:
     void Form_Load();
     void FillDistinctList(QComboBox *combo, const StoreColumn &column);
     void showStoredTime(int hour, int minute);
-    // A value too long to show is shown cut; stored, a cut text that the user
-    // left as it was stands for the whole value again.
-    QString shown(const QString &value);
-    QString stored(const QString &text) const;
+    // A value too long to show is shown cut. A cut text the user left as it
+    // was, the field's own or one picked from the list, stands for its whole
+    // value again when stored.
+    QString stored(const QComboBox *combo, const QString &own) const;
     void cmdOK_Click();
     void cmdCancel_Click();
 
@@ -46,7 +45,8 @@ private:
     QString m_keptTime;
     int m_keptHourRow = -1;
     int m_keptMinuteRow = -1;
-    QHash<QString, QString> m_cutValues; // shown text -> whole value
+    QString m_ownClientName; // the appointment's values as stored, empty for a new one
+    QString m_ownNote;
 
     QLabel *lblApptDate;
     QComboBox *cmbHour;

@@ -519,7 +519,8 @@ void DialogsTest::captionsAndButtons()
 }
 
 // Laying out a text of millions of characters can take the window down; what
-// is shown is cut, what is stored stays whole.
+// is shown is cut, what is stored stays whole, even where two values differ
+// only after the cut.
 void DialogsTest::longValuesAreShownCutAndKeptWhole()
 {
     const QString name(300000, u'N');
@@ -527,6 +528,7 @@ void DialogsTest::longValuesAreShownCutAndKeptWhole()
     const QString note(300000, u'n');
     f->m.strScheduleName = name;
     f->addAppointment(QStringLiteral("08/15/2001 09:00"), client, note);
+    f->addAppointment(QStringLiteral("08/16/2001 09:00"), client + u'2', note + u'2');
     auto isShort = [](const QString &text) { return text.size() < 5000; };
 
     // A cancelled rename shows the name in the input box and the status line.
@@ -545,13 +547,19 @@ void DialogsTest::longValuesAreShownCutAndKeptWhole()
         .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
             QVERIFY(isShort(combo(d, "cmbClientName")->currentText()));
             QVERIFY(isShort(combo(d, "cmbNote")->currentText()));
-            QVERIFY(isShort(combo(d, "cmbNote")->itemText(0)));
+            QComboBox *notes = combo(d, "cmbNote");
+            QVERIFY(isShort(notes->itemText(0)));
+            QCOMPARE(notes->itemText(0), notes->itemText(1));
+            // The client stays as it was; the note is the other one, picked.
+            notes->setCurrentIndex(notes->findData(note + u'2'));
             pressKey(d, Qt::Key_Return);
         });
     clickDay(15, driver);
-    QCOMPARE(f->m.appointments.count(), 1);
-    QCOMPARE(f->m.colClientNames.item(1), client);
-    QCOMPARE(f->m.colNotes.item(1), note);
+    QCOMPARE(f->m.appointments.count(), 2);
+    QCOMPARE(QSet<QString>({f->m.colClientNames.item(1), f->m.colClientNames.item(2)}),
+             QSet<QString>({client, client + u'2'}));
+    QCOMPARE(f->m.colNotes.item(1), note + u'2');
+    QCOMPARE(f->m.colNotes.item(2), note + u'2');
 
     f->dialogs.setNextPrintResult(1);
     f->click("cmdToolbarPrint");
