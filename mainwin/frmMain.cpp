@@ -380,6 +380,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (to.month() != m.lngCurMonth || to.year() != m.lngCurYear) {
         WaitCursor wait(this);
+        // Drawn anew, the grid hides the focused day, and Qt would pass the
+        // focus on to the next control, which a screen reader would speak.
+        button->clearFocus();
         SetCalendar(to.month(), to.year());
     }
     m_grid->SetFocusDay(to.day());

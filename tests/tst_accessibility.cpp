@@ -148,9 +148,17 @@ void AccessibilityTest::keysMoveThroughDaysAndMonths()
                                         {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
                                         {"Home", Qt::Key_Home},     {"End", Qt::Key_End},
                                         {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown}};
+    // The focus goes from day to day only: a screen reader speaks each control
+    // that takes it.
+    QStringList focusedOnTheWay;
+    connect(qApp, &QApplication::focusChanged, f->window.get(), [&](QWidget *, QWidget *now) {
+        if (now && !qobject_cast<QPushButton *>(now))
+            focusedOnTheWay << now->objectName();
+    });
     for (const QString &key : keys.split(QLatin1Char(' ')))
         QTest::keyClick(focused(), named.value(key));
 
+    QCOMPARE(focusedOnTheWay, QStringList());
     QCOMPARE(shownMonth(), QLocale::c().toString(to, QStringLiteral("MMMM yyyy")));
     auto *day = qobject_cast<QPushButton *>(focused());
     QVERIFY(day);
