@@ -318,10 +318,11 @@ bool frmMain::Form_Unload()
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
 {
     m_grid->SetCalendar(lngMonth, lngYear);
+    announceFocusDay();
 }
 
-// After a month step a screen reader says where the user is: the focused day
-// speaks its own name; the arrow buttons describe the day the grid is on.
+// A screen reader says where the user is: the focused day speaks its own
+// name; the arrow buttons describe the day the grid is on.
 void frmMain::announceFocusDay()
 {
     const QString where = m_grid->DayButtonOf(m_grid->FocusDay())->accessibleName();
@@ -337,6 +338,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
     const int day = button->text().toInt();
     if (event->type() == QEvent::FocusIn) {
         m_grid->SetFocusDay(day);
+        announceFocusDay();
         return false;
     }
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -386,7 +388,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         SetCalendar(to.month(), to.year());
     }
     m_grid->SetFocusDay(to.day());
-    announceFocusDay();
     m_grid->DayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
     return true;
 }
@@ -398,7 +399,6 @@ void frmMain::cmdRight_Click()
         SetCalendar(1, m.lngCurYear + 1);
     else
         SetCalendar(m.lngCurMonth + 1, m.lngCurYear);
-    announceFocusDay();
 }
 
 void frmMain::cmdLeft_Click()
@@ -408,7 +408,6 @@ void frmMain::cmdLeft_Click()
         SetCalendar(12, m.lngCurYear - 1);
     else
         SetCalendar(m.lngCurMonth - 1, m.lngCurYear);
-    announceFocusDay();
 }
 
 void frmMain::mnuFileExit_Click()

@@ -164,6 +164,7 @@ void AccessibilityTest::keysMoveThroughDaysAndMonths()
     QVERIFY(day);
     QCOMPARE(day->text(), QString::number(to.day()));
     QCOMPARE(day->focusPolicy(), Qt::StrongFocus); // the grid's Tab stop moved with it
+    QCOMPARE(f->control("cmdRight")->accessibleDescription(), day->accessibleName());
 }
 
 void AccessibilityTest::tabEntersGridAtItsDay()
