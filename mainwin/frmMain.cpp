@@ -264,8 +264,12 @@ void frmMain::Form_Load(const QString &commandLine)
 void frmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_centreOnShow)
+    if (m_centreOnShow) {
         QTimer::singleShot(0, this, &frmMain::centreFrame);
+        // Without a window manager, or with one that adds no frame, the frame
+        // never grows: from then on, moves are the user's own.
+        QTimer::singleShot(2000, this, [this] { m_centreOnShow = false; });
+    }
     if (!m_startupError.isEmpty())
         QTimer::singleShot(0, this, [this, error = std::exchange(m_startupError, QString())] {
             m_desktop.messages->ShowError(this, error);
