@@ -2,16 +2,19 @@
 
 #include "AppointmentStore.h"
 #include "ExportResult.h"
+#include "FileStamp.h"
 #include "LibIcal.h"
 #include "SingleLine.h"
 #include "TimeText.h"
 #include "ValueKey.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QSet>
+#include <QTimeZone>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,16 +172,27 @@ struct WallClock {
     }
 };
 
-WallClock wallClock(const icaltimetype &t)
+// localZone: this computer's zone id, as QTimeZone::systemTimeZoneId gives it.
+WallClock wallClockOf(const icaltimetype &t, const QByteArray &localZone)
 {
     if (t.is_date)
         return {QDate(t.year, t.month, t.day)};
-    if (!t.zone)
+    // A floating time, or one in this computer's own zone, is taken as it
+    // stands: through a point in time, a time in the hour that the clock
+    // skips in spring would move by an hour.
+    auto *zone = const_cast<icaltimezone *>(t.zone);
+    if (!zone || localZone == icaltimezone_get_location(zone) ||
+        localZone == icaltimezone_get_tzid(zone))
         return {QDate(t.year, t.month, t.day), t.hour, t.minute};
     const QDateTime local =
         QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(t, t.zone), Qt::LocalTime);
     return {local.date(), local.time().hour(), local.time().minute()};
 }
+
+// Repeats read at most, for one event and in all: a rule that repeats every
+// minute or second must not fill the memory.
+constexpr size_t MaxRepeatsOfEvent = 10000;
+constexpr size_t MaxRepeats = 1000000;
 
 // Turns the events of parsed calendars into appointments and counts what it skips.
 class EventReader
@@ -187,6 +201,7 @@ public:
     EventReader(const QDate &until, ImportResult &result)
         : m_until(until)
         , m_result(result)
+        , m_localZone(QTimeZone::systemTimeZoneId())
     {}
 
     void readCalendar(icalcomponent *calendar);
@@ -198,10 +213,24 @@ private:
     // Times of the event's repeats after its start, up to their end or the last day.
     std::vector<icaltimetype> repeats(icalcomponent *event, const icaltimetype &start);
     bool pastLastDay(const icaltimetype &t);
+    // False, and the event counted once as cut short, when no more repeats are read.
+    bool mayRepeat(size_t repeatsOfEvent, bool &cutShort);
+    WallClock wallClock(const icaltimetype &t) const { return wallClockOf(t, m_localZone); }
 
     QDate m_until;
     ImportResult &m_result;
+    QByteArray m_localZone;
+    size_t m_repeats = 0;
 };
+
+bool EventReader::mayRepeat(size_t repeatsOfEvent, bool &cutShort)
+{
+    if (repeatsOfEvent < MaxRepeatsOfEvent && m_repeats < MaxRepeats)
+        return true;
+    if (!std::exchange(cutShort, true))
+        ++m_result.cutShort;
+    return false;
+}
 
 bool EventReader::pastLastDay(const icaltimetype &t)
 {
@@ -241,6 +270,7 @@ void EventReader::readCalendar(icalcomponent *calendar)
 std::vector<icaltimetype> EventReader::repeats(icalcomponent *event, const icaltimetype &start)
 {
     std::vector<icaltimetype> times;
+    bool cutShort = false;
     for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
         icalrecur_iterator *it = icalrecur_iterator_new(icalproperty_get_rrule(p), start);
@@ -248,9 +278,10 @@ std::vector<icaltimetype> EventReader::repeats(icalcomponent *event, const icalt
             continue; // a rule that no day can meet
         for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
              t = icalrecur_iterator_next(it)) {
-            if (pastLastDay(t))
+            if (pastLastDay(t) || !mayRepeat(times.size(), cutShort))
                 break;
             times.push_back(t);
+            ++m_repeats;
         }
         icalrecur_iterator_free(it);
     }
@@ -259,8 +290,10 @@ std::vector<icaltimetype> EventReader::repeats(icalcomponent *event, const icalt
         const icaldatetimeperiodtype date = icalproperty_get_rdate(p);
         icaltimetype t = icaltime_is_null_time(date.time) ? date.period.start : date.time;
         t.zone = icalproperty_get_datetime_with_component(p, event).zone;
-        if (!pastLastDay(t))
+        if (!pastLastDay(t) && mayRepeat(times.size(), cutShort)) {
             times.push_back(t);
+            ++m_repeats;
+        }
     }
     return times;
 }
@@ -376,6 +409,9 @@ QString ImportResult::Summary(const QString &source) const
     if (stoppedAt.isValid())
         text += QStringLiteral(" Repeating events were read up to %1.")
                     .arg(stoppedAt.toString(Qt::ISODate));
+    if (cutShort > 0)
+        text += QStringLiteral(" Not every time of %1 was read: they repeat too often.")
+                    .arg(CountOf(cutShort, "repeating event", "repeating events"));
     return text;
 }
 
@@ -389,16 +425,13 @@ ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options
 ImportResult Read(const QString &path, AppointmentStore &store, const Options &options)
 {
     ImportResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-    } else {
-        const QByteArray text = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            result.error = file.errorString();
-        else
-            result = readText(text, store, options);
-    }
+    QByteArray text;
+    result.error = ReadRegularFile(path, [&text](QByteArrayView piece) {
+        text += piece;
+        return true;
+    });
+    if (result.error.isEmpty())
+        result = readText(text, store, options);
     if (!result.error.isEmpty())
         result.error = QStringLiteral("Cannot import \"%1\": %2.").arg(path, result.error);
     return result;

@@ -15,6 +15,7 @@ struct ImportResult {
     qsizetype notEvents = 0; // to-dos, journal entries and free/busy times
     qsizetype noStart = 0;   // events without a start time
     QDate stoppedAt;         // valid when repeats went on after this day and were not read
+    qsizetype cutShort = 0;  // repeating events with more repeats than are read
 
     // "Imported "work.ics": 3 appointments added, ..." with the reasons for
     // what was skipped, for the user.

@@ -11,6 +11,8 @@
 
 #include <ctime>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The time zone of this process while it lives, as TZ names it.
@@ -120,6 +122,8 @@ private Q_SLOTS:
     void malformedFileChangesNothing_data();
     void malformedFileChangesNothing();
     void importingTwiceAddsNothing();
+    void repeatsAreReadWithinBounds();
+    void importReadsOnlyRegularFiles();
 };
 
 void ICalendarTest::roundTripGivesTheSameAppointments_data()
@@ -134,13 +138,15 @@ void ICalendarTest::roundTripGivesTheSameAppointments_data()
                               "01/01/2004 00:00|" + longName + "|" + longName,
                               "02/29/2004 06:15||no name",
                               "03/28/2004 02:30|Night owl|",
+                              "04/04/2004 02:30|In the hour New York skips|",
+                              "10/26/2003 01:30|In the hour New York repeats|",
                               "7/5/2003 9:30|Short form|written in the standard form",
                               "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا"};
     QTest::newRow("awkward values in Kathmandu (+05:45)")
         << QByteArray("Asia/Kathmandu") << awkward;
     QTest::newRow("awkward values in Kiritimati (+14:00)")
         << QByteArray("Pacific/Kiritimati") << awkward;
-    QTest::newRow("awkward values in New York, both sides of summer time")
+    QTest::newRow("awkward values in New York, in the hours its clock skips and repeats")
         << QByteArray("America/New_York") << awkward;
     QTest::newRow("awkward values in UTC") << QByteArray("UTC") << awkward;
     QTest::newRow("a zone libical does not know: floating time")
@@ -438,6 +444,39 @@ void ICalendarTest::importingTwiceAddsNothing()
     QCOMPARE(second.present, 3);
     QCOMPARE(listOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
                                          "07/16/2003 10:00|Bob|Paid"}));
+}
+
+// A rule that repeats every minute would fill the memory before the last day.
+void ICalendarTest::repeatsAreReadWithinBounds()
+{
+    AppointmentStore store;
+    const ImportResult result = importInto(
+        store,
+        calendar(vevent({"DTSTART:20030715T093000", "SUMMARY:Ann", "RRULE:FREQ=MINUTELY"}) +
+                 vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"},
+                        "e2")),
+        QDate(2003, 12, 31));
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.added, 10000 + 2);
+    QCOMPARE(result.cutShort, 1);
+    QVERIFY2(result.Summary(QStringLiteral("a.ics"))
+                 .endsWith(QStringLiteral(" Not every time of 1 repeating event was read: they "
+                                          "repeat too often.")),
+             qPrintable(result.Summary(QStringLiteral("a.ics"))));
+}
+
+// A FIFO or a folder is refused before it is read: neither hangs the import.
+void ICalendarTest::importReadsOnlyRegularFiles()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, dir.path()}) {
+        AppointmentStore store;
+        QCOMPARE(ICalendarImport::Read(path, store, {QDate(2004, 1, 1)}).error,
+                 QStringLiteral("Cannot import \"%1\": it is not a regular file.").arg(path));
+        QCOMPARE(store.count(), 0);
+    }
 }
 
 MOXTREL_TEST_MAIN(ICalendarTest)
