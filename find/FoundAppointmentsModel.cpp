@@ -1,6 +1,7 @@
 #include "FoundAppointmentsModel.h"
 
 #include "Calendar.h"
+#include "DisplayText.h"
 #include "TimeText.h"
 
 #include <QLocale>
@@ -93,17 +94,21 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
         return QStringLiteral("Its time is not a date: it cannot be shown in the calendar");
     if (role != Qt::DisplayRole)
         return QVariant();
+    // Values are cut for display: laying out a very long one would hold up every paint.
+    const auto shown = [&](AppointmentStore::Field field) {
+        return DisplayText::Cut(m_store.utf8(field, a.storeIndex));
+    };
     switch (index.column()) {
     case DateColumn:
         // An appointment without a date shows its time text as it is stored.
-        return a.dateKey == 0 ? m_store.value(AppointmentStore::ApptTime, a.storeIndex)
+        return a.dateKey == 0 ? shown(AppointmentStore::ApptTime)
                               : QLocale::c().toString(a.date(), QStringLiteral("ddd, MMM d, yyyy"));
     case TimeColumn:
         return a.dateKey == 0 ? QString() : Calendar::TimeOfDay(a.minute / 60, a.minute % 60);
     case ClientNameColumn:
-        return m_store.value(AppointmentStore::ClientName, a.storeIndex);
+        return shown(AppointmentStore::ClientName);
     case NoteColumn:
-        return m_store.value(AppointmentStore::Note, a.storeIndex);
+        return shown(AppointmentStore::Note);
     }
     return QVariant();
 }

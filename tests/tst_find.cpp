@@ -1,5 +1,6 @@
 // Finding appointments: matching, order, the history line and the Find window.
 #include "AppointmentSearch.h"
+#include "DisplayText.h"
 #include "FoundAppointmentsModel.h"
 #include "ModalDriver.h"
 #include "TestDesktop.h"
@@ -286,6 +287,8 @@ void FindTest::ctrlFOpensWindowAndResultsFollowTyping()
                              {"Ann Smith", "", "08/20/2001 09:00"},
                              {"Rene Martin", "", "not a date"},
                              {"Renée Dubois", "", "09/03/2001 14:30"}});
+    f->m.appointments.append(QStringLiteral("Long ") + QString(300000, u'x'),
+                             QString(300000, u'y'), QStringLiteral("later ") + QString(300000, u'z'));
     frmFind *find = openFind(QString());
     QVERIFY(find);
     QCOMPARE(find->windowTitle(), QStringLiteral("Find Appointments"));
@@ -318,12 +321,19 @@ void FindTest::ctrlFOpensWindowAndResultsFollowTyping()
     QTRY_COMPARE(shown(grid()).size(), 1);
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!find->isVisible());
-    QCOMPARE(f->m.appointments.count(), 4);
+    QCOMPARE(f->m.appointments.count(), 5);
 
     // Opened again, it searches again for the text it kept, ready to be replaced.
     QCOMPARE(openFind(QString()), find);
     QTRY_COMPARE(shown(grid()), QStringList{"Mon, Aug 20, 2001|9:00 AM|Ann Smith|"});
     QCOMPARE(field->selectedText(), QStringLiteral("smith"));
+
+    // Values too long to lay out are shown cut.
+    QTest::keyClicks(field, QStringLiteral("long"));
+    QTRY_VERIFY(shown(grid()).value(0).startsWith(QStringLiteral("later zzz")));
+    QCOMPARE(shown(grid()).size(), 1);
+    for (const QString &cell : shown(grid()).constFirst().split(QLatin1Char('|')))
+        QVERIFY(cell.size() <= DisplayText::Limit + 1);
 }
 
 void FindTest::rowOpensItsDayWithAppointmentSelected_data()
