@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -35,6 +36,18 @@ int fail(const QString &error)
 {
     say(stderr, QStringLiteral("%1: %2").arg(programName(), error));
     return 1;
+}
+
+// What went to standard output waits in a buffer: a full disk or a closed
+// pipe shows only when it is written, and must not end in success.
+bool stdoutWritten()
+{
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+int cannotWriteStdout()
+{
+    return fail(QStringLiteral("Cannot write to standard output: %1.").arg(qt_error_string(errno)));
 }
 
 int list(const CommandLine &c, const Schedule &schedule)
@@ -84,6 +97,8 @@ int exportTo(const CommandLine &c, const Schedule &schedule)
         ScheduleExport::Write(out, c.format, schedule.name, schedule.appointments, options);
     if (!result.error.isEmpty())
         return fail(QStringLiteral("Cannot export to standard output: %1.").arg(result.error));
+    if (!out.flush() || !stdoutWritten())
+        return cannotWriteStdout();
     // Standard output holds the schedule, so the summary goes with the errors.
     say(stderr, result.Summary(QStringLiteral("standard output")));
     return 0;
@@ -137,9 +152,7 @@ int print(const CommandLine &c, Schedule &&schedule)
     return error.isEmpty() ? 0 : fail(error);
 }
 
-} // namespace
-
-int RunCommand(const CommandLine &c, const Clock &clock)
+int run(const CommandLine &c, const Clock &clock)
 {
     if (!c.error.isEmpty()) {
         fail(c.error);
@@ -178,4 +191,12 @@ int RunCommand(const CommandLine &c, const Clock &clock)
     default:
         return 0;
     }
+}
+
+} // namespace
+
+int RunCommand(const CommandLine &c, const Clock &clock)
+{
+    const int status = run(c, clock);
+    return status == 0 && !stdoutWritten() ? cannotWriteStdout() : status;
 }

@@ -30,10 +30,14 @@ struct Run {
     QString err;
 };
 
-// The built program, as from a shell with no display.
-Run moxtrel(const QStringList &arguments, const QString &folder = QString())
+// The built program, as from a shell with no display; its standard output
+// goes to output when one is given.
+Run moxtrel(const QStringList &arguments, const QString &folder = QString(),
+            const QString &output = QString())
 {
     QProcess process;
+    if (!output.isEmpty())
+        process.setStandardOutputFile(output);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
@@ -77,6 +81,8 @@ private Q_SLOTS:
     void commandsNeedNoWindow();
     void commandsPrintAndExit_data();
     void commandsPrintAndExit();
+    void outputThatCannotBeWrittenIsAFailure_data();
+    void outputThatCannotBeWrittenIsAFailure();
     void importAddsToScheduleOnce();
     void importReadsRepeatsAYearAhead();
     void printGivesTheWindowsReport();
@@ -279,6 +285,26 @@ void CommandLineTest::commandsPrintAndExit()
         QRegularExpression(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR[^\\n]*\\n")));
     QVERIFY2(matches(out, run.out), qPrintable(run.out));
     QVERIFY2(matches(err, err2), qPrintable(run.err));
+}
+
+void CommandLineTest::outputThatCannotBeWrittenIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("list") << QStringList{"--list", "2003-07", ReportFile};
+    QTest::newRow("export CSV") << QStringList{"--export", "-", "--format", "csv", ReportFile};
+    QTest::newRow("export iCalendar") << QStringList{"--export", "-", "--format", "ics", ReportFile};
+    QTest::newRow("check") << QStringList{"--check", ReportFile};
+}
+
+// A full disk behind standard output.
+void CommandLineTest::outputThatCannotBeWrittenIsAFailure()
+{
+    QFETCH(QStringList, words);
+    const Run run = moxtrel(words, QString(), QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("moxtrel: Cannot write to standard output: ")),
+             qPrintable(run.err));
+    QVERIFY(!run.err.contains(QStringLiteral("Exported")));
 }
 
 void CommandLineTest::importAddsToScheduleOnce()
