@@ -202,8 +202,10 @@ CommandLine CommandLine::Parse(const QStringList &arguments)
         if (parser.isSet(o.minutes)) {
             bool number = false;
             c.minutes = parser.value(o.minutes).toInt(&number);
-            if (!number || c.minutes < 1)
-                return fail(QStringLiteral("--minutes needs a whole number above 0, not \"%1\".")
+            // At most a year: an event's end must stay a time a calendar can hold.
+            if (!number || c.minutes < 1 || c.minutes > 525600)
+                return fail(QStringLiteral("--minutes needs a whole number from 1 to 525600 (a "
+                                           "year), not \"%1\".")
                                 .arg(parser.value(o.minutes)));
         }
         break;

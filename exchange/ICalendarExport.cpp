@@ -76,6 +76,13 @@ icalproperty *dateTimeProperty(icalproperty *property, icaltimezone *zone)
     return property;
 }
 
+// A value as libical takes it, a C string: a NUL in it, which iCalendar
+// cannot carry, would end it early, so it becomes a space.
+QByteArray textValue(QByteArrayView value)
+{
+    return value.toByteArray().replace('\0', ' ');
+}
+
 // The calendar's opening lines, and its last line, between which the events go.
 std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezone *zone)
 {
@@ -144,14 +151,12 @@ ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &
             event.get(),
             dateTimeProperty(icalproperty_new_dtend(icaltime_add(start, duration)), zone));
         // An empty text value does not read back, so an empty name or note is left out.
-        const QByteArrayView client = store.utf8(AppointmentStore::ClientName, i);
+        const QByteArray client = textValue(store.utf8(AppointmentStore::ClientName, i));
         if (!client.isEmpty())
-            icalcomponent_add_property(event.get(),
-                                       icalproperty_new_summary(client.toByteArray().constData()));
-        const QByteArrayView note = store.utf8(AppointmentStore::Note, i);
+            icalcomponent_add_property(event.get(), icalproperty_new_summary(client.constData()));
+        const QByteArray note = textValue(store.utf8(AppointmentStore::Note, i));
         if (!note.isEmpty())
-            icalcomponent_add_property(
-                event.get(), icalproperty_new_description(note.toByteArray().constData()));
+            icalcomponent_add_property(event.get(), icalproperty_new_description(note.constData()));
         output.append(LibIcal::Text(event.get()));
         ++result.written;
     }

@@ -158,7 +158,12 @@ void CommandLineTest::wordsAreRead_data()
         << "\"out.txt\" ends in neither .ics nor .csv: give --format.";
     QTest::newRow("no minutes") << QStringList{"--export", "a.ics", "--minutes", "0", "x"}
                                 << int(CommandLine::Export) << ""
-                                << "--minutes needs a whole number above 0, not \"0\".";
+                                << "--minutes needs a whole number from 1 to 525600 (a year), "
+                                   "not \"0\".";
+    QTest::newRow("minutes past a year")
+        << QStringList{"--export", "a.ics", "--minutes", "40000000", "x"}
+        << int(CommandLine::Export) << ""
+        << "--minutes needs a whole number from 1 to 525600 (a year), not \"40000000\".";
     QTest::newRow("no such day to read to")
         << QStringList{"--import", "a.ics", "--until", "2003-02-29", "x"}
         << int(CommandLine::Import) << ""

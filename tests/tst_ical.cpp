@@ -141,7 +141,9 @@ void ICalendarTest::roundTripGivesTheSameAppointments_data()
                               "04/04/2004 02:30|In the hour New York skips|",
                               "10/26/2003 01:30|In the hour New York repeats|",
                               "7/5/2003 9:30|Short form|written in the standard form",
-                              "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا"};
+                              "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا",
+                              QStringLiteral("08/01/2003 10:00|Ann%1Smith|paid%1 in cash")
+                                  .arg(QChar(0))};
     QTest::newRow("awkward values in Kathmandu (+05:45)")
         << QByteArray("Asia/Kathmandu") << awkward;
     QTest::newRow("awkward values in Kiritimati (+14:00)")
@@ -174,6 +176,8 @@ void ICalendarTest::roundTripGivesTheSameAppointments()
     // The one time text in a short form comes back in the standard form.
     expected.replaceInStrings(QStringLiteral("7/5/2003 9:30|"),
                               QStringLiteral("07/05/2003 09:30|"));
+    // iCalendar cannot carry a NUL: it goes as a space.
+    expected.replaceInStrings(QString(QChar(0)), QStringLiteral(" "));
     QCOMPARE(listOf(back), expected);
 }
 
