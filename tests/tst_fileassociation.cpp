@@ -65,12 +65,6 @@ QString mimeAppsFile()
            QStringLiteral("/mimeapps.list");
 }
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 void writeText(const QString &path, const QString &text)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -33,12 +33,6 @@ Result run(const QString &program, const QStringList &arguments,
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
 // The value of key in a desktop entry's text.
 QString entryValue(const QString &entry, const QString &key)
 {

@@ -23,6 +23,11 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString readText(const QString &path)
+{
+    return QString::fromUtf8(fileBytes(path));
+}
+
 void writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

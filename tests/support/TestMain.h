@@ -17,7 +17,8 @@ void prepareTestEnvironment(const QTemporaryDir &home);
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
-// A file's bytes; empty when it cannot be read.
+// A file's bytes, or its UTF-8 text; empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
+QString readText(const QString &path);
 // Makes path hold exactly bytes, writing over it in place.
 void writeFileBytes(const QString &path, const QByteArray &bytes);
