@@ -18,9 +18,8 @@ QString Cut(QByteArrayView utf8, qsizetype limit)
     qsizetype end = qMin(utf8.size(), limit * 4);
     while (end > 0 && end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
         --end;
-    const QString decoded = QString::fromUtf8(utf8.first(end));
-    return end < utf8.size() && decoded.size() <= limit ? decoded + QChar(0x2026)
-                                                        : Cut(decoded, limit);
+    // Decoded, limit * 4 bytes always give more than limit characters.
+    return Cut(QString::fromUtf8(utf8.first(end)), limit);
 }
 
 } // namespace DisplayText

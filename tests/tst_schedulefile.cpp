@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -284,8 +285,8 @@ void ScheduleFileTest::rejectsBadFiles_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("error");
 
-    auto cannotOpen = [](const QString &path, const char *why) {
-        return "Cannot open \"" + path + "\": " + QString::fromUtf8(why) + ".";
+    auto cannotOpen = [](const QString &path, const QString &why) {
+        return "Cannot open \"" + path + "\": " + why + ".";
     };
     const QString missing = dataFile("no_such_file.mxt");
     QTest::newRow("missing file") << missing << cannotOpen(missing, "No such file or directory");
@@ -302,7 +303,7 @@ void ScheduleFileTest::rejectsBadFiles_data()
         << "/proc/self/status"
         << cannotOpen("/proc/self/status", "the file changed while it was being read");
     QTest::newRow("read fails") << "/proc/self/mem"
-                                << cannotOpen("/proc/self/mem", "Input/output error");
+                                << cannotOpen("/proc/self/mem", qt_error_string(EIO));
 
     QTest::newRow("empty file") << dataFile("empty.mxt")
                                 << cannotOpen(dataFile("empty.mxt"), "the file is empty");
@@ -496,7 +497,7 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact()
         FileSizeLimit limit(4096);
         error = ScheduleFile::Write(path, QStringLiteral("Big"), bigStore());
     }
-    QCOMPARE(error, "Cannot save \"" + path + "\": File too large.");
+    QCOMPARE(error, "Cannot save \"" + path + "\": " + qt_error_string(EFBIG) + ".");
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.mxt")});
 }
@@ -533,7 +534,7 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile_data()
     QTest::newRow("read-only file in a read-only folder")
         << false << 0444 << true << "the file is read-only";
     QTest::newRow("no room for the new text, old file kept")
-        << false << 0666 << false << "File too large";
+        << false << 0666 << false << qt_error_string(EFBIG);
 }
 
 void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
@@ -584,7 +585,7 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
 
 void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
 {
-    // The window reads on a worker thread, with a time limit: reads share nothing.
+    // Reads share no state, so several threads may read at once.
     const QStringList files = {dataFile("mixed_encodings.mxt"), dataFile("older_cp1252.mxt"),
                                dataFile("month_report.mxt"), dataFile("utf8_bom.mxt")};
     QList<QStringList> expected;
