@@ -1,6 +1,7 @@
 // The shared state, the appointment store, the time text and the date match.
 #include "Calendar.h"
 #include "DayListing.h"
+#include "DisplayText.h"
 #include "Module1.h"
 #include "TestMain.h"
 #include "TimeText.h"
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void daysInMonthFollowGregorianCalendar_data();
     void daysInMonthFollowGregorianCalendar();
     void updateSaveCommandsCarriesModifiedFlag();
+    void displayTextIsCutAtAWholeCharacter_data();
+    void displayTextIsCutAtAWholeCharacter();
 };
 
 void StoreTest::readsTimeText_data()
@@ -295,6 +298,32 @@ void StoreTest::updateSaveCommandsCarriesModifiedFlag()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toBool(), true);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
+}
+
+void StoreTest::displayTextIsCutAtAWholeCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString e = QStringLiteral("\u00e9");     // two bytes in UTF-8
+    const QString han = QStringLiteral("\u65e5");   // three
+    const QString face = QStringLiteral("\U0001F600"); // four, and two UTF-16 units
+    const QString more = QStringLiteral("\u2026");
+    QTest::newRow("short enough") << "abcd" << "abcd";
+    QTest::newRow("one too many") << "abcde" << "abcd" + more;
+    QTest::newRow("two-byte letters") << e.repeated(5) << e.repeated(4) + more;
+    QTest::newRow("three-byte letters") << han.repeated(9) << han.repeated(4) + more;
+    QTest::newRow("no half of a pair") << "abc" + face + "d" << "abc" + more;
+    QTest::newRow("pairs that fit") << face + face + "x" << face + face + more;
+}
+
+// Shown values end in "…" where they are cut, never inside a character,
+// whether cut from their text or from their UTF-8 bytes.
+void StoreTest::displayTextIsCutAtAWholeCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(DisplayText::Cut(text, 4), shown);
+    QCOMPARE(DisplayText::Cut(QByteArrayView(text.toUtf8()), 4), shown);
 }
 
 MOXTREL_TEST_MAIN(StoreTest)
