@@ -27,7 +27,8 @@ struct ImportResult {
 // (line breaks become spaces), the time text from DTSTART as the wall-clock
 // time on this computer (UTC, TZID and floating times; an all-day date at
 // midnight). Repeats (RRULE, RDATE, EXDATE, RECURRENCE-ID overrides) are
-// expanded by libical up to their own end or until, whichever comes first.
+// expanded by libical up to their own end or until, whichever comes first,
+// and to at most 10,000 for one event and a million in all.
 // Cancelled events and other components are skipped. An appointment already
 // in the store with the same time text, client name and note is not added
 // again, so importing a file twice adds nothing. Text that libical cannot
