@@ -53,7 +53,7 @@ struct ScheduleDocument::Save {
     QString absolute;
     quint64 schedule = 0;            // m_schedules when it began
     quint64 changes = 0;             // m_changes when the copy to write was taken
-    std::function<void()> whenSaved; // set when the command returned first
+    std::function<void()> whenSaved; // set when the command returned before the end
     bool late = false;
     bool ended = false;
     bool saved = false;
