@@ -8,6 +8,7 @@
 #include "Module1.h"
 #include "MonthReport.h"
 #include "QtPrinterDevice.h"
+#include "SameFile.h"
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
 
@@ -50,6 +51,14 @@ int cannotWriteStdout()
     return fail(QStringLiteral("Cannot write to standard output: %1.").arg(qt_error_string(errno)));
 }
 
+// Writing the output would replace the schedule it was made from.
+int outputIsSchedule(const QString &verb, const CommandLine &c)
+{
+    return fail(QStringLiteral("Cannot %1 to \"%2\": it is the schedule \"%3\" itself; nothing was "
+                               "written.")
+                    .arg(verb, c.output, c.file));
+}
+
 int list(const CommandLine &c, const Schedule &schedule)
 {
     const AppointmentStore &store = schedule.appointments;
@@ -84,6 +93,8 @@ int exportTo(const CommandLine &c, const Schedule &schedule)
     ICalendarOptions options;
     options.minutes = c.minutes;
     if (c.output != QLatin1String("-")) {
+        if (IsSameFile(c.output, c.file))
+            return outputIsSchedule(QStringLiteral("export"), c);
         const ExportResult result = ScheduleExport::Write(c.output, c.format, schedule.name,
                                                           schedule.appointments, options);
         if (!result.error.isEmpty())
@@ -138,6 +149,8 @@ int importFrom(const CommandLine &c, const Clock &clock)
 
 int print(const CommandLine &c, Schedule &&schedule)
 {
+    if (IsSameFile(c.output, c.file))
+        return outputIsSchedule(QStringLiteral("print"), c);
     // The report Print gives in the window, on the same kind of printer.
     Module1 m;
     m.strScheduleName = schedule.name;

@@ -2,15 +2,16 @@
 
 #include "CommonDialog.h"
 #include "DisplayText.h"
+#include "FileWorker.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "MonthGrid.h"
-#include "ScheduleFile.h"
 #include "SingleLine.h"
 #include "TimeLimit.h"
 #include "WaitCursor.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,7 +25,46 @@ const TextArray strFilterNames{
 const TextArray strFilterTypes{1, {QStringLiteral("*.mxt"), QStringLiteral("*.*")}};
 const QString DefaultExt = QStringLiteral(".mxt");
 
+// Whether path names the schedule's own file, which the stamp was taken of.
+// The own file itself is not touched: its folder may be the one that does
+// not answer while the user saves elsewhere.
+bool isOwnFile(const QString &own, const FileStamp &stamp, const QString &path)
+{
+    if (own.isEmpty())
+        return false;
+    if (QDir::cleanPath(QFileInfo(own).absoluteFilePath()) ==
+        QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+        return true;
+    struct stat st;
+    return stamp.exists && ::stat(QFile::encodeName(path).constData(), &st) == 0 &&
+           st.st_dev == stamp.device && st.st_ino == stamp.inode;
+}
+
+QString folderOf(const QString &path)
+{
+    return DisplayText::Cut(QFileInfo(path).absolutePath());
+}
+
 } // namespace
+
+// One save: the look for another program's change, the question, the write.
+struct ScheduleDocument::Save {
+    QString path;
+    QString absolute;
+    quint64 schedule = 0;            // m_schedules when it began
+    quint64 changes = 0;             // m_changes when the copy to write was taken
+    std::function<void()> whenSaved; // set when the command returned before the end
+    bool late = false;
+    bool ended = false;
+    bool saved = false;
+};
+
+// One look for another program's change of the schedule's file.
+struct ScheduleDocument::Check {
+    QString path;
+    bool late = false;
+    bool again = false; // another notice came meanwhile
+};
 
 ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
                                    const Desktop &desktop, CommonDialog &dialog)
@@ -34,6 +74,8 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
     , lblStatus(lblStatus)
     , m_desktop(desktop)
     , m_dialog(dialog)
+    , m_worker(std::make_unique<FileWorker>())
+    , m_gate([](const QString &) {})
 {
     // A schedule name is shown as typed, never read as markup.
     lblStatus->setTextFormat(Qt::PlainText);
@@ -48,16 +90,37 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
     QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, m_window,
                      [this] { m_reloadTimer->start(); });
     QObject::connect(m_reloadTimer, &QTimer::timeout, m_window, [this] { reloadIfChanged(); });
+    QObject::connect(&m, &Module1::scheduleChanged, m_worker.get(), [this] { ++m_changes; });
 }
 
-bool ScheduleDocument::isOwnFile(const QString &path) const
+ScheduleDocument::~ScheduleDocument() = default;
+
+void ScheduleDocument::setFolderGate(std::function<void(const QString &)> gate)
 {
-    if (m.strScheduleFile.isEmpty())
-        return false;
-    const QFileInfo own(m.strScheduleFile);
-    const QFileInfo other(path);
-    return own.absoluteFilePath() == other.absoluteFilePath() ||
-           (own.exists() && own.canonicalFilePath() == other.canonicalFilePath());
+    m_gate = gate ? std::move(gate) : [](const QString &) {};
+}
+
+bool ScheduleDocument::FileWorkRunning() const
+{
+    return m_worker->running() > 0;
+}
+
+// Says on the status line when the work has waited past the answer limit.
+template <typename Op> void ScheduleDocument::reportWhenLate(const std::shared_ptr<Op> &op)
+{
+    QTimer::singleShot(m_answerLimit, m_worker.get(), [this, weak = std::weak_ptr<Op>(op)] {
+        if (const std::shared_ptr<Op> op = weak.lock()) {
+            op->late = true;
+            showStatus();
+        }
+    });
+}
+
+void ScheduleDocument::setStamp(const FileStamp &stamp)
+{
+    m_stamp = stamp;
+    m_check.reset(); // a look under way compares with the stamp it began with
+    showStatus();
 }
 
 // Watches the schedule's file and its folder; nothing for a schedule never saved.
@@ -78,29 +141,75 @@ void ScheduleDocument::reloadIfChanged()
     const QString path = m.strScheduleFile;
     if (path.isEmpty())
         return;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!m_watcher.files().contains(absolute) && QFileInfo::exists(absolute))
-        m_watcher.addPath(absolute); // the watched file was replaced by another
-    // Unsaved changes are never thrown away; the save asks instead.
-    if (m.blnModified)
+    // One look at a time: a folder that does not answer holds up one thread,
+    // not one for every notice.
+    if (m_check) {
+        m_check->again = true;
         return;
+    }
+    // Unsaved changes are never thrown away, the save asks instead; a save
+    // under way decides what the file holds.
+    const bool mayReload = !m.blnModified && !m_save;
     // Not under an open chooser or editor, whose rows name appointments of
     // the schedule as it is.
+    if (mayReload && QApplication::activeModalWidget()) {
+        m_reloadTimer->start();
+        return;
+    }
+    auto check = std::make_shared<Check>();
+    check->path = path;
+    m_check = check;
+    reportWhenLate(check);
+    m_worker->Run(
+        [this, check, path, absolute = QFileInfo(path).absoluteFilePath(), gate = m_gate,
+         stamp = m_stamp, mayReload]() -> std::function<void()> {
+            gate(path);
+            const bool exists = QFileInfo::exists(absolute);
+            const bool changed = mayReload && stamp.ChangedOnDisk(path);
+            Schedule schedule;
+            FileStamp now;
+            QString error;
+            quint64 hash = 0;
+            if (changed) {
+                error = ScheduleFile::Read(path, schedule, &now);
+                if (!error.isEmpty())
+                    hash = FileStamp::Of(path).hash;
+            }
+            return [this, check, exists, changed, schedule, now, error, hash]() mutable {
+                checkedForReload(check, exists, changed, schedule, now, error, hash);
+            };
+        },
+        ShortWait);
+}
+
+void ScheduleDocument::checkedForReload(const std::shared_ptr<Check> &check, bool exists,
+                                        bool changed, Schedule &schedule, const FileStamp &stamp,
+                                        const QString &error, quint64 hash)
+{
+    if (check != m_check)
+        return; // the schedule or its file changed meanwhile
+    m_check.reset();
+    showStatus();
+    if (check->again)
+        m_reloadTimer->start();
+    const QString absolute = QFileInfo(check->path).absoluteFilePath();
+    if (exists && !m_watcher.files().contains(absolute))
+        m_watcher.addPath(absolute); // the watched file was replaced by another
+    if (!changed || m.blnModified || m_save)
+        return;
     if (QApplication::activeModalWidget()) {
         m_reloadTimer->start();
         return;
     }
-    if (!m_stamp.ChangedOnDisk(path))
-        return;
-    const FileStamp now = FileStamp::Of(path);
-    if (now.hash == m_unreadableHash)
-        return;
-    const QString error = LoadSchedule(path);
     if (!error.isEmpty()) {
-        m_unreadableHash = now.hash;
+        if (hash == m_unreadableHash)
+            return;
+        m_unreadableHash = hash;
         m_desktop.messages->ShowError(
             m_window, error + QStringLiteral(" The schedule in the window stays as it was."));
+        return;
     }
+    adopt(check->path, schedule, stamp);
 }
 
 bool ScheduleDocument::MayAbandon()
@@ -113,6 +222,22 @@ bool ScheduleDocument::MayAbandon()
 
 void ScheduleDocument::showStatus()
 {
+    QString waiting;
+    if (m_save && m_save->late) {
+        waiting = QStringLiteral("The folder \"%1\" does not answer: the schedule is not saved "
+                                 "yet. Save As can save it in another folder.")
+                      .arg(folderOf(m_save->path));
+        if (m_save->whenSaved)
+            waiting += QStringLiteral(" %1 closes once it is saved.").arg(AppTitle);
+    } else if (m_check && m_check->late) {
+        waiting = QStringLiteral("The folder \"%1\" of the schedule does not answer.")
+                      .arg(folderOf(m_check->path));
+    }
+    if (!waiting.isEmpty()) {
+        lblStatus->setAccessibleName(waiting);
+        lblStatus->setText(waiting);
+        return;
+    }
     lblStatus->setAccessibleName(QStringLiteral("Schedule name: %1. Press Enter to rename.")
                                      .arg(DisplayText::Cut(m.strScheduleName)));
     lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::Cut(m.strScheduleName) +
@@ -123,9 +248,11 @@ void ScheduleDocument::NewSchedule()
 {
     if (!MayAbandon())
         return;
+    ++m_schedules;
+    m_save.reset(); // one still waiting for its folder is given up
+    setStamp(FileStamp());
     m.ClearAppointments();
     m.strScheduleFile.clear();
-    m_stamp = FileStamp();
     followFile();
     m.strScheduleName = QStringLiteral("My Schedule");
     showStatus();
@@ -165,7 +292,16 @@ QString ScheduleDocument::LoadSchedule(const QString &path)
     const QString error = ScheduleFile::Read(path, schedule, &stamp);
     if (!error.isEmpty())
         return error;
-    m_stamp = stamp;
+    adopt(path, schedule, stamp);
+    return QString();
+}
+
+// The schedule read from the file at path replaces the open one.
+void ScheduleDocument::adopt(const QString &path, Schedule &schedule, const FileStamp &stamp)
+{
+    ++m_schedules;
+    m_save.reset(); // one still waiting for its folder is given up
+    setStamp(stamp);
     m.appointments = std::move(schedule.appointments);
     m.strScheduleName = schedule.name;
     m.strScheduleFile = path;
@@ -176,32 +312,112 @@ QString ScheduleDocument::LoadSchedule(const QString &path)
     UpdateCaption();
     m.SetModified(false);
     followFile();
-    return QString();
 }
 
-bool ScheduleDocument::SaveSchedule(const QString &path)
+bool ScheduleDocument::SaveSchedule(const QString &path, std::function<void()> whenSavedLater)
 {
-    if (isOwnFile(path) && m_stamp.ChangedOnDisk(path) &&
+    auto save = std::make_shared<Save>();
+    save->path = path;
+    save->absolute = QFileInfo(path).absoluteFilePath();
+    // Two writes of one file could end in either order, the older last.
+    if (m_saving.contains(save->absolute)) {
+        m_desktop.messages->ShowError(
+            m_window, QStringLiteral("Cannot save \"%1\" yet: an earlier save of it is still "
+                                     "waiting for its folder to answer. Save As can save the "
+                                     "schedule in another folder.")
+                          .arg(path));
+        return false;
+    }
+    save->schedule = m_schedules;
+    m_save = save; // one still waiting for its folder is given up for this one
+    m_saving.insert(save->absolute);
+    showStatus();
+    reportWhenLate(save);
+    m_worker->Run(
+        [this, save, path, own = m.strScheduleFile, stamp = m_stamp,
+         gate = m_gate]() -> std::function<void()> {
+            gate(path);
+            const bool changed = isOwnFile(own, stamp, path) && stamp.ChangedOnDisk(path);
+            return [this, save, changed] { checkedForSave(save, changed); };
+        },
+        ShortWait);
+    if (save->ended)
+        return save->saved;
+    save->whenSaved = std::move(whenSavedLater);
+    return false;
+}
+
+bool ScheduleDocument::isCurrent(const std::shared_ptr<Save> &save) const
+{
+    return save == m_save && save->schedule == m_schedules;
+}
+
+void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save, bool changedByOthers)
+{
+    const auto giveUp = [this, &save] {
+        m_saving.remove(save->absolute);
+        endSave(save, false);
+    };
+    if (!isCurrent(save))
+        return giveUp();
+    if (changedByOthers &&
         !m_desktop.messages->AskYesNo(
             m_window, AppTitle,
             QStringLiteral("The file \"%1\" was changed by another program after you opened it.  "
                            "Replace it with your schedule?")
-                .arg(QFileInfo(path).fileName()),
+                .arg(QFileInfo(save->path).fileName()),
             Answer::No))
-        return false;
-    FileStamp stamp;
-    const QString error = ScheduleFile::Write(path, m.strScheduleName, m.appointments, &stamp);
+        return giveUp();
+    if (!isCurrent(save)) // while the question was open
+        return giveUp();
+    // The worker writes a copy: edits made meanwhile stay unsaved.
+    save->changes = m_changes;
+    m_worker->Run(
+        [this, save, path = save->path, name = m.strScheduleName, appointments = m.appointments,
+         gate = m_gate]() -> std::function<void()> {
+            gate(path);
+            FileStamp stamp;
+            const QString error = ScheduleFile::Write(path, name, appointments, &stamp);
+            return [this, save, error, stamp] { written(save, error, stamp); };
+        },
+        ShortWait);
+}
+
+void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString &error,
+                               const FileStamp &stamp)
+{
+    m_saving.remove(save->absolute);
+    if (!isCurrent(save)) {
+        // Given up for a newer save, it still wrote the schedule's file: what
+        // the file holds now is the program's, not another program's change.
+        if (error.isEmpty() && save->schedule == m_schedules && save->path == m.strScheduleFile)
+            setStamp(stamp);
+        return endSave(save, false);
+    }
     if (!error.isEmpty()) {
         m_desktop.messages->ShowError(m_window, error);
-        return false;
+        return endSave(save, false);
     }
-    m_stamp = stamp;
-    m.strScheduleFile = path;
+    const bool editedSince = m_changes != save->changes;
+    setStamp(stamp);
+    m.strScheduleFile = save->path;
     m_usedAFile = true;
     UpdateCaption();
-    m.SetModified(false);
+    m.SetModified(editedSince);
     followFile();
-    return true;
+    endSave(save, true);
+}
+
+void ScheduleDocument::endSave(const std::shared_ptr<Save> &save, bool saved)
+{
+    save->ended = true;
+    save->saved = saved;
+    if (save != m_save)
+        return;
+    m_save.reset();
+    showStatus();
+    if (saved && save->whenSaved)
+        save->whenSaved();
 }
 
 void ScheduleDocument::UpdateCaption()
@@ -237,15 +453,15 @@ void ScheduleDocument::FileOpen()
         OpenSchedule(m_dialog.OSRPathFile());
 }
 
-bool ScheduleDocument::FileSave()
+bool ScheduleDocument::FileSave(std::function<void()> whenSavedLater)
 {
     if (m.strScheduleFile.isEmpty())
-        return FileSaveAs();
+        return FileSaveAs(std::move(whenSavedLater));
     WaitCursor wait(m_window);
-    return SaveSchedule(m.strScheduleFile);
+    return SaveSchedule(m.strScheduleFile, std::move(whenSavedLater));
 }
 
-bool ScheduleDocument::FileSaveAs()
+bool ScheduleDocument::FileSaveAs(std::function<void()> whenSavedLater)
 {
     WaitCursor wait(m_window);
     m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
@@ -254,7 +470,8 @@ bool ScheduleDocument::FileSaveAs()
     m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
     m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames, strFilterTypes, 1,
                       DefaultExt, QStringLiteral("Save Schedule"));
-    return CommonDialog::Chosen(m_dialog.OSRPathFile()) && SaveSchedule(m_dialog.OSRPathFile());
+    return CommonDialog::Chosen(m_dialog.OSRPathFile()) &&
+           SaveSchedule(m_dialog.OSRPathFile(), std::move(whenSavedLater));
 }
 
 void ScheduleDocument::RenameSchedule()

@@ -2,14 +2,19 @@
 
 #include "Desktop.h"
 #include "FileStamp.h"
+#include "ScheduleFile.h"
 
 #include <QFileSystemWatcher>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class CommonDialog;
+class FileWorker;
 class Module1;
 class MonthGrid;
 class QLabel;
@@ -20,12 +25,15 @@ class QWidget;
 // follow the schedule. A file that cannot be read or written is reported to
 // the user and changes nothing. While nothing is unsaved, a change that
 // another program makes to the file is read in; a save never silently
-// replaces such a change.
+// replaces such a change. Saving, and looking for and reading such a change,
+// run on worker threads: while a folder does not answer, the window stays
+// usable, the status line says so, and Save As can save elsewhere.
 class ScheduleDocument
 {
 public:
     ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
                      const Desktop &desktop, CommonDialog &dialog);
+    ~ScheduleDocument();
 
     // Each asks before unsaved changes are lost; No changes nothing.
     void NewSchedule();
@@ -36,15 +44,17 @@ public:
     QString LoadSchedule(const QString &path);
     // True when the file was written; it then becomes the schedule's file.
     // Before writing over its own file that another program changed since, it
-    // asks; No writes nothing.
-    bool SaveSchedule(const QString &path);
+    // asks; No writes nothing. A save still waiting for its folder when this
+    // returns (false) goes on, and whenSavedLater runs if it succeeds.
+    bool SaveSchedule(const QString &path, std::function<void()> whenSavedLater = {});
     void UpdateCaption();
 
     // The commands of the File menu and the status line, with the hourglass.
     void FileNew();
     void FileOpen();
-    bool FileSave(); // true when the schedule was written
-    bool FileSaveAs();
+    // True when the schedule was written; whenSavedLater as for SaveSchedule.
+    bool FileSave(std::function<void()> whenSavedLater = {});
+    bool FileSaveAs(std::function<void()> whenSavedLater = {});
     void RenameSchedule();
 
     // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
@@ -55,12 +65,36 @@ public:
 
     // How long the file may take to answer before it counts as unreachable.
     static constexpr std::chrono::seconds AnswerLimit{5};
+    // How long a command waits for its file work before the window carries on
+    // and deals with the result when it comes.
+    static constexpr std::chrono::milliseconds ShortWait{500};
+
+    // Where file work waits: each worker calls the gate with the path of the
+    // file before it touches its folder. Tests hold it up there as a folder
+    // that stops answering would.
+    void setFolderGate(std::function<void(const QString &path)> gate);
+    // After how long waiting file work is reported on the status line.
+    void setAnswerLimit(std::chrono::milliseconds limit) { m_answerLimit = limit; }
+    // True while file work has not been dealt with, given up work included.
+    bool FileWorkRunning() const;
 
 private:
+    struct Save;
+    struct Check;
+
     void showStatus();
-    bool isOwnFile(const QString &path) const;
     void followFile();
     void reloadIfChanged();
+    void checkedForReload(const std::shared_ptr<Check> &check, bool exists, bool changed,
+                          Schedule &schedule, const FileStamp &stamp, const QString &error,
+                          quint64 hash);
+    void adopt(const QString &path, Schedule &schedule, const FileStamp &stamp);
+    void setStamp(const FileStamp &stamp);
+    void checkedForSave(const std::shared_ptr<Save> &save, bool changedByOthers);
+    void written(const std::shared_ptr<Save> &save, const QString &error, const FileStamp &stamp);
+    void endSave(const std::shared_ptr<Save> &save, bool saved);
+    bool isCurrent(const std::shared_ptr<Save> &save) const;
+    template <typename Op> void reportWhenLate(const std::shared_ptr<Op> &op);
 
     Module1 &m;
     QWidget *m_window;
@@ -71,6 +105,15 @@ private:
     bool m_usedAFile = false;
     FileStamp m_stamp; // what the schedule's file held when last read or written
     QFileSystemWatcher m_watcher;
-    QTimer *m_reloadTimer;        // gathers the notices of one change
+    QTimer *m_reloadTimer;                   // gathers the notices of one change
     std::optional<quint64> m_unreadableHash; // a changed file already reported as unreadable
+
+    std::unique_ptr<FileWorker> m_worker;
+    std::function<void(const QString &)> m_gate;
+    std::chrono::milliseconds m_answerLimit = AnswerLimit;
+    quint64 m_schedules = 0;        // counts schedules replaced by New or a read
+    quint64 m_changes = 0;          // counts changes of the schedule
+    std::shared_ptr<Save> m_save;   // the latest save asked for, until it ends
+    std::shared_ptr<Check> m_check; // the look for another program's change under way
+    QSet<QString> m_saving;         // files a save is under way to, given up ones too
 };

@@ -5,6 +5,7 @@
 #include "ICalendarImport.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "SameFile.h"
 #include "ScheduleExport.h"
 #include "WaitCursor.h"
 
@@ -79,6 +80,14 @@ void ScheduleExchange::FileExport()
     const QString path = m_dialog.OSRPathFile();
     if (!CommonDialog::Chosen(path))
         return;
+    if (IsSameFile(path, m.strScheduleFile)) {
+        m_desktop.messages->ShowError(
+            m_window,
+            QStringLiteral("Cannot export to \"%1\": it is the file of the open schedule, "
+                           "which the export would replace. Choose another name.")
+                .arg(path));
+        return;
+    }
     // A name that ends in neither .ics nor .csv gets iCalendar, the default.
     const ScheduleExport::Format format =
         ScheduleExport::FormatOfPath(path) == ScheduleExport::Format::Csv

@@ -308,8 +308,9 @@ bool frmMain::Form_Unload()
     WaitCursor wait(this);
     if (!isMinimized())
         m_settings->SaveMainPosition(frameGeometry().topLeft());
-    // Here No to "Abandon file?" means save first.
-    if (!m_document->MayAbandon() && !m_document->FileSave())
+    // Here No to "Abandon file?" means save first. A save that waits for its
+    // folder keeps the window open and usable, and closes it once it is done.
+    if (!m_document->MayAbandon() && !m_document->FileSave([this] { close(); }))
         return false;
     // After the question, so that a schedule first saved there opens next time.
     // A last file that could not be opened today (a drive not mounted) is

@@ -37,6 +37,8 @@ public:
     void SetCalendar(qint32 lngMonth, qint32 lngYear);
     // The window's one file and print dialog, whose options last the whole run.
     CommonDialog &commonDialog() { return *m_commonDialog; }
+    // The open schedule as a document; tests reach its file work through it.
+    ScheduleDocument &document() { return *m_document; }
 
 public Q_SLOTS:
     void mnuFileNew_Click();

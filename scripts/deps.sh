@@ -9,7 +9,7 @@ libbenchmark-dev
 libical-dev tzdata
 fonts-dejavu-core fonts-liberation2
 xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
-poppler-utils
+poppler-utils bindfs
 appstream man-db
 dpkg-dev file
 "

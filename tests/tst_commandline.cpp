@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 
 #include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void commandsPrintAndExit();
     void outputThatCannotBeWrittenIsAFailure_data();
     void outputThatCannotBeWrittenIsAFailure();
+    void outputThatIsTheScheduleIsRefused_data();
+    void outputThatIsTheScheduleIsRefused();
     void importAddsToScheduleOnce();
     void importReadsRepeatsAYearAhead();
     void printGivesTheWindowsReport();
@@ -312,6 +315,51 @@ void CommandLineTest::outputThatCannotBeWrittenIsAFailure()
     QVERIFY(!run.err.contains(QStringLiteral("Exported")));
 }
 
+void CommandLineTest::outputThatIsTheScheduleIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("alias"); // how the output names the schedule
+    for (const char *command : {"export", "print"})
+        for (const char *alias : {"same path", "relative", "symbolic link", "hard link"})
+            QTest::addRow("%s to %s", command, alias)
+                << QString::fromLatin1(command) << QString::fromLatin1(alias);
+}
+
+void CommandLineTest::outputThatIsTheScheduleIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, alias);
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath(QStringLiteral("s.mxt"));
+    QVERIFY(QFile::copy(ReportFile, schedule));
+    const QByteArray before = fileBytes(schedule);
+    QString output = schedule;
+    if (alias == QLatin1String("relative")) {
+        output = QStringLiteral("./s.mxt"); // from the working folder
+    } else if (alias == QLatin1String("symbolic link")) {
+        output = dir.filePath(QStringLiteral("link.mxt"));
+        QVERIFY(QFile::link(schedule, output));
+    } else if (alias == QLatin1String("hard link")) {
+        output = dir.filePath(QStringLiteral("hard.mxt"));
+        QCOMPARE(
+            ::link(QFile::encodeName(schedule).constData(), QFile::encodeName(output).constData()),
+            0);
+    }
+    const QStringList words = command == QLatin1String("export")
+                                  ? QStringList{"--export", output, "--format", "ics", schedule}
+                                  : QStringList{"--print", "2003-07", "--output", output, schedule};
+
+    const Run run = moxtrel(words, dir.path());
+
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("moxtrel: Cannot %1 to \"%2\": it is the schedule "
+                                             "\"%3\" itself; nothing was written.\n")
+                                  .arg(command, output, schedule)),
+             qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(fileBytes(schedule), before);
+}
+
 void CommandLineTest::importAddsToScheduleOnce()
 {
     QTemporaryDir dir;
@@ -341,7 +389,7 @@ void CommandLineTest::importAddsToScheduleOnce()
     // A file libical cannot read changes nothing.
     const QString bad = dir.filePath(QStringLiteral("bad.ics"));
     writeFileBytes(bad, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:2003071\r\nEND:VEVENT\r\n"
-                   "END:VCALENDAR\r\n");
+                        "END:VCALENDAR\r\n");
     run = moxtrel({"--import", bad, mxt});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("Cannot import \"%1\": line 3: ").arg(bad)),

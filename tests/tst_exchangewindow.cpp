@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <unistd.h>
+
 namespace {
 
 // Two appointments on July 10, 2003 and one in August.
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void importOfUnreadableFileChangesNothing();
     void exportWritesTheChosenFormat_data();
     void exportWritesTheChosenFormat();
+    void exportRefusesTheSchedulesOwnFile_data();
+    void exportRefusesTheSchedulesOwnFile();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -170,6 +174,53 @@ void ExchangeWindowTest::exportWritesTheChosenFormat()
         QStringLiteral("Exported 1 appointment to \"%1\". Left out 1 appointment whose time is "
                        "not a date and time.")
             .arg(name));
+}
+
+void ExchangeWindowTest::exportRefusesTheSchedulesOwnFile_data()
+{
+    QTest::addColumn<QString>("alias"); // how the chosen name reaches the schedule's file
+    QTest::newRow("same path") << "same path";
+    QTest::newRow("relative") << "relative";
+    QTest::newRow("symbolic link") << "symbolic link";
+    QTest::newRow("hard link") << "hard link";
+}
+
+void ExchangeWindowTest::exportRefusesTheSchedulesOwnFile()
+{
+    QFETCH(QString, alias);
+    const QString schedule = dir->filePath(QStringLiteral("plans.mxt"));
+    f->addAppointment(QStringLiteral("07/10/2003 09:30"), QStringLiteral("Ann"));
+    f->dialogs.setNextFile(schedule);
+    f->action("mnuFileSaveAs")->trigger();
+    const QByteArray before = fileBytes(schedule);
+    QVERIFY(!before.isEmpty());
+    QString chosen = schedule;
+    if (alias == QLatin1String("relative")) {
+        chosen = QStringLiteral("sub/../plans.mxt");
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+    } else if (alias == QLatin1String("symbolic link")) {
+        chosen = dir->filePath(QStringLiteral("link.ics"));
+        QVERIFY(QFile::link(schedule, chosen));
+    } else if (alias == QLatin1String("hard link")) {
+        chosen = dir->filePath(QStringLiteral("hard.ics"));
+        QCOMPARE(
+            ::link(QFile::encodeName(schedule).constData(), QFile::encodeName(chosen).constData()),
+            0);
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir->path());
+    f->dialogs.setNextFile(chosen);
+    f->action("mnuFileExport")->trigger();
+    QDir::setCurrent(previous);
+
+    QCOMPARE(f->messages.messages.size(), 1);
+    const MessageRequest &error = f->messages.messages[0];
+    QCOMPARE(error.icon, MessageRequest::Warning);
+    QCOMPARE(error.text, QStringLiteral("Cannot export to \"%1\": it is the file of the open "
+                                        "schedule, which the export would replace. Choose "
+                                        "another name.")
+                             .arg(chosen));
+    QCOMPARE(fileBytes(schedule), before);
 }
 
 MOXTREL_TEST_MAIN(ExchangeWindowTest)
