@@ -17,8 +17,9 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
 #include <errno.h>
-#include <unistd.h>
 
 namespace {
 
@@ -86,21 +87,25 @@ QString cannotSave(const QString &path, const QString &reason)
 // True when the file changed; a file that already holds the data is left alone, so its
 // time stamp and the desktop's caches stay as they are. A link at the path is replaced by
 // a file of our own, never written through: it could lead anywhere the user may write.
-// The first failure is kept in error.
+// The link goes only when its replacement is whole. The first failure is kept in error.
 bool writeIfChanged(const QString &path, const QByteArray &data, QString &error)
 {
     const QFileInfo info(path);
-    QString reason;
-    if (info.isSymLink()) {
-        if (::unlink(QFile::encodeName(path).constData()) != 0)
-            reason = qt_error_string(errno);
-    } else if (info.exists() && readFile(path) == data) {
+    const bool link = info.isSymLink();
+    if (!link && info.exists() && readFile(path) == data)
         return false;
-    }
+    QString reason = SafeSave::MakeFolder(info.path());
+    // SafeSave would write through a link: the new file is made beside it.
+    const QString written = link ? path + QStringLiteral(".new") : path;
+    if (link)
+        QFile::remove(written); // nor through one left there
     if (reason.isEmpty())
-        reason = SafeSave::MakeFolder(info.path());
-    if (reason.isEmpty())
-        reason = SafeSave::Write(path, data);
+        reason = SafeSave::Write(written, data);
+    if (reason.isEmpty() && link &&
+        ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0)
+        reason = qt_error_string(errno);
+    if (link && !reason.isEmpty())
+        QFile::remove(written);
     if (!reason.isEmpty() && error.isEmpty())
         error = cannotSave(path, reason);
     return reason.isEmpty();
