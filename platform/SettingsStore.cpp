@@ -39,15 +39,11 @@ QString changedSettings(const QString &file, const QString &key, const QString &
     if (!scratch.isValid())
         return QStringLiteral("Cannot save \"%1\": no temporary folder: %2.")
             .arg(file, scratch.errorString());
-    const QString before = scratch.filePath(QStringLiteral("before.conf"));
     const QString draft = scratch.filePath(QStringLiteral("draft.conf"));
-    QString error = SafeSave::Write(before, old);
-    if (error.isEmpty())
-        error = SafeSave::Write(draft, old);
-    if (!error.isEmpty())
+    if (QString error = SafeSave::Write(draft, old); !error.isEmpty())
         return QStringLiteral("Cannot save \"%1\": %2 (in the temporary folder \"%3\").")
             .arg(file, error, scratch.path());
-    QMap<QString, QVariant> expected = valuesIn(before);
+    QMap<QString, QVariant> expected = valuesIn(file);
     expected.insert(key, value);
     {
         QSettings settings(draft, QSettings::IniFormat);

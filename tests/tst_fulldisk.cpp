@@ -103,6 +103,7 @@ private Q_SLOTS:
     void cleanup();
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
+    void settingsCutByQSettingsAreNotSaved();
     void readOnlyFileSystemNamesItsReason_data();
     void readOnlyFileSystemNamesItsReason();
     void readOnlyHomeSaysOnceThatSettingsCannotBeSaved();
@@ -238,6 +239,24 @@ void FullDiskTest::fullDiskKeepsOldFile()
     } else if (what == QLatin1String("registration")) {
         QCOMPARE(fileBytes(target), "[Default Applications]\ntext/plain=gedit.desktop\n#" + old);
     }
+}
+
+void FullDiskTest::settingsCutByQSettingsAreNotSaved()
+{
+    // QSettings writes its draft on the full disk: it loses the value and
+    // says nothing, which the check of the draft finds.
+    REQUIRE_TMPFS(*m_disk);
+    QTemporaryDir config;
+    const SettingsFolder settingsFolder(config.path());
+    const Environment temporary("TMPDIR", m_disk->path());
+    m_disk->fill();
+    const QString target = config.filePath(QStringLiteral("Moxtrel/Moxtrel.conf"));
+    const QString error = QtSettingsStore().SaveSetting(
+        QStringLiteral("Settings"), QStringLiteral("LastUsed"), QStringLiteral("/a.mxt"));
+    QVERIFY2(error.startsWith("Cannot save \"" + target + "\": ") &&
+                 error.contains(QStringLiteral("could not be written in full")),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(target));
 }
 
 void FullDiskTest::readOnlyFileSystemNamesItsReason_data()
