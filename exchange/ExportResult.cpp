@@ -1,6 +1,6 @@
 #include "ExportResult.h"
 
-#include <QSaveFile>
+#include "SafeSave.h"
 
 QString CountOf(qsizetype n, const char *singular, const char *plural)
 {
@@ -20,16 +20,13 @@ QString ExportResult::Summary(const QString &destination) const
 ExportResult ExportResult::ToFile(const QString &path,
                                   const std::function<ExportResult(QIODevice &)> &write)
 {
-    QSaveFile file(path);
+    SafeSave file(path);
     ExportResult result;
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-    } else {
-        result = write(file);
-        if (!result.error.isEmpty())
-            file.cancelWriting();
-        else if (!file.commit())
-            result.error = file.errorString();
+    result.error = file.open();
+    if (result.error.isEmpty()) {
+        result = write(file.device());
+        if (result.error.isEmpty())
+            result.error = file.commit();
     }
     if (!result.error.isEmpty())
         result.error = QStringLiteral("Cannot export to \"%1\": %2.").arg(path, result.error);

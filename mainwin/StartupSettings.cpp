@@ -29,7 +29,7 @@ StartupSettings::StartupSettings(SettingsStore &settings)
     : m_settings(settings)
 {}
 
-void StartupSettings::RegisterFileType(Shell &shell, const QString &executablePath)
+QString StartupSettings::RegisterFileType(Shell &shell, const QString &executablePath)
 {
     using R = RegistrationValues;
     FileAssociation association(shell);
@@ -41,11 +41,12 @@ void StartupSettings::RegisterFileType(Shell &shell, const QString &executablePa
         } catch (const RaisedError &) {
             // There was none.
         }
-        return;
+        return association.Error();
     }
     const R values = R::ForExecutable(QFileInfo(executablePath).path(), executablePath);
     association.Create(R::Extension, R::TypeKey, R::TypeName, values.sIconPath, 0);
     association.AddVerb(R::TypeKey, R::Verb, values.sOpenCommand);
+    return association.Error();
 }
 
 QPoint StartupSettings::Centred(QSize frameSize)
@@ -84,10 +85,13 @@ QPoint StartupSettings::MainPosition(QSize frameSize, bool *centred)
     return centre;
 }
 
-void StartupSettings::SaveMainPosition(QPoint framePosition)
+QString StartupSettings::SaveMainPosition(QPoint framePosition)
 {
-    m_settings.SaveSetting(Section, QStringLiteral("MainLeft"), twipsText(framePosition.x()));
-    m_settings.SaveSetting(Section, QStringLiteral("MainTop"), twipsText(framePosition.y()));
+    const QString error =
+        m_settings.SaveSetting(Section, QStringLiteral("MainLeft"), twipsText(framePosition.x()));
+    return error.isEmpty() ? m_settings.SaveSetting(Section, QStringLiteral("MainTop"),
+                                                    twipsText(framePosition.y()))
+                           : error;
 }
 
 QString StartupSettings::LastUsed()
@@ -95,7 +99,7 @@ QString StartupSettings::LastUsed()
     return m_settings.GetSetting(Section, QStringLiteral("LastUsed"));
 }
 
-void StartupSettings::SaveLastUsed(const QString &path)
+QString StartupSettings::SaveLastUsed(const QString &path)
 {
-    m_settings.SaveSetting(Section, QStringLiteral("LastUsed"), path);
+    return m_settings.SaveSetting(Section, QStringLiteral("LastUsed"), path);
 }

@@ -18,8 +18,8 @@ public:
 
     // Registers .mxt as "MXT2.Schedule" opened by the executable at path, for this user.
     // An installed program leaves the type to its package and takes away a registration
-    // of the user's own.
-    static void RegisterFileType(Shell &shell, const QString &executablePath);
+    // of the user's own. Returns the first file that could not be written, and why.
+    [[nodiscard]] static QString RegisterFileType(Shell &shell, const QString &executablePath);
 
     // The saved position of a window frame of this size, in pixels. A missing
     // or unreadable value, or a position that would leave the window wholly
@@ -28,10 +28,11 @@ public:
     QPoint MainPosition(QSize frameSize, bool *centred = nullptr);
     // Where a window frame of this size sits centred on the primary screen.
     static QPoint Centred(QSize frameSize);
-    void SaveMainPosition(QPoint framePosition);
+    // The save functions return what went wrong, naming the file, or empty text.
+    [[nodiscard]] QString SaveMainPosition(QPoint framePosition);
 
     QString LastUsed();
-    void SaveLastUsed(const QString &path);
+    [[nodiscard]] QString SaveLastUsed(const QString &path);
 
 private:
     SettingsStore &m_settings;

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
+#include "LeftoverCopies.h"
 #include "LineShape.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -247,12 +248,15 @@ void frmMain::Form_Load(const QString &commandLine)
     m.lngTodayColor = cmdDay[1]->backColor();
     cmdDay[1]->setBackColor(m.lngDayColor);
     WaitCursor wait(this);
-    StartupSettings::RegisterFileType(*m_desktop.shell, QCoreApplication::applicationFilePath());
+    m_settingsError = StartupSettings::RegisterFileType(*m_desktop.shell,
+                                                        QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
     move(m_settings->MainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
 
+    // Before a schedule is opened: the file it opens may be one to put back.
+    OfferLeftoverCopies(this, *m_desktop.messages);
     const QString path = commandLine.isEmpty() ? m_settings->LastUsed() : commandLine;
     if (!path.isEmpty())
         m_startupError = m_document->LoadSchedule(path);
@@ -274,6 +278,22 @@ void frmMain::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this, error = std::exchange(m_startupError, QString())] {
             m_desktop.messages->ShowError(this, error);
         });
+    if (!m_settingsError.isEmpty())
+        QTimer::singleShot(0, this, [this, error = std::exchange(m_settingsError, QString())] {
+            reportSettingsError(error);
+        });
+}
+
+// Told once a run, with the first file and reason: every later save of the
+// settings would fail the same way.
+void frmMain::reportSettingsError(const QString &error)
+{
+    if (error.isEmpty() || std::exchange(m_settingsErrorTold, true))
+        return;
+    m_desktop.messages->ShowError(
+        this, QStringLiteral("%1 cannot save its settings: the window position, the last schedule "
+                             "used and the .mxt file type are not kept. %2")
+                  .arg(AppTitle, error));
 }
 
 // The frame a window manager adds is known only some time after the window
@@ -306,8 +326,9 @@ void frmMain::closeEvent(QCloseEvent *event)
 bool frmMain::Form_Unload()
 {
     WaitCursor wait(this);
+    QString settingsError;
     if (!isMinimized())
-        m_settings->SaveMainPosition(frameGeometry().topLeft());
+        settingsError = m_settings->SaveMainPosition(frameGeometry().topLeft());
     // Here No to "Abandon file?" means save first. A save that waits for its
     // folder keeps the window open and usable, and closes it once it is done.
     if (!m_document->MayAbandon() && !m_document->FileSave([this] { close(); }))
@@ -315,8 +336,12 @@ bool frmMain::Form_Unload()
     // After the question, so that a schedule first saved there opens next time.
     // A last file that could not be opened today (a drive not mounted) is
     // kept for the next start unless the user went on to another file.
-    if (!m_startupOpenFailed || m_document->UsedAFile())
-        m_settings->SaveLastUsed(m.strScheduleFile);
+    if (!m_startupOpenFailed || m_document->UsedAFile()) {
+        const QString error = m_settings->SaveLastUsed(m.strScheduleFile);
+        if (settingsError.isEmpty())
+            settingsError = error;
+    }
+    reportSettingsError(settingsError);
     return true;
 }
 

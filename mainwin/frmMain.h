@@ -75,6 +75,7 @@ private:
     void announceFocusDay();
     void centreFrame();
     bool Form_Unload();
+    void reportSettingsError(const QString &error);
 
     Module1 &m;
     Desktop m_desktop;
@@ -94,5 +95,7 @@ private:
     std::unique_ptr<StartupSettings> m_settings;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;
+    QString m_settingsError; // the registration's, shown once the window is on screen
+    bool m_settingsErrorTold = false;
     bool m_centreOnShow = false; // no saved position: centre once the frame is known
 };

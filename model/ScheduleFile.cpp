@@ -1,8 +1,7 @@
 #include "ScheduleFile.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "SafeSave.h"
+
 #include <QStringDecoder>
 #include <QtAlgorithms>
 #include <QtEndian>
@@ -12,10 +11,6 @@
 #include <memory>
 #include <optional>
 #include <utility>
-
-#include <errno.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -530,54 +525,6 @@ QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStor
     return QString();
 }
 
-bool mayWrite(const QString &path, int mode)
-{
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0;
-}
-
-// Saving where the folder takes no temporary file: a writable file is
-// rewritten in place, from its new text complete in memory, so that it stands
-// incomplete as briefly as possible. Otherwise says why neither way works.
-QString writeInPlace(QSaveFile &file, const QString &name, const AppointmentStore &appointments,
-                     StreamHash *hash)
-{
-    const QString refused = file.errorString();
-    const QString path = file.fileName();
-    const QFileInfo info(path);
-    if (info.isFile() && !mayWrite(path, W_OK))
-        return QStringLiteral("the file is read-only");
-    if (mayWrite(info.absolutePath(), W_OK | X_OK) || (errno != EACCES && errno != EROFS))
-        return refused;
-    if (!info.exists())
-        return QStringLiteral("the folder is not writable");
-    if (!info.isFile())
-        return refused;
-
-    QBuffer text;
-    text.open(QIODevice::WriteOnly);
-    writeSchedule(text, name, appointments, hash);
-    const QByteArray &bytes = text.data();
-    // Opening empties the file: first make sure that the new text fits, by
-    // growing the file to its new size, so that a full disk leaves it whole.
-    QFile old(path);
-    const qint64 oldSize = info.size();
-    if (bytes.size() > oldSize && old.open(QIODevice::WriteOnly | QIODevice::Append) &&
-        ::fallocate(old.handle(), 0, oldSize, bytes.size() - oldSize) != 0) {
-        const int reason = errno;
-        old.resize(oldSize);
-        if (reason == ENOSPC || reason == EDQUOT || reason == EFBIG)
-            return qt_error_string(reason);
-    }
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        old.resize(oldSize);
-        return file.errorString();
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return deviceError(file, "the file could not be written");
-    return QString();
-}
-
 } // namespace
 
 namespace ScheduleFile {
@@ -629,15 +576,14 @@ QString Write(const QString &path, const QString &name, const AppointmentStore &
               FileStamp *stamp)
 {
     const std::unique_ptr<StreamHash> hash(stamp ? new StreamHash : nullptr);
-    // The old file stays untouched until the new one is complete on disk.
-    QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = writeInPlace(file, name, appointments, hash.get());
-    else if (error = writeSchedule(file, name, appointments, hash.get()); !error.isEmpty())
-        file.cancelWriting();
-    else if (!file.commit())
-        error = file.errorString();
+    // The old file stays untouched until the new one is complete on disk;
+    // where the folder takes no new file, a copy of it is kept meanwhile.
+    SafeSave file(path, SafeSave::InPlace::WithRecoveryCopy);
+    QString error = file.open();
+    if (error.isEmpty())
+        error = writeSchedule(file.device(), name, appointments, hash.get());
+    if (error.isEmpty())
+        error = file.commit();
     if (!error.isEmpty())
         return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
     if (stamp)

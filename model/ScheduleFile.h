@@ -24,8 +24,9 @@ struct Schedule {
 // Every function returns an empty text on success, else what went wrong; the
 // path forms name the file in it. A read either fills schedule completely or
 // leaves it untouched; it reads only a regular file, and shares nothing with
-// other reads, so it may run on any thread. A failed write to a path leaves
-// the old file as it was, except where the file had to be written in place.
+// other reads, so it may run on any thread. A write to a path goes through
+// SafeSave: a failed one leaves the old file as it was; where the folder takes
+// no new file the file is written in place, with a copy of it kept meanwhile.
 namespace ScheduleFile {
 
 QString Read(QIODevice &in, Schedule &schedule);

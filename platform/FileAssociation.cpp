@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "ProgramIcon.h"
 #include "RaisedError.h"
+#include "SafeSave.h"
 #include "Shell.h"
 
 #include <QBuffer>
@@ -10,12 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+
+#include <cstdio>
+
+#include <errno.h>
 
 namespace {
 
@@ -75,21 +79,36 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QString cannotSave(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot save \"%1\": %2.").arg(path, reason);
+}
+
 // True when the file changed; a file that already holds the data is left alone, so its
 // time stamp and the desktop's caches stay as they are. A link at the path is replaced by
 // a file of our own, never written through: it could lead anywhere the user may write.
-bool writeIfChanged(const QString &path, const QByteArray &data)
+// The link goes only when its replacement is whole. The first failure is kept in error.
+bool writeIfChanged(const QString &path, const QByteArray &data, QString &error)
 {
     const QFileInfo info(path);
-    if (info.isSymLink()) {
-        if (!QFile::remove(path))
-            return false;
-    } else if (info.exists() && readFile(path) == data) {
+    const bool link = info.isSymLink();
+    if (!link && info.exists() && readFile(path) == data)
         return false;
-    }
-    QDir().mkpath(info.path());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    QString reason = SafeSave::MakeFolder(info.path());
+    // SafeSave would write through a link: the new file is made beside it.
+    const QString written = link ? path + QStringLiteral(".new") : path;
+    if (link)
+        QFile::remove(written); // nor through one left there
+    if (reason.isEmpty())
+        reason = SafeSave::Write(written, data);
+    if (reason.isEmpty() && link &&
+        ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0)
+        reason = qt_error_string(errno);
+    if (link && !reason.isEmpty())
+        QFile::remove(written);
+    if (!reason.isEmpty() && error.isEmpty())
+        error = cannotSave(path, reason);
+    return reason.isEmpty();
 }
 
 // The string escape of the desktop entry format, applied last to every string value.
@@ -244,11 +263,27 @@ private:
     QString m_end;
 };
 
+// The user's mimeapps.list, empty when there is none yet. A list that exists but
+// cannot be read is never written: the user's other choices would be lost.
+bool readMimeApps(QByteArray &text, QString &error)
+{
+    const QString path = mimeAppsList();
+    const QString reason = SafeSave::ReadWhole(path, text);
+    if (reason.isEmpty() || !QFileInfo::exists(path))
+        return true;
+    if (error.isEmpty())
+        error = QStringLiteral("Cannot read \"%1\": %2.").arg(path, reason);
+    return false;
+}
+
 // Lists entry for mimeType under [Added Associations], and makes it the default unless
 // the user chose another program: only no default, or one of ours, gives way.
-void addToMimeApps(const QString &mimeType, const QString &entry)
+void addToMimeApps(const QString &mimeType, const QString &entry, QString &error)
 {
-    MimeAppsList list(readFile(mimeAppsList()));
+    QByteArray text;
+    if (!readMimeApps(text, error))
+        return;
+    MimeAppsList list(text);
     QStringList added = list.entries(kAddedGroup, mimeType);
     if (!added.contains(entry))
         list.setEntries(kAddedGroup, mimeType, added << entry);
@@ -260,13 +295,15 @@ void addToMimeApps(const QString &mimeType, const QString &entry)
         defaults.removeAll(entry);
         list.setEntries(kDefaultGroup, mimeType, QStringList(entry) + defaults);
     }
-    writeIfChanged(mimeAppsList(), list.text());
+    writeIfChanged(mimeAppsList(), list.text(), error);
 }
 
 // Takes entry out of both lists of mimeType; everything the user chose stays.
-void removeFromMimeApps(const QString &mimeType, const QString &entry)
+void removeFromMimeApps(const QString &mimeType, const QString &entry, QString &error)
 {
-    const QByteArray text = readFile(mimeAppsList());
+    QByteArray text;
+    if (!readMimeApps(text, error))
+        return;
     MimeAppsList list(text);
     for (const QString &group : {kAddedGroup, kDefaultGroup}) {
         QStringList entries = list.entries(group, mimeType);
@@ -275,7 +312,7 @@ void removeFromMimeApps(const QString &mimeType, const QString &entry)
     }
     // Compared here so that a missing list is not created empty.
     if (list.text() != text)
-        writeIfChanged(mimeAppsList(), list.text());
+        writeIfChanged(mimeAppsList(), list.text(), error);
 }
 
 [[noreturn]] void raiseKeyDoesntExist()
@@ -319,9 +356,9 @@ void FileAssociation::Create(const QString &sExtension, const QString &sAppKeyNa
     // name on other desktops is always the program's own.
     Q_UNUSED(sIconPath);
     Q_UNUSED(intIconIndex);
-    writeIfChanged(iconPath(sAppKeyName), iconPng());
+    writeIfChanged(iconPath(sAppKeyName), iconPng(), m_error);
     if (writeIfChanged(packagePath(sAppKeyName),
-                       MimePackage(sExtension, sAppKeyName, sFileTypeName)))
+                       MimePackage(sExtension, sAppKeyName, sFileTypeName), m_error))
         RunTool(QStringLiteral("update-mime-database"), mimeFolder());
 }
 
@@ -343,11 +380,11 @@ void FileAssociation::AddVerb(const QString &sAppKeyName, const QString &sVerb,
                        "MimeType=%4;\n"
                        "NoDisplay=true\n")
             .arg(escapeString(name), DesktopExec(sPath), IconName(sAppKeyName), mimeType);
-    if (writeIfChanged(applicationsFolder() + u'/' + entry, text.toUtf8()))
+    if (writeIfChanged(applicationsFolder() + u'/' + entry, text.toUtf8(), m_error))
         RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
 
     if (isOpen)
-        addToMimeApps(mimeType, entry);
+        addToMimeApps(mimeType, entry, m_error);
 }
 
 void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyName,
@@ -358,7 +395,7 @@ void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyNa
         const QString entry = DesktopEntryName(sAppKeyName, sVerb);
         if (!QFile::remove(applicationsFolder() + u'/' + entry))
             raiseKeyDoesntExist();
-        removeFromMimeApps(mimeType, entry);
+        removeFromMimeApps(mimeType, entry, m_error);
         RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
         return;
     }
@@ -377,7 +414,7 @@ void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyNa
              {IconName(sAppKeyName) + QStringLiteral("-*.desktop")}, QDir::Files)) {
         const QString path = applications.filePath(entry);
         if (QString::fromUtf8(readFile(path)).contains(marker) && QFile::remove(path)) {
-            removeFromMimeApps(mimeType, entry);
+            removeFromMimeApps(mimeType, entry, m_error);
             removed = true;
         }
     }

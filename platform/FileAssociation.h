@@ -9,7 +9,8 @@ class Shell;
 // listed in mimeapps.list (the default unless the user chose another program). A file is
 // written only when its content changes, and the desktop's update tools run (through the
 // Shell, a few seconds at most each) only after a file they read changed. Create and
-// AddVerb report nothing; Delete raises error 255 "Key Doesn't Exist".
+// AddVerb report nothing; Delete raises error 255 "Key Doesn't Exist". Files are
+// written through SafeSave; the first one that could not be written is kept in Error().
 class FileAssociation
 {
 public:
@@ -21,6 +22,10 @@ public:
     void AddVerb(const QString &sAppKeyName, const QString &sVerb, const QString &sPath);
     // With a verb, removes that verb only; without, the extension and the whole type.
     void Delete(const QString &sExtension, const QString &sAppKeyName, const QString &sVerb);
+
+    // "Cannot save "<file>": <reason>." for the first file that could not be
+    // written, or empty text.
+    QString Error() const { return m_error; }
 
     // The MIME type that stands for a type key: "MXT2.Schedule" gives
     // "application/x-mxt2-schedule".
@@ -41,4 +46,5 @@ private:
     void RunTool(const QString &name, const QString &folder);
 
     Shell &m_shell;
+    QString m_error;
 };

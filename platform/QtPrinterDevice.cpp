@@ -1,6 +1,7 @@
 #include "QtPrinterDevice.h"
 
-#include <QFile>
+#include "PrintToFile.h"
+
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -22,6 +23,9 @@ QtPrinterDevice::~QtPrinterDevice()
 {
     if (m_painter.isActive())
         m_painter.end();
+    m_toFile.reset();
+    if (!m_outputFile.isEmpty())
+        m_printer->setOutputFileName(m_outputFile);
 }
 
 double QtPrinterDevice::ScaleWidth() const
@@ -71,6 +75,7 @@ bool QtPrinterDevice::EndDoc()
     else if (m_painter.isActive() &&
              (!m_painter.end() || m_printer->printerState() == QPrinter::Error))
         fail(QStringLiteral("the document could not be finished"));
+    endFile();
     m_inDocument = false;
     m_x = 0;
     m_y = 0;
@@ -91,16 +96,31 @@ void QtPrinterDevice::startDocument()
             return;
         }
     } else {
-        // The printer does not say why it cannot write a file; opening it here
-        // does. It is about to be overwritten anyway.
-        QFile probe(file);
-        if (!probe.open(QIODevice::WriteOnly)) {
-            fail(probe.errorString());
+        // Printed beside the file, which is replaced only by a whole printout.
+        m_outputFile = file;
+        m_toFile = std::make_unique<PrintToFile>(file);
+        if (const QString error = m_toFile->start(); !error.isEmpty()) {
+            fail(error);
             return;
         }
+        m_printer->setOutputFileName(m_toFile->pipePath());
     }
     if (!m_painter.begin(m_printer))
         fail(QStringLiteral("the printer could not be started"));
+}
+
+// Once the printer has closed its output: the file is replaced when the
+// document printed, and the printer names the chosen file again.
+void QtPrinterDevice::endFile()
+{
+    if (m_outputFile.isEmpty())
+        return;
+    const QString file = std::exchange(m_outputFile, QString());
+    m_printer->setOutputFileName(file);
+    const QString error = m_toFile ? m_toFile->finish(m_error.isEmpty()) : QString();
+    m_toFile.reset();
+    if (!error.isEmpty() && m_error.isEmpty())
+        m_error = QStringLiteral("Cannot print to \"%1\": %2.").arg(file, error);
 }
 
 void QtPrinterDevice::fail(const QString &reason)
@@ -109,7 +129,7 @@ void QtPrinterDevice::fail(const QString &reason)
         m_painter.end();
     if (!m_error.isEmpty())
         return;
-    const QString file = m_printer->outputFileName();
+    const QString file = m_outputFile.isEmpty() ? m_printer->outputFileName() : m_outputFile;
     if (!file.isEmpty())
         m_error = QStringLiteral("Cannot print to \"%1\": %2.").arg(file, reason);
     else if (!m_printer->printerName().isEmpty())

@@ -5,12 +5,16 @@
 #include <QFont>
 #include <QPainter>
 
+#include <memory>
+
+class PrintToFile;
 class QPrinter;
 
 // Prints on a QPrinter that the program owns and the print dialogs configure,
 // so the printer or file, copies and page settings chosen there are used.
 // Text is measured on the printer, not on the screen. A printer fault ends the
-// document quietly and is reported by EndDoc.
+// document quietly and is reported by EndDoc. A printout to a file replaces
+// the file only when the whole document reached it (PrintToFile).
 class QtPrinterDevice : public PrinterDevice
 {
 public:
@@ -39,6 +43,7 @@ public:
 
 private:
     void startDocument();
+    void endFile();
     void fail(const QString &reason);
     double toPixels(double twips) const;
     double toTwips(double pixels) const;
@@ -51,4 +56,6 @@ private:
     int m_page = 1;
     bool m_inDocument = false;
     QString m_error;
+    QString m_outputFile; // the chosen file while a printout to it runs
+    std::unique_ptr<PrintToFile> m_toFile;
 };

@@ -11,14 +11,18 @@ public:
     virtual ~SettingsStore() = default;
     virtual QString GetSetting(const QString &section, const QString &key,
                                const QString &defaultValue = QString()) = 0;
-    virtual void SaveSetting(const QString &section, const QString &key, const QString &value) = 0;
+    // Empty text when saved, else what went wrong, naming the file.
+    [[nodiscard]] virtual QString SaveSetting(const QString &section, const QString &key,
+                                              const QString &value) = 0;
 };
 
-// The user's own settings file: ~/.config/Moxtrel/Moxtrel.conf on Linux.
+// The user's own settings file: ~/.config/Moxtrel/Moxtrel.conf on Linux,
+// written through SafeSave, so a failed save leaves the old file as it was.
 class QtSettingsStore : public SettingsStore
 {
 public:
     QString GetSetting(const QString &section, const QString &key,
                        const QString &defaultValue) override;
-    void SaveSetting(const QString &section, const QString &key, const QString &value) override;
+    [[nodiscard]] QString SaveSetting(const QString &section, const QString &key,
+                                      const QString &value) override;
 };

@@ -1,4 +1,6 @@
 // Reading and writing .mxt schedule files.
+#include "FailDevice.h"
+#include "FileSizeLimit.h"
 #include "PieceDevice.h"
 #include "ScheduleFile.h"
 #include "TestMain.h"
@@ -9,7 +11,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -25,32 +26,6 @@ QString dataFile(const char *name)
 {
     return QStringLiteral(MOXTREL_TEST_DATA "/") + QString::fromLatin1(name);
 }
-
-// Accepts a set number of bytes, then fails every write.
-class FailDevice : public QIODevice
-{
-public:
-    explicit FailDevice(qint64 failAfter)
-        : m_left(failAfter)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64 len) override
-    {
-        if (len > m_left) {
-            setErrorString(QStringLiteral("No space left on device"));
-            return -1;
-        }
-        m_left -= len;
-        return len;
-    }
-
-private:
-    qint64 m_left;
-};
 
 // Runs as an ordinary user while it lives, so that folder and file modes
 // apply to the test even when it runs as root.
@@ -107,29 +82,6 @@ AppointmentStore bigStore()
                    QStringLiteral("01/01/2001 06:00"));
     return big;
 }
-
-// Lowers the largest file this process may write while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_saved;
-        small.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    struct rlimit m_saved;
-    void (*m_oldHandler)(int);
-};
 
 } // namespace
 
@@ -554,6 +506,13 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
     }
     QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), folderWritable ? 0777 : 0555), 0);
+    // Where the copy of a file written in place is kept meanwhile.
+    const QString state = dir.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkdir(state));
+    QCOMPARE(::chmod(QFile::encodeName(state).constData(), 0777), 0);
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+    const auto restoreState = qScopeGuard([&] { qputenv("XDG_STATE_HOME", oldState); });
 
     const AppointmentStore store = bigStore();
     QString error;
@@ -581,6 +540,7 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              fileMode ? QStringList{QStringLiteral("s.mxt")} : QStringList());
+    QCOMPARE(QDir(state + QStringLiteral("/moxtrel")).entryList(QDir::Files), QStringList());
 }
 
 void ScheduleFileTest::readsOnSeveralThreadsAtOnce()

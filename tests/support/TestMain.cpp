@@ -6,12 +6,13 @@
 void prepareTestEnvironment(const QTemporaryDir &home)
 {
     const QByteArray root = QFile::encodeName(home.path());
-    for (const char *sub : {"config", "data", "cache"})
+    for (const char *sub : {"config", "data", "cache", "state"})
         QDir(home.path()).mkpath(QString::fromLatin1(sub));
     qputenv("HOME", root);
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
+    qputenv("XDG_STATE_HOME", root + "/state");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Gives each test program a home, config and data folder of its own, so that
+// Gives each test program a home, config, data, cache and state folder of its own, so that
 // no test reads or writes the real user's files, and runs it offscreen.
 void prepareTestEnvironment(const QTemporaryDir &home);
 
