@@ -126,8 +126,9 @@ private:
     QByteArray m_bytes;
     qsizetype m_used = 0;
     qsizetype m_valueStart = 0;
-    qint64 m_ends[3] = {};
+    qint64 m_ends[AppointmentStore::FieldCount] = {};
     int m_field = 0;
+    AppointmentStore::Builder m_appointmentsBuilt;
     qint64 m_appointments = 0;
 
     std::optional<QStringDecoder> m_windows1252;
@@ -315,11 +316,13 @@ void ScheduleReader::endTextLine()
         decodeValue();
     m_ends[m_field] = m_used;
     m_valueStart = m_used;
-    if (++m_field < 3)
+    if (++m_field < AppointmentStore::FieldCount)
         return;
     m_field = 0;
-    m_result.appointments.addEntry(
-        m_ends, QByteArrayView(m_bytes.constData() + m_ends[1], m_ends[2] - m_ends[1]));
+    m_appointmentsBuilt.add(
+        m_ends,
+        QByteArrayView(m_bytes.constData() + m_ends[AppointmentStore::Note],
+                       m_ends[AppointmentStore::ApptTime] - m_ends[AppointmentStore::Note]));
     if (++m_appointments == m_count)
         m_phase = Phase::Done;
 }
@@ -435,8 +438,7 @@ QString ScheduleReader::finish()
         break;
     }
     m_bytes.truncate(m_used);
-    m_result.appointments.m_text = std::move(m_bytes);
-    m_result.appointments.squeeze();
+    m_result.appointments = m_appointmentsBuilt.finish(std::move(m_bytes));
     return QString();
 }
 
