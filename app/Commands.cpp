@@ -127,9 +127,9 @@ int importFrom(const CommandLine &c, const Clock &clock)
         if (!error.isEmpty())
             return fail(error);
     } else {
-        schedule.name = QStringLiteral("My Schedule");
+        schedule.name = Schedule::NewName;
     }
-    const QDate until = c.until.isValid() ? c.until : clock.today().addYears(1);
+    const QDate until = c.until.isValid() ? c.until : ICalendarImport::defaultUntil(clock.today());
     const ImportResult result = ICalendarImport::Read(c.input, schedule.appointments, {until});
     if (!result.error.isEmpty())
         return fail(result.error);
@@ -153,8 +153,7 @@ int print(const CommandLine &c, Schedule &&schedule)
         return outputIsSchedule(QStringLiteral("print"), c);
     // The report Print gives in the window, on the same kind of printer.
     Module1 m;
-    m.strScheduleName = schedule.name;
-    m.appointments = std::move(schedule.appointments);
+    m.edits().replace(schedule.name, std::move(schedule.appointments));
     m.lngCurYear = c.year;
     m.lngCurMonth = c.month;
     QPrinter printer(QPrinter::HighResolution);

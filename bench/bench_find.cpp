@@ -24,7 +24,7 @@ struct FindWindow {
     explicit FindWindow(qsizetype n)
         : clock(QDate(2013, 6, 14))
     {
-        m.appointments = BenchData::store(n);
+        m.edits().replace(QString(), BenchData::store(n));
         find = std::make_unique<frmFind>(m, clock, nullptr);
         find->show();
         field = find->findChild<QLineEdit *>(QStringLiteral("txtFind"));

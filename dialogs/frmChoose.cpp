@@ -138,7 +138,7 @@ void frmChoose::cmdDelete_Click()
         m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d);
     if (target == 0)
         return;
-    m.appointments.remove(target);
+    m.edits().remove(target);
     // The appointments after the deleted one on this day have moved up one
     // day position; keep every row naming the appointment it shows.
     lngRowPos.erase(lngRowPos.begin() + s);
@@ -149,6 +149,5 @@ void frmChoose::cmdDelete_Click()
     delete lstAppts->takeItem(s);
     lstAppts->setCurrentRow(s - 1);
     SetCalendar(m.lngCurMonth, m.lngCurYear);
-    m.SetModified(true);
     cmdCancel->setText(QStringLiteral("&Close"));
 }

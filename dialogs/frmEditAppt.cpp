@@ -196,17 +196,18 @@ int frmEditAppt::exec()
 void frmEditAppt::cmdOK_Click()
 {
     WaitCursor wait(this);
-    if (lngApptIndex > 0)
-        m.appointments.remove(lngApptIndex);
     const bool timeUntouched = m_keptHourRow >= 0 && cmbHour->currentIndex() == m_keptHourRow &&
                                cmbMinute->currentIndex() == m_keptMinuteRow;
     const QString time = timeUntouched ? m_keptTime
                                        : TimeText::format(m.lngCurYear, m.lngCurMonth, m.lngSelDay,
                                                           cmbHour->currentData().toInt(),
                                                           cmbMinute->currentData().toInt());
-    m.appointments.append(stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
-                          time);
-    m.SetModified(true);
+    const Appointment edited{stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
+                             time};
+    if (lngApptIndex > 0)
+        m.edits().change(lngApptIndex, edited);
+    else
+        m.edits().add(edited);
     accept();
 }
 

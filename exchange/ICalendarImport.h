@@ -39,6 +39,12 @@ struct Options {
     QDate until; // the last day repeats are read to; must be valid
 };
 
+// How far repeats are read unless the user says otherwise: a year from today.
+inline QDate defaultUntil(QDate today)
+{
+    return today.addYears(1);
+}
+
 ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options);
 // As above, for the file at path; the error names the file.
 ImportResult Read(const QString &path, AppointmentStore &store, const Options &options);

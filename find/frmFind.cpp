@@ -93,7 +93,7 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     connect(&m_slices, &QTimer::timeout, this, &frmFind::searchSlice);
     connect(grdFound, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { openRow(index.row()); });
-    connect(&m, &Module1::scheduleChanged, this, &frmFind::scheduleChanged);
+    connect(&m.edits(), &ScheduleEdits::scheduleChanged, this, &frmFind::scheduleChanged);
     // Ctrl+F here too goes back to the search field.
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
             &frmFind::focusSearch);
@@ -186,8 +186,8 @@ void frmFind::showResults()
     grdFound->scrollTo(next, QAbstractItemView::PositionAtCenter);
 }
 
-// Every change of the store ends with SetModified: search again at once, so
-// that no row names an appointment that has moved.
+// Every change of the schedule: search again at once, so that no row names
+// an appointment that has moved.
 void frmFind::scheduleChanged()
 {
     m_search.clear();

@@ -90,7 +90,8 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
     QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, m_window,
                      [this] { m_reloadTimer->start(); });
     QObject::connect(m_reloadTimer, &QTimer::timeout, m_window, [this] { reloadIfChanged(); });
-    QObject::connect(&m, &Module1::scheduleChanged, m_worker.get(), [this] { ++m_changes; });
+    QObject::connect(&m.edits(), &ScheduleEdits::scheduleChanged, m_worker.get(),
+                     [this] { ++m_changes; });
 }
 
 ScheduleDocument::~ScheduleDocument() = default;
@@ -251,14 +252,12 @@ void ScheduleDocument::NewSchedule()
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(FileStamp());
-    m.ClearAppointments();
+    m.edits().replace(Schedule::NewName, AppointmentStore());
     m.strScheduleFile.clear();
     followFile();
-    m.strScheduleName = QStringLiteral("My Schedule");
     showStatus();
     m_grid.ClearDayMarks();
     UpdateCaption();
-    m.SetModified(false);
 }
 
 bool ScheduleDocument::OpenSchedule(const QString &path)
@@ -302,15 +301,13 @@ void ScheduleDocument::adopt(const QString &path, Schedule &schedule, const File
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(stamp);
-    m.appointments = std::move(schedule.appointments);
-    m.strScheduleName = schedule.name;
+    m.edits().replace(schedule.name, std::move(schedule.appointments));
     m.strScheduleFile = path;
     m_usedAFile = true;
     showStatus();
     m_grid.ClearDayMarks();
     m_grid.MarkDays();
     UpdateCaption();
-    m.SetModified(false);
     followFile();
 }
 
@@ -482,10 +479,7 @@ void ScheduleDocument::RenameSchedule()
     const QString answer = SingleLine(m_desktop.messages->InputBox(
         m_window, {QStringLiteral("Enter a new name for this schedule:"),
                    QStringLiteral("Change Name"), shown}));
-    if (!answer.isEmpty()) {
-        m.SetModified(true);
-        if (answer != shown)
-            m.strScheduleName = answer;
-    }
+    if (!answer.isEmpty())
+        m.edits().rename(answer != shown ? answer : m.strScheduleName);
     showStatus();
 }

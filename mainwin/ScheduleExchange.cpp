@@ -45,14 +45,21 @@ void ScheduleExchange::FileImport()
     const QString path = m_dialog.OSRPathFile();
     if (!CommonDialog::Chosen(path))
         return;
-    const ImportResult result =
-        ICalendarImport::Read(path, m.appointments, {m_desktop.clock->today().addYears(1)});
+    // Read into a copy: the schedule changes only through its edits.
+    AppointmentStore read = m.appointments;
+    const ImportResult result = ICalendarImport::Read(
+        path, read, {ICalendarImport::defaultUntil(m_desktop.clock->today())});
     if (!result.error.isEmpty()) {
         m_desktop.messages->ShowError(m_window, result.error);
         return;
     }
     if (result.added > 0) {
-        m.SetModified(true);
+        AppointmentStore added;
+        for (qsizetype i = m.appointments.count() + 1; i <= read.count(); ++i) {
+            const Appointment a = read.at(i);
+            added.append(a.clientName, a.note, a.apptTime);
+        }
+        m.edits().addMany(added);
         m_redraw();
     }
     showSummary(*m_desktop.messages, m_window, result.Summary(QFileInfo(path).fileName()));

@@ -15,15 +15,9 @@ void Module1::SetModified(bool modified)
 {
     blnModified = modified;
     UpdateSaveCommands();
-    Q_EMIT scheduleChanged();
 }
 
 QString Module1::GetMonthName(qint32 month)
 {
     return Calendar::MonthName(month);
-}
-
-void Module1::ClearAppointments()
-{
-    appointments.clear();
 }

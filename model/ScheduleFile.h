@@ -8,6 +8,9 @@
 
 // A schedule as a file holds it: its display name and its appointments.
 struct Schedule {
+    // The name of a new schedule.
+    static inline const QString NewName = QStringLiteral("My Schedule");
+
     QString name;
     AppointmentStore appointments;
 };

@@ -149,7 +149,7 @@ void ExchangeWindowTest::exportWritesTheChosenFormat()
     QFETCH(QByteArray, start);
 
     const QString schedule = dir->filePath(QStringLiteral("plans.mxt"));
-    f->m.strScheduleName = QStringLiteral("Dr. Ruiz");
+    f->setScheduleName(QStringLiteral("Dr. Ruiz"));
     f->addAppointment(QStringLiteral("07/10/2003 09:30"), QStringLiteral("Ann"));
     f->addAppointment(QStringLiteral("not a time"));
     f->dialogs.setNextFile(schedule);

@@ -38,7 +38,7 @@ void fill(Module1 &m, const QStringList &appointments)
 {
     for (const QString &a : appointments) {
         const QStringList v = a.split(QLatin1Char('|'));
-        m.appointments.append(v.value(1), v.value(2), v.value(0));
+        m.edits().add({v.value(1), v.value(2), v.value(0)});
     }
 }
 
@@ -193,7 +193,7 @@ void PrintoutTest::reportLayout()
     QFETCH(QStringList, expected);
 
     Module1 m;
-    m.strScheduleName = name;
+    m.edits().rename(name);
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
     fill(m, appointments);
@@ -278,7 +278,7 @@ void PrintoutTest::monthEndsOnItsLastDay()
     Module1 m;
     m.lngCurMonth = month;
     m.lngCurYear = year;
-    m.appointments.append(QStringLiteral("Ann"), QString(), time);
+    m.edits().add({QStringLiteral("Ann"), QString(), time});
     RecordingPrinter printer;
     MonthReport(m, printer).PrintMonth();
 
@@ -293,7 +293,7 @@ void PrintoutTest::monthEndsOnItsLastDay()
 void PrintoutTest::printingChangesNothing()
 {
     Module1 m;
-    m.strScheduleName = QStringLiteral("Dr. Ruiz");
+    m.edits().rename(QStringLiteral("Dr. Ruiz"));
     m.lngCurMonth = 2;
     m.lngCurYear = 2100;
     fill(m, {"02/28/2100 09:00|Ann|Paid", "02/01/2100 10:00|Bob|", "bad|Carl|x"});
@@ -385,8 +385,7 @@ void PrintoutTest::monthPrintsToPdf()
     QCOMPARE(ScheduleFile::Read(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"), schedule),
              QString());
     Module1 m;
-    m.strScheduleName = schedule.name;
-    m.appointments = schedule.appointments;
+    m.edits().replace(schedule.name, schedule.appointments);
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
 

@@ -105,11 +105,11 @@ void StoreTest::dateMatch()
 void StoreTest::listsChangeTogether()
 {
     Module1 m;
-    m.appointments.append(QStringLiteral("Ann"), QStringLiteral("Paid"),
-                          QStringLiteral("07/15/2003 09:30"));
-    m.appointments.append(QStringLiteral("Bob"), QString(), QStringLiteral("07/15/2003 09:30"));
-    m.appointments.append(QStringLiteral("Cy"), QStringLiteral("€ 40"),
-                          QStringLiteral("07/16/2003 10:00"));
+    m.edits().add(
+        {QStringLiteral("Ann"), QStringLiteral("Paid"), QStringLiteral("07/15/2003 09:30")});
+    m.edits().add({QStringLiteral("Bob"), QString(), QStringLiteral("07/15/2003 09:30")});
+    m.edits().add(
+        {QStringLiteral("Cy"), QStringLiteral("€ 40"), QStringLiteral("07/16/2003 10:00")});
     QCOMPARE(m.colClientNames.count(), 3);
     QCOMPARE(m.colNotes.count(), 3);
     QCOMPARE(m.colApptTimes.count(), 3);
@@ -118,7 +118,7 @@ void StoreTest::listsChangeTogether()
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 2), 2);
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 3), 0);
 
-    m.appointments.remove(1);
+    m.edits().remove(1);
     QCOMPARE(m.colClientNames.count(), 2);
     QCOMPARE(m.colClientNames.item(1), QStringLiteral("Bob"));
     QCOMPARE(m.colNotes.item(1), QString());
@@ -126,7 +126,7 @@ void StoreTest::listsChangeTogether()
     QCOMPARE(m.colClientNames.item(2), QStringLiteral("Cy"));
     QCOMPARE(m.colNotes.item(2), QStringLiteral("€ 40"));
 
-    m.ClearAppointments();
+    m.edits().replace(QString(), AppointmentStore());
     QCOMPARE(m.colClientNames.count(), 0);
     QCOMPARE(m.colNotes.count(), 0);
     QCOMPARE(m.colApptTimes.count(), 0);

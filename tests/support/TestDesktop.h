@@ -56,10 +56,26 @@ struct MainWindowFixture {
     }
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
+    // Appointments and a name put in place as if read with the schedule: the
+    // unsaved-changes flag stays as it was.
     void addAppointment(const QString &time, const QString &name = QStringLiteral("Client"),
                         const QString &note = QString())
     {
-        m.appointments.append(name, note, time);
+        AppointmentStore one;
+        one.append(name, note, time);
+        addAppointments(one);
+    }
+    void addAppointments(const AppointmentStore &added)
+    {
+        const bool modified = m.blnModified;
+        m.edits().addMany(added);
+        m.SetModified(modified);
+    }
+    void setScheduleName(const QString &name)
+    {
+        const bool modified = m.blnModified;
+        m.edits().rename(name);
+        m.SetModified(modified);
     }
 
     Module1 m;
