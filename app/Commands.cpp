@@ -1,20 +1,17 @@
 #include "Commands.h"
 
 #include "AppInfo.h"
-#include "Clock.h"
 #include "CommandLine.h"
 #include "DayListing.h"
 #include "ICalendarImport.h"
-#include "Module1.h"
 #include "MonthReport.h"
-#include "QtPrinterDevice.h"
+#include "PrinterDevice.h"
 #include "SameFile.h"
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <cerrno>
 #include <cstdio>
@@ -115,7 +112,7 @@ int exportTo(const CommandLine &c, const Schedule &schedule)
     return 0;
 }
 
-int importFrom(const CommandLine &c, const Clock &clock)
+int importFrom(const CommandLine &c, QDate today)
 {
     // Saved as File Save saves: only a file that still holds what was read is
     // replaced, and only by a complete new one.
@@ -129,7 +126,7 @@ int importFrom(const CommandLine &c, const Clock &clock)
     } else {
         schedule.name = Schedule::NewName;
     }
-    const QDate until = c.until.isValid() ? c.until : ICalendarImport::defaultUntil(clock.today());
+    const QDate until = c.until.isValid() ? c.until : ICalendarImport::defaultUntil(today);
     const ImportResult result = ICalendarImport::Read(c.input, schedule.appointments, {until});
     if (!result.error.isEmpty())
         return fail(result.error);
@@ -147,24 +144,18 @@ int importFrom(const CommandLine &c, const Clock &clock)
     return 0;
 }
 
-int print(const CommandLine &c, Schedule &&schedule)
+int print(const CommandLine &c, const Schedule &schedule, const PdfPrinter &pdfPrinter)
 {
     if (IsSameFile(c.output, c.file))
         return outputIsSchedule(QStringLiteral("print"), c);
     // The report Print gives in the window, on the same kind of printer.
-    Module1 m;
-    m.edits().replace(schedule.name, std::move(schedule.appointments));
-    m.lngCurYear = c.year;
-    m.lngCurMonth = c.month;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(c.output);
-    QtPrinterDevice device(&printer);
-    const QString error = MonthReport(m, device).PrintMonth();
+    const std::unique_ptr<PrinterDevice> printer = pdfPrinter(c.output);
+    const QString error =
+        MonthReport(schedule.name, schedule.appointments, c.year, c.month, *printer).PrintMonth();
     return error.isEmpty() ? 0 : fail(error);
 }
 
-int run(const CommandLine &c, const Clock &clock)
+int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
 {
     if (!c.error.isEmpty()) {
         fail(c.error);
@@ -179,7 +170,7 @@ int run(const CommandLine &c, const Clock &clock)
         say(stdout, programName() + QLatin1Char(' ') + QString::fromLatin1(AppInfo::Version));
         return 0;
     case CommandLine::Import:
-        return importFrom(c, clock);
+        return importFrom(c, today);
     case CommandLine::Window: // main's to open, not a command
         return 0;
     default:
@@ -199,7 +190,7 @@ int run(const CommandLine &c, const Clock &clock)
     case CommandLine::Export:
         return exportTo(c, schedule);
     case CommandLine::Print:
-        return print(c, std::move(schedule));
+        return print(c, schedule, pdfPrinter);
     default:
         return 0;
     }
@@ -207,8 +198,8 @@ int run(const CommandLine &c, const Clock &clock)
 
 } // namespace
 
-int RunCommand(const CommandLine &c, const Clock &clock)
+int RunCommand(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
 {
-    const int status = run(c, clock);
+    const int status = run(c, today, pdfPrinter);
     return status == 0 && !stdoutWritten() ? cannotWriteStdout() : status;
 }

@@ -23,7 +23,7 @@ int runWindow(int argc, char **argv)
     const CommandLine commandLine = CommandLine::Parse(app.arguments());
     SystemClock clock;
     if (!commandLine.error.isEmpty())
-        return RunCommand(commandLine, clock);
+        return RunCommand(commandLine, clock.today());
 
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
@@ -70,15 +70,15 @@ int main(int argc, char **argv)
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
 
-    SystemClock clock;
+    const QDate today = SystemClock().today();
     if (needs == CommandLine::NeedsFonts) {
         // The report measures text in real fonts; without a display they come
         // through the offscreen platform.
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return RunCommand(CommandLine::Parse(app.arguments()), clock);
+        return RunCommand(CommandLine::Parse(app.arguments()), today, &QtPrinterDevice::ToPdf);
     }
     QCoreApplication app(argc, argv);
-    return RunCommand(CommandLine::Parse(app.arguments()), clock);
+    return RunCommand(CommandLine::Parse(app.arguments()), today);
 }

@@ -31,7 +31,9 @@ struct BusyMonth {
     void print()
     {
         RecordingPrinter printer;
-        const QString error = MonthReport(m, printer).PrintMonth();
+        const QString error =
+            MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                .PrintMonth();
         if (!error.isEmpty())
             qFatal("%s", qPrintable(error));
         benchmark::DoNotOptimize(printer.lines.size());

@@ -486,7 +486,9 @@ void frmMain::mnuFilePrint_Click()
     WaitCursor wait(this);
     if (!m_commonDialog->ShowPrint(this))
         return;
-    const QString error = MonthReport(m, *m_desktop.printer).PrintMonth();
+    const QString error = MonthReport(m.strScheduleName, m.appointments, m.lngCurYear,
+                                      m.lngCurMonth, *m_desktop.printer)
+                              .PrintMonth();
     if (!error.isEmpty())
         m_desktop.messages->ShowError(this, error);
 }

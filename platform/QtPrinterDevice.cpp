@@ -19,6 +19,16 @@ QtPrinterDevice::QtPrinterDevice(QPrinter *printer)
     : m_printer(printer)
 {}
 
+std::unique_ptr<PrinterDevice> QtPrinterDevice::ToPdf(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    auto device = std::make_unique<QtPrinterDevice>(printer.get());
+    device->m_ownPrinter = std::move(printer);
+    return device;
+}
+
 QtPrinterDevice::~QtPrinterDevice()
 {
     if (m_painter.isActive())

@@ -21,6 +21,9 @@ public:
     explicit QtPrinterDevice(QPrinter *printer);
     ~QtPrinterDevice() override;
 
+    // A device with a printer of its own that writes a PDF file at path.
+    static std::unique_ptr<PrinterDevice> ToPdf(const QString &path);
+
     void SetFontName(const QString &name) override { m_font.setFamily(name); }
     void SetFontSize(double points) override { m_font.setPointSizeF(points); }
     void SetFontBold(bool bold) override { m_font.setBold(bold); }
@@ -48,6 +51,7 @@ private:
     double toPixels(double twips) const;
     double toTwips(double pixels) const;
 
+    std::unique_ptr<QPrinter> m_ownPrinter; // outlives everything that uses it
     QPrinter *m_printer;
     QPainter m_painter;
     QFont m_font;

@@ -300,7 +300,8 @@ void CommandLineTest::outputThatCannotBeWrittenIsAFailure_data()
     QTest::addColumn<QStringList>("words");
     QTest::newRow("list") << QStringList{"--list", "2003-07", ReportFile};
     QTest::newRow("export CSV") << QStringList{"--export", "-", "--format", "csv", ReportFile};
-    QTest::newRow("export iCalendar") << QStringList{"--export", "-", "--format", "ics", ReportFile};
+    QTest::newRow("export iCalendar")
+        << QStringList{"--export", "-", "--format", "ics", ReportFile};
     QTest::newRow("check") << QStringList{"--check", ReportFile};
 }
 
@@ -413,7 +414,7 @@ void CommandLineTest::importReadsRepeatsAYearAhead()
     writeFileBytes(weekly, WeeklyForever);
     const QString mxt = dir.filePath(QStringLiteral("s.mxt"));
     const CommandLine c = CommandLine::Parse({"moxtrel", "--import", weekly, mxt});
-    QCOMPARE(RunCommand(c, FixedClock(QDate(2003, 7, 15))), 0);
+    QCOMPARE(RunCommand(c, QDate(2003, 7, 15)), 0);
 
     // Tuesdays from July 15, 2003 to July 13, 2004: 53 of them.
     Schedule schedule;

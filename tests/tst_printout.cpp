@@ -202,7 +202,9 @@ void PrintoutTest::reportLayout()
     printer.SetFontName(QStringLiteral("Arial"));
     printer.SetFontBold(true);
 
-    QCOMPARE(MonthReport(m, printer).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                 .PrintMonth(),
+             QString());
     QCOMPARE(describe(printer), expected);
     for (const PrintedLine &line : std::as_const(printer.lines))
         QCOMPARE(line.fontName, QStringLiteral("Courier"));
@@ -233,7 +235,7 @@ void PrintoutTest::footerTestBeforeBlock()
     RecordingPrinter printer;
     printer.SetFontSize(12);
     printer.SetCurrentY(y);
-    MonthReport(m, printer)
+    MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
         .PrintAppointment(QStringLiteral("9:15 AM"), QStringLiteral("Client Name: Ann"), noteLine);
 
     QStringList expected;
@@ -280,7 +282,9 @@ void PrintoutTest::monthEndsOnItsLastDay()
     m.lngCurYear = year;
     m.edits().add({QStringLiteral("Ann"), QString(), time});
     RecordingPrinter printer;
-    MonthReport(m, printer).PrintMonth();
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                 .PrintMonth(),
+             QString());
 
     QStringList dateLines;
     for (const PrintedLine &line : std::as_const(printer.lines)) {
@@ -304,7 +308,10 @@ void PrintoutTest::printingChangesNothing()
         after.open(QIODevice::WriteOnly);
         QCOMPARE(ScheduleFile::Write(before, m.strScheduleName, m.appointments), QString());
         RecordingPrinter printer;
-        MonthReport(m, printer).PrintMonth();
+        QCOMPARE(
+            MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                .PrintMonth(),
+            QString());
         QCOMPARE(ScheduleFile::Write(after, m.strScheduleName, m.appointments), QString());
         QCOMPARE(after.data(), before.data());
         QCOMPARE(m.blnModified, modified);
@@ -319,7 +326,8 @@ void PrintoutTest::printerFaultIsReturned()
     RecordingPrinter printer;
     printer.failWith(
         QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
-    QCOMPARE(MonthReport(m, printer).PrintMonth(),
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                 .PrintMonth(),
              QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
 }
 
@@ -397,7 +405,9 @@ void PrintoutTest::monthPrintsToPdf()
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(36, 36, 36, 36)));
     QtPrinterDevice device(&printer);
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .PrintMonth(),
+             QString());
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -458,14 +468,18 @@ void PrintoutTest::printerFaultIsExplained()
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
 
-    const QString error = MonthReport(m, device).PrintMonth();
+    const QString error =
+        MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+            .PrintMonth();
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (!path.isEmpty())
         QVERIFY2(error.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(error));
 
     // Once a file that can be written is chosen, the next printout works.
     printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .PrintMonth(),
+             QString());
 }
 
 // One printer serves the whole run: what the dialogs change between printouts
@@ -485,10 +499,14 @@ void PrintoutTest::laterPrintoutUsesChangedSettings()
     m.lngCurYear = 2003;
 
     printer.setOutputFileName(dir.filePath(QStringLiteral("first.pdf")));
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .PrintMonth(),
+             QString());
     printer.setOutputFileName(dir.filePath(QStringLiteral("second.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .PrintMonth(),
+             QString());
 
     const QString first =
         run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("first.pdf"))});

@@ -17,8 +17,12 @@ constexpr double FooterSize = 14;
 
 } // namespace
 
-MonthReport::MonthReport(const Module1 &m, PrinterDevice &printer)
-    : m(m)
+MonthReport::MonthReport(const QString &scheduleName, const AppointmentStore &store, int year,
+                         int month, PrinterDevice &printer)
+    : m_scheduleName(scheduleName)
+    , m_store(store)
+    , m_year(year)
+    , m_month(month)
     , m_printer(printer)
 {}
 
@@ -29,15 +33,14 @@ QString MonthReport::PrintMonth()
     m_printer.SetFontSize(HeadingSize);
     m_printer.SetFontBold(true);
     m_printer.SetFontUnderline(true);
-    PrintLine(DisplayText::Cut(m.strScheduleName) + QStringLiteral(" for ") +
-              Module1::GetMonthName(m.lngCurMonth) + QLatin1Char(' ') +
-              QString::number(m.lngCurYear).left(4));
+    PrintLine(DisplayText::Cut(m_scheduleName) + QStringLiteral(" for ") +
+              Module1::GetMonthName(m_month) + QLatin1Char(' ') + QString::number(m_year).left(4));
     m_printer.SetFontBold(false);
     m_printer.SetFontUnderline(false);
 
     // One walk over the store for the whole month instead of one per day.
-    const AppointmentStore &store = m.appointments;
-    const std::vector<DayRows> days = ListMonthAppointments(store, m.lngCurYear, m.lngCurMonth);
+    const AppointmentStore &store = m_store;
+    const std::vector<DayRows> days = ListMonthAppointments(store, m_year, m_month);
     for (size_t day = 1; day < days.size(); ++day) {
         const DayRows &rows = days[day];
         if (rows.count() == 0)
@@ -45,7 +48,7 @@ QString MonthReport::PrintMonth()
         m_printer.SetFontSize(DateSize);
         m_printer.SetFontBold(true);
         PrintLine(QString());
-        PrintLine(Calendar::WeekdayLongDate(m.lngCurYear, m.lngCurMonth, int(day)));
+        PrintLine(Calendar::WeekdayLongDate(m_year, m_month, int(day)));
         m_printer.SetFontBold(false);
         m_printer.SetFontSize(BlockSize);
         for (qsizetype row = 1; row <= rows.count(); ++row) {
