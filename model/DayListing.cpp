@@ -1,6 +1,7 @@
 #include "DayListing.h"
 
 #include "Calendar.h"
+#include "DayOrder.h"
 #include "QuickSort.h"
 #include "TimeText.h"
 
@@ -21,17 +22,18 @@ template <typename F> void forEachInMonth(const AppointmentStore &store, int yea
 
 DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes)
 {
-    // Key (minute of the day, day position) packed into one number, so that
-    // equal times keep store order.
-    std::vector<qint64> keys(dayIndexes.size());
-    for (size_t p = 1; p <= dayIndexes.size(); ++p)
-        keys[p - 1] = (qint64(store.minuteOfDay(dayIndexes[p - 1])) << 32) | qint64(p);
+    // Ranked by day position, so that equal times keep store order.
+    std::vector<quint64> keys(dayIndexes.size());
+    for (size_t p = 1; p <= dayIndexes.size(); ++p) {
+        const qsizetype i = dayIndexes[p - 1];
+        keys[p - 1] = DayOrder::key(store.dateKey(i), store.minuteOfDay(i), qsizetype(p));
+    }
     QuickSort(keys, 1, qsizetype(keys.size()));
 
     DayRows rows;
     rows.m_rows.reserve(keys.size());
-    for (qint64 key : keys) {
-        const qsizetype p = qsizetype(key & 0xffffffff);
+    for (const quint64 key : keys) {
+        const qsizetype p = DayOrder::rank(key);
         rows.m_rows.push_back({dayIndexes[size_t(p - 1)], p});
     }
     return rows;
