@@ -1,5 +1,6 @@
 #include "ScheduleFile.h"
 
+#include "ChunkedOutput.h"
 #include "SafeSave.h"
 
 #include <QStringDecoder>
@@ -451,80 +452,36 @@ constexpr auto NeedsCare = [] {
     return care;
 }();
 
-// Collects output in large pieces so that a store of a million appointments
-// is written with few calls to the device.
-class Writer
+// A quote inside a value is doubled. A line break would end the value early
+// and shift every later line, so it is written as a space.
+void writeQuoted(ChunkedOutput &out, QByteArrayView value)
 {
-public:
-    Writer(QIODevice &out, StreamHash *hash)
-        : m_out(out)
-        , m_hash(hash)
-    {}
-
-    // A quote inside a value is doubled. A line break would end the value
-    // early and shift every later line, so it is written as a space.
-    void quoted(QByteArrayView value)
-    {
-        m_buffer.append('"');
-        const char *p = value.begin();
-        for (const char *q = p; q < value.end(); ++q) {
-            if (NeedsCare[uchar(*q)]) {
-                m_buffer.append(p, q - p).append(*q == '"' ? "\"\"" : " ");
-                p = q + 1;
-            }
+    out.append("\"");
+    const char *p = value.begin();
+    for (const char *q = p; q < value.end(); ++q) {
+        if (NeedsCare[uchar(*q)]) {
+            out.append(QByteArrayView(p, q - p));
+            out.append(*q == '"' ? "\"\"" : " ");
+            p = q + 1;
         }
-        m_buffer.append(p, value.end() - p).append("\"\r\n");
-        if (m_buffer.size() >= Chunk)
-            flush();
     }
-
-    void raw(QByteArrayView line) { m_buffer.append(line); }
-
-    bool flush()
-    {
-        if (m_hash && m_ok)
-            m_hash->add(m_buffer);
-        // A short write is retried, so that a full disk reports its own reason.
-        for (qsizetype done = 0; m_ok && done < m_buffer.size();) {
-            const qint64 n = m_out.write(m_buffer.constData() + done, m_buffer.size() - done);
-            m_ok = n > 0;
-            done += n;
-        }
-        m_buffer.resize(0); // keeps its room for the next piece
-        return m_ok;
-    }
-
-private:
-    static constexpr qsizetype Chunk = 1 << 20;
-
-    QIODevice &m_out;
-    StreamHash *m_hash;
-    QByteArray m_buffer;
-    bool m_ok = true;
-};
-
-QString deviceError(const QIODevice &device, const char *fallback)
-{
-    const QString reason = device.errorString();
-    return reason.isEmpty() || reason == QLatin1String("Unknown error")
-               ? QString::fromLatin1(fallback)
-               : reason;
+    out.append(QByteArrayView(p, value.end() - p));
+    out.append("\"\r\n");
 }
 
 QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStore &appointments,
                       StreamHash *hash)
 {
-    Writer w(out, hash);
-    w.quoted(name.toUtf8());
-    w.raw(" " + QByteArray::number(appointments.count()) + " \r\n");
+    ChunkedOutput w(out, hash);
+    writeQuoted(w, name.toUtf8());
+    w.append(" " + QByteArray::number(appointments.count()) + " \r\n");
     for (qsizetype i = 1; i <= appointments.count(); ++i) {
-        w.quoted(appointments.utf8(AppointmentStore::ClientName, i));
-        w.quoted(appointments.utf8(AppointmentStore::Note, i));
-        w.quoted(appointments.utf8(AppointmentStore::ApptTime, i));
+        writeQuoted(w, appointments.utf8(AppointmentStore::ClientName, i));
+        writeQuoted(w, appointments.utf8(AppointmentStore::Note, i));
+        writeQuoted(w, appointments.utf8(AppointmentStore::ApptTime, i));
     }
-    if (!w.flush())
-        return deviceError(out, "the file could not be written");
-    return QString();
+    w.flush();
+    return w.error();
 }
 
 } // namespace
@@ -539,7 +496,7 @@ QString Read(QIODevice &in, Schedule &schedule)
     for (;;) {
         const qint64 n = in.read(piece.data(), piece.size());
         if (n < 0)
-            return deviceError(in, "the file could not be read");
+            return ChunkedOutput::deviceError(in, "the file could not be read");
         if (n == 0 || !reader.feed(QByteArrayView(piece.constData(), n)))
             break;
     }
