@@ -440,10 +440,7 @@ void ScheduleDocument::FileNew()
 void ScheduleDocument::FileOpen()
 {
     WaitCursor wait(m_window);
-    m_dialog.setOption(CommonDialog::OSPFileMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.setOpenOptions();
     m_dialog.ShowOpen(m_window, QString(), QString(), strFilterNames, strFilterTypes, 1, DefaultExt,
                       QStringLiteral("Open Schedule"));
     if (CommonDialog::Chosen(m_dialog.OSRPathFile()))
@@ -461,10 +458,7 @@ bool ScheduleDocument::FileSave(std::function<void()> whenSavedLater)
 bool ScheduleDocument::FileSaveAs(std::function<void()> whenSavedLater)
 {
     WaitCursor wait(m_window);
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
+    m_dialog.setSaveOptions();
     m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames, strFilterTypes, 1,
                       DefaultExt, QStringLiteral("Save Schedule"));
     return CommonDialog::Chosen(m_dialog.OSRPathFile()) &&

@@ -34,10 +34,7 @@ void ScheduleExchange::FileImport()
 {
     WaitCursor wait(m_window);
     // The same options as File Open; they stay set on the dialog as its do.
-    m_dialog.setOption(CommonDialog::OSPFileMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.setOpenOptions();
     m_dialog.ShowOpen(m_window, QString(), QString(),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("All Files (*.*)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
@@ -69,10 +66,7 @@ void ScheduleExchange::FileExport()
 {
     WaitCursor wait(m_window);
     // The same options as File Save As.
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
+    m_dialog.setSaveOptions();
     // Named after the schedule's file, beside it.
     const QString suggested = m.strScheduleFile.isEmpty()
                                   ? QString()

@@ -17,6 +17,22 @@ CommonDialog::CommonDialog(DialogPlatform &platform)
     : m_platform(platform)
 {}
 
+void CommonDialog::setOpenOptions()
+{
+    setOption(OSPFileMustExist, true);
+    setOption(OSPHideNetworkButton, true);
+    setOption(OSPHideReadOnly, true);
+    setOption(OSPPathMustExist, true);
+}
+
+void CommonDialog::setSaveOptions()
+{
+    setOption(OSPHideNetworkButton, true);
+    setOption(OSPHideReadOnly, true);
+    setOption(OSPPathMustExist, true);
+    setOption(OSPPromptIfExists, true);
+}
+
 void CommonDialog::setOption(Option option, bool value)
 {
     if (value)

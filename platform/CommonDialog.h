@@ -46,6 +46,12 @@ public:
 
     bool option(Option option) const { return (m_lngFileFlags & option) != 0; }
     void setOption(Option option, bool value);
+    // The options every file-open dialog of the program sets: the file and its
+    // folder must exist; no network button, no read-only box.
+    void setOpenOptions();
+    // Those of every file-save dialog: the folder must exist, and writing over
+    // a file is asked first; no network button, no read-only box.
+    void setSaveOptions();
     quint32 lngFileFlags() const { return m_lngFileFlags; }
 
     // True when the user chose a file. Throws RaisedError 1000 when the
