@@ -4,12 +4,12 @@
 #include "LineShape.h"
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
+#include "SettingsStore.h"
 #include "Shell.h"
 #include "Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
@@ -124,12 +124,10 @@ bool frmAbout::GetKeyValue(quint32 KeyRoot, const QString &KeyName, const QStrin
 {
     // Only the machine-wide root exists here; any other cannot be opened.
     QVariant value;
-    if (KeyRoot == HKEY_LOCAL_MACHINE) {
-        const QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, AppTitle,
-                                AppTitle);
-        value = machine.value(QString(KeyName).replace(QLatin1Char('\\'), QLatin1Char('/')) +
-                              QLatin1Char('/') + SubKeyRef);
-    }
+    if (KeyRoot == HKEY_LOCAL_MACHINE)
+        value = m_desktop.settings->machineSetting(
+            QString(KeyName).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') +
+            SubKeyRef);
     // A list (an unquoted comma) or another stored type is not text: it is
     // read, but gives no text.
     if (value.isValid() && value.typeId() != QMetaType::QString)

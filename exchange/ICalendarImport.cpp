@@ -4,6 +4,7 @@
 #include "ExportResult.h"
 #include "FileStamp.h"
 #include "LibIcal.h"
+#include "ReadRegularFile.h"
 #include "SingleLine.h"
 #include "TimeText.h"
 #include "ValueKey.h"

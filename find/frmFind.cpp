@@ -22,17 +22,6 @@ namespace {
 constexpr int SliceMilliseconds = 10;
 constexpr qsizetype StepAppointments = 16384;
 
-// The rank of appointment i among the appointments of its date, in store order.
-qsizetype dayPositionOf(const AppointmentStore &store, qsizetype i)
-{
-    qsizetype position = 0;
-    for (qsizetype j = 1; j <= i; ++j) {
-        if (store.dateKey(j) == store.dateKey(i))
-            ++position;
-    }
-    return position;
-}
-
 } // namespace
 
 frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
@@ -210,7 +199,7 @@ void frmFind::openRow(int row)
     }
     const QDate date = a.date();
     Q_EMIT dayChosen(date.year(), date.month(), date.day(),
-                     dayPositionOf(m.appointments, a.storeIndex));
+                     m.appointments.dayPositionOf(a.storeIndex));
     // Back to the results, ready for the next one.
     raise();
     activateWindow();

@@ -1,12 +1,8 @@
 #include "StartupSettings.h"
 
-#include "FileAssociation.h"
-#include "RaisedError.h"
-#include "RegistrationValues.h"
 #include "SettingsStore.h"
 #include "Twips.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -28,26 +24,6 @@ QString twipsText(int pixels)
 StartupSettings::StartupSettings(SettingsStore &settings)
     : m_settings(settings)
 {}
-
-QString StartupSettings::RegisterFileType(Shell &shell, const QString &executablePath)
-{
-    using R = RegistrationValues;
-    FileAssociation association(shell);
-    if (R::IsInstalled(executablePath)) {
-        // The package registers the type for every user; a registration of the user's own,
-        // left by a copy run from elsewhere, would hide it.
-        try {
-            association.Delete(R::Extension, R::TypeKey, QString());
-        } catch (const RaisedError &) {
-            // There was none.
-        }
-        return association.Error();
-    }
-    const R values = R::ForExecutable(QFileInfo(executablePath).path(), executablePath);
-    association.Create(R::Extension, R::TypeKey, R::TypeName, values.sIconPath, 0);
-    association.AddVerb(R::TypeKey, R::Verb, values.sOpenCommand);
-    return association.Error();
-}
 
 QPoint StartupSettings::Centred(QSize frameSize)
 {

@@ -5,21 +5,14 @@
 #include <QString>
 
 class SettingsStore;
-class Shell;
 
-// What the main window keeps between runs and tells the desktop at start:
-// its position (MainLeft, MainTop: the frame's top-left corner in twips) and
-// the last schedule file (LastUsed) in section "Settings", and the .mxt file
-// type, registered again at every start so it follows the program's folder.
+// What the main window keeps between runs: its position (MainLeft, MainTop:
+// the frame's top-left corner in twips) and the last schedule file (LastUsed)
+// in section "Settings".
 class StartupSettings
 {
 public:
     explicit StartupSettings(SettingsStore &settings);
-
-    // Registers .mxt as "MXT2.Schedule" opened by the executable at path, for this user.
-    // An installed program leaves the type to its package and takes away a registration
-    // of the user's own. Returns the first file that could not be written, and why.
-    [[nodiscard]] static QString RegisterFileType(Shell &shell, const QString &executablePath);
 
     // The saved position of a window frame of this size, in pixels. A missing
     // or unreadable value, or a position that would leave the window wholly

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
+#include "FileTypeRegistration.h"
 #include "LeftoverCopies.h"
 #include "LineShape.h"
 #include "MessageBoxes.h"
@@ -248,7 +249,7 @@ void frmMain::Form_Load(const QString &commandLine)
     m.lngTodayColor = cmdDay[1]->backColor();
     cmdDay[1]->setBackColor(m.lngDayColor);
     WaitCursor wait(this);
-    m_settingsError = StartupSettings::RegisterFileType(*m_desktop.shell,
+    m_settingsError = FileTypeRegistration::registerFor(*m_desktop.shell,
                                                         QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.

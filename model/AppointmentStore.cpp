@@ -125,3 +125,14 @@ AppointmentStore AppointmentStore::Builder::finish(QByteArray text)
     m_store.squeeze();
     return std::move(m_store);
 }
+
+qsizetype AppointmentStore::dayPositionOf(qsizetype i) const
+{
+    const int key = dateKey(i);
+    qsizetype position = 0;
+    for (qsizetype j = 1; j <= i; ++j) {
+        if (dateKey(j) == key)
+            ++position;
+    }
+    return position;
+}

@@ -57,6 +57,9 @@ public:
     // The day-position lookup: the store index of the p-th appointment, in
     // store order, that falls on the date; 0 when there is none.
     qsizetype DayPositionLookup(int year, int month, int day, qsizetype p) const;
+    // Its reverse: the day position of appointment i among the appointments
+    // of its date, in store order.
+    qsizetype dayPositionOf(qsizetype i) const;
 
     // Builds a store from a text that a reader lays out itself.
     class Builder;

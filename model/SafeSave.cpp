@@ -1,4 +1,5 @@
 #include "SafeSave.h"
+#include "ReadRegularFile.h"
 
 #include "FileStamp.h"
 #include "RecoveryCopy.h"

@@ -1,6 +1,7 @@
 #include "ScheduleFile.h"
 
 #include "ChunkedOutput.h"
+#include "ReadRegularFile.h"
 #include "SafeSave.h"
 
 #include <QStringDecoder>

@@ -66,6 +66,12 @@ QString QtSettingsStore::GetSetting(const QString &section, const QString &key,
     return QSettings(AppTitle, AppTitle).value(settingKey(section, key), defaultValue).toString();
 }
 
+QVariant QtSettingsStore::machineSetting(const QString &key)
+{
+    return QSettings(QSettings::NativeFormat, QSettings::SystemScope, AppTitle, AppTitle)
+        .value(key);
+}
+
 QString QtSettingsStore::SaveSetting(const QString &section, const QString &key,
                                      const QString &value)
 {

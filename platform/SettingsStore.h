@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // The per-user settings store, addressed by section and key under the
 // program's name; values are text. The program keeps only its window
@@ -14,6 +15,9 @@ public:
     // Empty text when saved, else what went wrong, naming the file.
     [[nodiscard]] virtual QString SaveSetting(const QString &section, const QString &key,
                                               const QString &value) = 0;
+    // A value of the machine-wide settings that an administrator keeps for the
+    // program, addressed by groups and key separated by "/"; invalid when missing.
+    virtual QVariant machineSetting(const QString &key) = 0;
 };
 
 // The user's own settings file: ~/.config/Moxtrel/Moxtrel.conf on Linux,
@@ -25,4 +29,6 @@ public:
                        const QString &defaultValue) override;
     [[nodiscard]] QString SaveSetting(const QString &section, const QString &key,
                                       const QString &value) override;
+    // From /etc/xdg/Moxtrel/Moxtrel.conf unless the system scope is moved.
+    QVariant machineSetting(const QString &key) override;
 };

@@ -337,7 +337,8 @@ void AboutTest::getKeyValue()
     if (!settings.isEmpty())
         writeMachineSettings(settings);
     QString KeyVal = QStringLiteral("unchanged");
-    QCOMPARE(frmAbout::GetKeyValue(root, key, QStringLiteral("Path"), KeyVal), read);
+    frmAbout about(f->desktop(), f->window.get());
+    QCOMPARE(about.GetKeyValue(root, key, QStringLiteral("Path"), KeyVal), read);
     QCOMPARE(KeyVal, value);
 }
 

@@ -1,11 +1,11 @@
 // Registering the schedule file type with the freedesktop desktop, and the icon path and
 // open command the program registers.
 #include "FileAssociation.h"
+#include "FileTypeRegistration.h"
 #include "ProgramIcon.h"
 #include "RaisedError.h"
 #include "RegistrationValues.h"
 #include "Shell.h"
-#include "StartupSettings.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -722,7 +722,7 @@ void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
     RecordingShell shell;
 
     // Run from a folder without the package's entry beside it, the program registers.
-    QCOMPARE(StartupSettings::RegisterFileType(shell, program), QString());
+    QCOMPARE(FileTypeRegistration::registerFor(shell, program), QString());
     QVERIFY(QFile::exists(packageFile()));
     QVERIFY(readText(entryFile()).contains(QStringLiteral("\nExec=") + program));
     QVERIFY(readText(mimeAppsFile()).contains(kOpenEntry));
@@ -730,7 +730,7 @@ void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
     // Installed, it takes its own registration away and leaves the user's lines.
     writeText(prefix.filePath(QStringLiteral("share/applications/org.moxtrel.Moxtrel.desktop")),
               QStringLiteral("[Desktop Entry]\n"));
-    QCOMPARE(StartupSettings::RegisterFileType(shell, program), QString());
+    QCOMPARE(FileTypeRegistration::registerFor(shell, program), QString());
     for (const QString &file : {packageFile(), iconFile(), entryFile()})
         QVERIFY2(!QFile::exists(file), qPrintable(file));
     QCOMPARE(readText(mimeAppsFile()),
@@ -740,7 +740,7 @@ void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
     // And it writes nothing on later starts.
     QVERIFY(QFile::remove(mimeAppsFile()));
     shell.runs.clear();
-    QCOMPARE(StartupSettings::RegisterFileType(shell, program), QString());
+    QCOMPARE(FileTypeRegistration::registerFor(shell, program), QString());
     QVERIFY(!QFile::exists(mimeAppsFile()));
     QVERIFY(!QFile::exists(packageFile()));
     QCOMPARE(shell.runs, QStringList());

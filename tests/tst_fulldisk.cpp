@@ -1,10 +1,10 @@
 // Every file the program writes, on a real file system that is full or
 // read-only: the old file stays byte for byte and the user is told the
 // file and the system's reason.
+#include "FileTypeRegistration.h"
 #include "QtPrinterDevice.h"
 #include "ScheduleFile.h"
 #include "SettingsStore.h"
-#include "StartupSettings.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 #include "TmpfsMount.h"
@@ -218,7 +218,7 @@ void FullDiskTest::fullDiskKeepsOldFile()
         disk.fill();
         ProcessShell shell;
         error =
-            StartupSettings::RegisterFileType(shell, outside.filePath(QStringLiteral("moxtrel")));
+            FileTypeRegistration::registerFor(shell, outside.filePath(QStringLiteral("moxtrel")));
     } else {
         const SettingsFolder settingsFolder(disk.path());
         QtSettingsStore settings;

@@ -2,6 +2,7 @@
 #include "FailDevice.h"
 #include "FileSizeLimit.h"
 #include "PieceDevice.h"
+#include "ReadRegularFile.h"
 #include "ScheduleFile.h"
 #include "TestMain.h"
 

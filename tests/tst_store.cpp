@@ -117,6 +117,8 @@ void StoreTest::listsChangeTogether()
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 1), 1);
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 2), 2);
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 3), 0);
+    for (qsizetype i = 1; i <= 3; ++i)
+        QCOMPARE(m.appointments.dayPositionOf(i), i == 3 ? 1 : i);
 
     m.edits().remove(1);
     QCOMPARE(m.colClientNames.count(), 2);
