@@ -1,6 +1,6 @@
 // Finding appointments: a client's name typed into the Find window over a large store.
 #include "BenchData.h"
-#include "Clock.h"
+#include "FixedClock.h"
 #include "Module1.h"
 #include "frmFind.h"
 

@@ -92,15 +92,3 @@ QString QtMessageBoxes::InputBox(QWidget *parent, const InputRequest &request)
         field->setValidator(new SingleLineValidator(field));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
-
-Answer RecordingMessageBoxes::MsgBox(QWidget *, const MessageRequest &request)
-{
-    messages.append(request);
-    return m_answers.isEmpty() ? request.defaultAnswer : m_answers.takeFirst();
-}
-
-QString RecordingMessageBoxes::InputBox(QWidget *, const InputRequest &request)
-{
-    inputs.append(request);
-    return m_inputs.isEmpty() ? QString() : m_inputs.takeFirst();
-}

@@ -1,12 +1,12 @@
 // The command line: how its words are read, and each command of the built
 // program with its output and exit status, run without a display.
-#include "Clock.h"
 #include "CommandLine.h"
 #include "Commands.h"
-#include "MessageBoxes.h"
+#include "FixedClock.h"
 #include "Module1.h"
 #include "QtPrinterDevice.h"
 #include "RecordingDialogPlatform.h"
+#include "RecordingMessageBoxes.h"
 #include "ScheduleFile.h"
 #include "SettingsStore.h"
 #include "Shell.h"

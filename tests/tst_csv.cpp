@@ -4,6 +4,7 @@
 #include "CsvExport.h"
 #include "FailDevice.h"
 #include "ScheduleExport.h"
+#include "StoreOf.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 class CsvTest : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home; // files are written in folders of the test's own
 
 private Q_SLOTS:
     void exportWritesRows_data();
@@ -57,11 +60,7 @@ void CsvTest::exportWritesRows()
     QFETCH(QByteArray, csv);
     QFETCH(int, skipped);
 
-    AppointmentStore store;
-    for (const QString &a : appointments) {
-        const QStringList v = a.split(QLatin1Char('|'));
-        store.append(v.value(1), v.value(2), v.value(0));
-    }
+    const AppointmentStore store = storeOf(appointments);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     const ExportResult result = CsvExport::Write(out, store);
@@ -102,5 +101,5 @@ void CsvTest::failedExportKeepsOldFile()
     QCOMPARE(old.readAll(), QByteArray("old content"));
 }
 
-MOXTREL_TEST_MAIN(CsvTest)
+QTEST_GUILESS_MAIN(CsvTest)
 #include "tst_csv.moc"

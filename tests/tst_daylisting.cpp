@@ -159,5 +159,5 @@ void DayListingTest::monthListingMatchesDayListings()
                  storeIndexes(ListDayAppointments(store, 2004, 2, d)));
 }
 
-MOXTREL_TEST_MAIN(DayListingTest)
+QTEST_GUILESS_MAIN(DayListingTest)
 #include "tst_daylisting.moc"

@@ -4,6 +4,7 @@
 #include "AppointmentStore.h"
 #include "ICalendarExport.h"
 #include "ICalendarImport.h"
+#include "StoreOf.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -39,27 +40,6 @@ private:
     QByteArray m_old;
     bool m_hadOld;
 };
-
-// Appointments as "time|client name|note".
-AppointmentStore storeOf(const QStringList &appointments)
-{
-    AppointmentStore store;
-    for (const QString &a : appointments) {
-        const QStringList v = a.split(QLatin1Char('|'));
-        store.append(v.value(1), v.value(2), v.value(0));
-    }
-    return store;
-}
-
-QStringList listOf(const AppointmentStore &store)
-{
-    QStringList list;
-    for (qsizetype i = 1; i <= store.count(); ++i)
-        list << store.value(AppointmentStore::ApptTime, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::Note, i);
-    return list;
-}
 
 QByteArray exportOf(const AppointmentStore &store, const ICalendarOptions &options = {},
                     ExportResult *result = nullptr)
@@ -108,6 +88,8 @@ class ICalendarTest : public QObject
 {
     Q_OBJECT
 
+    TestHome m_home; // files are written in folders of the test's own
+
 private Q_SLOTS:
     void roundTripGivesTheSameAppointments_data();
     void roundTripGivesTheSameAppointments();
@@ -132,18 +114,18 @@ void ICalendarTest::roundTripGivesTheSameAppointments_data()
     QTest::addColumn<QStringList>("appointments");
 
     const QString longName = QStringLiteral("Dr. Émile Zoë Brontë-Müller, ") + QString(172, u'ß');
-    const QStringList awkward{"07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
-                              "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
-                              "12/31/2003 23:45|Back\\slash \\n and \\, and ;|a:b;c,d\\e",
-                              "01/01/2004 00:00|" + longName + "|" + longName,
-                              "02/29/2004 06:15||no name",
-                              "03/28/2004 02:30|Night owl|",
-                              "04/04/2004 02:30|In the hour New York skips|",
-                              "10/26/2003 01:30|In the hour New York repeats|",
-                              "7/5/2003 9:30|Short form|written in the standard form",
-                              "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا",
-                              QStringLiteral("08/01/2003 10:00|Ann%1Smith|paid%1 in cash")
-                                  .arg(QChar(0))};
+    const QStringList awkward{
+        "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
+        "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
+        "12/31/2003 23:45|Back\\slash \\n and \\, and ;|a:b;c,d\\e",
+        "01/01/2004 00:00|" + longName + "|" + longName,
+        "02/29/2004 06:15||no name",
+        "03/28/2004 02:30|Night owl|",
+        "04/04/2004 02:30|In the hour New York skips|",
+        "10/26/2003 01:30|In the hour New York repeats|",
+        "7/5/2003 9:30|Short form|written in the standard form",
+        "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا",
+        QStringLiteral("08/01/2003 10:00|Ann%1Smith|paid%1 in cash").arg(QChar(0))};
     QTest::newRow("awkward values in Kathmandu (+05:45)")
         << QByteArray("Asia/Kathmandu") << awkward;
     QTest::newRow("awkward values in Kiritimati (+14:00)")
@@ -178,7 +160,7 @@ void ICalendarTest::roundTripGivesTheSameAppointments()
                               QStringLiteral("07/05/2003 09:30|"));
     // iCalendar cannot carry a NUL: it goes as a space.
     expected.replaceInStrings(QString(QChar(0)), QStringLiteral(" "));
-    QCOMPARE(listOf(back), expected);
+    QCOMPARE(rowsOf(back), expected);
 }
 
 void ICalendarTest::exportWritesLocalWallClock_data()
@@ -189,8 +171,7 @@ void ICalendarTest::exportWritesLocalWallClock_data()
     QTest::addColumn<bool>("vtimezone");
 
     QTest::newRow("Kathmandu: TZID and its VTIMEZONE")
-        << QByteArray("Asia/Kathmandu")
-        << "DTSTART;TZID=Asia/Kathmandu:20030715T233000"
+        << QByteArray("Asia/Kathmandu") << "DTSTART;TZID=Asia/Kathmandu:20030715T233000"
         << "DTEND;TZID=Asia/Kathmandu:20030716T003000" << true;
     QTest::newRow("UTC: UTC times") << QByteArray("UTC") << "DTSTART:20030715T233000Z"
                                     << "DTEND:20030716T003000Z" << false;
@@ -352,7 +333,7 @@ void ICalendarTest::importExpandsRepeats()
     AppointmentStore store;
     const ImportResult result = importInto(store, calendar(lines), until);
     QCOMPARE(result.error, QString());
-    QStringList found = listOf(store);
+    QStringList found = rowsOf(store);
     found.replaceInStrings(QRegularExpression(QStringLiteral("\\|$")), QString());
     QCOMPARE(found, expected);
     QCOMPARE(result.stoppedAt, stopped ? until : QDate());
@@ -371,7 +352,7 @@ void ICalendarTest::importSkipsAndSaysWhy()
     AppointmentStore store;
     const ImportResult result = importInto(store, ics);
     QCOMPARE(result.error, QString());
-    QCOMPARE(listOf(store), QStringList{"07/15/2003 09:30|Ann|first line second third"});
+    QCOMPARE(rowsOf(store), QStringList{"07/15/2003 09:30|Ann|first line second third"});
     QCOMPARE(
         result.Summary(QStringLiteral("work.ics")),
         QStringLiteral("Imported \"work.ics\": 1 appointment added, 0 already in the schedule. "
@@ -429,7 +410,7 @@ void ICalendarTest::malformedFileChangesNothing()
     AppointmentStore store = storeOf({"07/15/2003 09:30|Kept|"});
     const ImportResult result = ICalendarImport::Read(path, store, {QDate(2004, 1, 1)});
     QCOMPARE(result.error, QStringLiteral("Cannot import \"%1\": %2.").arg(path, error));
-    QCOMPARE(listOf(store), QStringList{"07/15/2003 09:30|Kept|"});
+    QCOMPARE(rowsOf(store), QStringList{"07/15/2003 09:30|Kept|"});
 }
 
 void ICalendarTest::importingTwiceAddsNothing()
@@ -446,7 +427,7 @@ void ICalendarTest::importingTwiceAddsNothing()
     ImportResult second = importInto(store, ics);
     QCOMPARE(second.added, 0);
     QCOMPARE(second.present, 3);
-    QCOMPARE(listOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
+    QCOMPARE(rowsOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
                                          "07/16/2003 10:00|Bob|Paid"}));
 }
 
@@ -456,9 +437,9 @@ void ICalendarTest::repeatsAreReadWithinBounds()
     AppointmentStore store;
     const ImportResult result = importInto(
         store,
-        calendar(vevent({"DTSTART:20030715T093000", "SUMMARY:Ann", "RRULE:FREQ=MINUTELY"}) +
-                 vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"},
-                        "e2")),
+        calendar(
+            vevent({"DTSTART:20030715T093000", "SUMMARY:Ann", "RRULE:FREQ=MINUTELY"}) +
+            vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"}, "e2")),
         QDate(2003, 12, 31));
     QCOMPARE(result.error, QString());
     QCOMPARE(result.added, 10000 + 2);
@@ -483,5 +464,5 @@ void ICalendarTest::importReadsOnlyRegularFiles()
     }
 }
 
-MOXTREL_TEST_MAIN(ICalendarTest)
+QTEST_GUILESS_MAIN(ICalendarTest)
 #include "tst_ical.moc"

@@ -5,6 +5,7 @@
 #include "QtPrinterDevice.h"
 #include "RecordingPrinter.h"
 #include "ScheduleFile.h"
+#include "StoreOf.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 
@@ -33,13 +34,9 @@ QStringList describe(const RecordingPrinter &printer)
     return lines;
 }
 
-// Appointments as "time|client name|note".
 void fill(Module1 &m, const QStringList &appointments)
 {
-    for (const QString &a : appointments) {
-        const QStringList v = a.split(QLatin1Char('|'));
-        m.edits().add({v.value(1), v.value(2), v.value(0)});
-    }
+    m.edits().addMany(storeOf(appointments));
 }
 
 QString run(const QString &program, const QStringList &arguments)

@@ -2,7 +2,7 @@
 // and a save in place that is killed part way loses nothing.
 #include "FileSizeLimit.h"
 #include "LeftoverCopies.h"
-#include "MessageBoxes.h"
+#include "RecordingMessageBoxes.h"
 #include "RecoveryCopy.h"
 #include "SafeSave.h"
 #include "ScheduleFile.h"

@@ -4,6 +4,7 @@
 #include "PieceDevice.h"
 #include "ReadRegularFile.h"
 #include "ScheduleFile.h"
+#include "StoreOf.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -49,27 +50,6 @@ private:
     bool m_ok;
 };
 
-// An appointment as one text, "name|note|time", so that lists compare readably.
-AppointmentStore storeOf(const QStringList &rows)
-{
-    AppointmentStore store;
-    for (const QString &row : rows) {
-        const QStringList v = row.split(QLatin1Char('|'));
-        store.append(v[0], v[1], v[2]);
-    }
-    return store;
-}
-
-QStringList rowsOf(const AppointmentStore &store)
-{
-    QStringList rows;
-    for (qsizetype i = 1; i <= store.count(); ++i)
-        rows << store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::Note, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::ApptTime, i);
-    return rows;
-}
-
 QList<qint64> fieldsOf(const FileStamp &s)
 {
     return {s.exists, s.size, s.modifiedNs, qint64(s.device), qint64(s.inode), qint64(s.hash)};
@@ -89,6 +69,8 @@ AppointmentStore bigStore()
 class ScheduleFileTest : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home; // files are written in folders of the test's own
 
 private Q_SLOTS:
     void initTestCase();
@@ -131,7 +113,7 @@ void ScheduleFileTest::initTestCase()
 void ScheduleFileTest::writesWorkedExampleByteForByte()
 {
     const AppointmentStore store =
-        storeOf({"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"});
+        storeOf({"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QCOMPARE(ScheduleFile::Write(buffer, QStringLiteral("My Schedule"), store), QString());
@@ -160,39 +142,39 @@ void ScheduleFileTest::readsFiles_data()
 
     QTest::newRow("worked example")
         << dataFile("worked_example.mxt") << "My Schedule"
-        << QStringList{"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"};
+        << QStringList{"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"};
     // Windows-1252, LF line ends, a count without spaces, a quote that was
     // never doubled (the value stops there), spaces before a quote, and a
     // line without quotes.
     QTest::newRow("older 8-bit file")
         << dataFile("older_cp1252.mxt") << "Café Clients"
-        << QStringList{"Renée|Paid € 40|7/5/2003 9:30", "5|after the ruler|07/05/2003 10:00",
-                       "Spaces first|unquoted note|07/06/2003 11:15"};
+        << QStringList{"7/5/2003 9:30|Renée|Paid € 40", "07/05/2003 10:00|5|after the ruler",
+                       "07/06/2003 11:15|Spaces first|unquoted note"};
     // Doubled quotes, words after the closing quote, a missing closing quote,
     // and a last line without a line end.
     QTest::newRow("unusual lines")
         << dataFile("unusual_lines.mxt") << "Odd \"lines\""
-        << QStringList{"no closing quote|Paid|07/01/2003 09:00", "\"||07/01/2003 09:15",
-                       "last|note|07/01/2003 09:30"};
+        << QStringList{"07/01/2003 09:00|no closing quote|Paid", "07/01/2003 09:15|\"|",
+                       "07/01/2003 09:30|last|note"};
     QTest::newRow("symbolic link to a file")
         << m_dir.filePath(QStringLiteral("link.mxt")) << "My Schedule"
-        << QStringList{"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"};
+        << QStringList{"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"};
     QTest::newRow("appointments after the count are ignored")
         << dataFile("extra_appointment.mxt") << "Two of three"
-        << QStringList{"A||01/02/2004 09:00", "B||01/02/2004 10:00"};
+        << QStringList{"01/02/2004 09:00|A|", "01/02/2004 10:00|B|"};
     // CR alone, LF alone and CR LF, and empty lines between them.
     QTest::newRow("every kind of line end")
         << dataFile("mixed_line_ends.mxt") << "Line ends"
-        << QStringList{"CR only||07/15/2003 09:30", "LF only|note|07/15/2003 10:00",
-                       "CR LF||07/15/2003 11:00"};
+        << QStringList{"07/15/2003 09:30|CR only|", "07/15/2003 10:00|LF only|note",
+                       "07/15/2003 11:00|CR LF|"};
     QTest::newRow("byte-order mark skipped")
-        << dataFile("utf8_bom.mxt") << "Café Clients" << QStringList{"Zoë||07/15/2003 09:30"};
+        << dataFile("utf8_bom.mxt") << "Café Clients" << QStringList{"07/15/2003 09:30|Zoë|"};
     QTest::newRow("8-bit name that starts like a byte-order mark")
         << dataFile("bom_lookalike.mxt") << "ï» Notes" << QStringList{};
     QTest::newRow("each value in its own encoding")
         << dataFile("mixed_encodings.mxt") << "Café Clients"
-        << QStringList{"Renée|Paid € 40|07/15/2003 09:30",
-                       "Zoë|Paid € 40, “thanks”|07/15/2003 10:00"};
+        << QStringList{"07/15/2003 09:30|Renée|Paid € 40",
+                       "07/15/2003 10:00|Zoë|Paid € 40, “thanks”"};
 }
 
 void ScheduleFileTest::readsFiles()
@@ -290,7 +272,7 @@ void ScheduleFileTest::rejectsBadFiles()
     QCOMPARE(ScheduleFile::Read(file, schedule, &stamp), error);
     // A failed read leaves the schedule and the stamp it was given untouched.
     QCOMPARE(schedule.name, QStringLiteral("Kept"));
-    QCOMPARE(rowsOf(schedule.appointments), QStringList{"Kept||01/01/2001 06:00"});
+    QCOMPARE(rowsOf(schedule.appointments), QStringList{"01/01/2001 06:00|Kept|"});
     QCOMPARE(stamp.size, qint64(42));
 }
 
@@ -343,22 +325,22 @@ void ScheduleFileTest::roundTrips_data()
     auto same = [](const char *row, const QString &name, const QStringList &appts) {
         QTest::newRow(row) << name << appts << name << appts;
     };
-    same("comma in a value", "Plans, 2003", {"Jones, Mary|a, b|07/15/2003 14:00"});
+    same("comma in a value", "Plans, 2003", {"07/15/2003 14:00|Jones, Mary|a, b"});
     same("double quotes in values", "The \"Big\" Book",
-         {"5\" ruler|\"quoted\"|01/01/2001 06:00", "\"|\"\"|01/01/2001 06:15",
-          "after the quotes||01/01/2001 06:30"});
+         {"01/01/2001 06:00|5\" ruler|\"quoted\"", "01/01/2001 06:15|\"|\"\"",
+          "01/01/2001 06:30|after the quotes|"});
     same("empty values", "", {"||", "||"});
-    same("non-ASCII text", "Zoë's Kalender", {"Łukasz Żółw|€ 40 • 名前 😀|03/04/2005 10:00"});
+    same("non-ASCII text", "Zoë's Kalender", {"03/04/2005 10:00|Łukasz Żółw|€ 40 • 名前 😀"});
     same("non-standard time text kept as written", "Odd times",
-         {"Ann||7/5/2003 9:30", "Bob||soon"});
-    same("spaces kept", "  padded  ", {"  Ann | |01/01/2001 06:00"});
+         {"7/5/2003 9:30|Ann|", "soon|Bob|"});
+    same("spaces kept", "  padded  ", {"01/01/2001 06:00|  Ann | "});
     same("tab, NUL and a byte-order mark kept", QStringLiteral("\tTabbed\t"),
-         {QStringLiteral("a\tb|nul ") + QChar(0) + QStringLiteral(" here|") + QChar(0xfeff)});
+         {QChar(0xfeff) + QStringLiteral("|a\tb|nul ") + QChar(0) + QStringLiteral(" here")});
     // The last defence: a line break would end the value early and shift
     // every later line, so each CR and LF is written as a space.
     QTest::newRow("line breaks become spaces")
-        << "Two\nlines" << QStringList{"Ann\r\nLee|a\rb|07/15/2003 09:30\n"} << "Two lines"
-        << QStringList{"Ann  Lee|a b|07/15/2003 09:30 "};
+        << "Two\nlines" << QStringList{"07/15/2003 09:30\n|Ann\r\nLee|a\rb"} << "Two lines"
+        << QStringList{"07/15/2003 09:30 |Ann  Lee|a b"};
 }
 
 void ScheduleFileTest::roundTrips()
@@ -432,7 +414,7 @@ void ScheduleFileTest::changedOnDisk()
 
 void ScheduleFileTest::failingDeviceReportsError()
 {
-    const AppointmentStore store = storeOf({"Ann||01/01/2001 06:00"});
+    const AppointmentStore store = storeOf({"01/01/2001 06:00|Ann|"});
     FailDevice device(10);
     QCOMPARE(ScheduleFile::Write(device, QStringLiteral("My Schedule"), store),
              QStringLiteral("No space left on device"));
@@ -573,5 +555,5 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
     QCOMPARE(mismatches.load(), 0);
 }
 
-MOXTREL_TEST_MAIN(ScheduleFileTest)
+QTEST_GUILESS_MAIN(ScheduleFileTest)
 #include "tst_schedulefile.moc"

@@ -388,5 +388,5 @@ void StoreTest::displayTextIsCutAtAWholeCharacter()
     QCOMPARE(DisplayText::Cut(QByteArrayView(text.toUtf8()), 4), shown);
 }
 
-MOXTREL_TEST_MAIN(StoreTest)
+QTEST_GUILESS_MAIN(StoreTest)
 #include "tst_store.moc"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Clock.h"
 #include "Desktop.h"
-#include "MessageBoxes.h"
+#include "FixedClock.h"
 #include "Module1.h"
 #include "RecordingDialogPlatform.h"
+#include "RecordingMessageBoxes.h"
 #include "RecordingPrinter.h"
 #include "SettingsStore.h"
 #include "Shell.h"
