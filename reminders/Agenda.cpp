@@ -47,20 +47,24 @@ QByteArray agendaLines(const AppointmentStore &store, const QDateTime &now, int 
     std::sort(found.begin(), found.end());
 
     QByteArray out;
-    for (const auto &[at, i] : found) {
-        const QDate date = dateOf(store.dateKey(i));
-        const int minute = int(at % 1440);
-        out += QStringLiteral("%1-%2-%3 %4:%5\t")
-                   .arg(date.year(), 4, 10, QLatin1Char('0'))
-                   .arg(date.month(), 2, 10, QLatin1Char('0'))
-                   .arg(date.day(), 2, 10, QLatin1Char('0'))
-                   .arg(minute / 60, 2, 10, QLatin1Char('0'))
-                   .arg(minute % 60, 2, 10, QLatin1Char('0'))
-                   .toUtf8();
-        out += store.utf8(AppointmentStore::ClientName, i);
-        out += '\t';
-        out += store.utf8(AppointmentStore::Note, i);
-        out += '\n';
-    }
+    for (const auto &[at, i] : found)
+        appendListLine(out, store, i);
     return out;
+}
+
+void appendListLine(QByteArray &out, const AppointmentStore &store, qsizetype i)
+{
+    const QDate date = dateOf(store.dateKey(i));
+    const int minute = store.minuteOfDay(i);
+    out += QStringLiteral("%1-%2-%3 %4:%5\t")
+               .arg(date.year(), 4, 10, QLatin1Char('0'))
+               .arg(date.month(), 2, 10, QLatin1Char('0'))
+               .arg(date.day(), 2, 10, QLatin1Char('0'))
+               .arg(minute / 60, 2, 10, QLatin1Char('0'))
+               .arg(minute % 60, 2, 10, QLatin1Char('0'))
+               .toUtf8();
+    out += store.utf8(AppointmentStore::ClientName, i);
+    out += '\t';
+    out += store.utf8(AppointmentStore::Note, i);
+    out += '\n';
 }

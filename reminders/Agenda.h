@@ -11,3 +11,6 @@ class QDateTime;
 // local wall clock; one exactly `days` days ahead belongs to the next agenda.
 // Reads the store once.
 QByteArray agendaLines(const AppointmentStore &store, const QDateTime &now, int days = 1);
+
+// Appends the --list line of store entry i, which falls on a date.
+void appendListLine(QByteArray &out, const AppointmentStore &store, qsizetype i);
