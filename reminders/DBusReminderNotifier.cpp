@@ -90,8 +90,8 @@ void DBusReminderNotifier::send(const ReminderNotice &notice)
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(AppInfo::Id)}};
     message << notice.appName << uint(0) << notice.iconName << notice.summary << body
             << QStringList{DefaultAction, OpenLabel, OpenAction, OpenLabel} << hints << qint32(-1);
-    auto *call = new QDBusPendingCallWatcher(bus().asyncCall(message), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this,
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(message), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, notice](QDBusPendingCallWatcher *call) {
                 call->deleteLater();
                 const QDBusPendingReply<uint> reply = *call;

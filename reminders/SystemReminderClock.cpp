@@ -10,7 +10,7 @@ SystemReminderClock::SystemReminderClock(std::function<QDateTime()> wallClock,
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &SystemReminderClock::wait);
+    connect(&m_timer, &QTimer::timeout, this, &SystemReminderClock::ringIfDue);
 }
 
 void SystemReminderClock::setAlarm(const QDateTime &at)
@@ -25,7 +25,7 @@ void SystemReminderClock::clearAlarm()
     m_timer.stop();
 }
 
-void SystemReminderClock::wait()
+void SystemReminderClock::ringIfDue()
 {
     const qint64 left = now().msecsTo(m_alarm);
     if (left > 0) {

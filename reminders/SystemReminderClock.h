@@ -26,7 +26,7 @@ public:
     void clearAlarm() override;
 
 private:
-    void wait();
+    void ringIfDue();
 
     std::function<QDateTime()> m_wallClock;
     std::chrono::milliseconds m_step;
