@@ -54,71 +54,67 @@ QString lineError(int line, const QString &what)
     return QStringLiteral("line %1: %2").arg(line).arg(what);
 }
 
-// Hands the text to libical one line at a time, as fgets would, and counts
-// lines, so that an error can name its line.
-struct LineSource {
-    const char *pos;
-    const char *end;
-    int nextLine = 1;  // the line the next byte belongs to
-    int pieceLine = 1; // the line the last piece handed out belongs to
-};
-
-char *nextPiece(char *out, size_t size, void *data)
+// What libical takes for a space around a line or a value.
+bool isBlank(char c)
 {
-    auto *source = static_cast<LineSource *>(data);
-    if (source->pos >= source->end)
-        return nullptr;
-    source->pieceLine = source->nextLine;
-    size_t n = 0;
-    while (n + 1 < size && source->pos < source->end) {
-        char c = *source->pos++;
-        // A lone CR ends a line too; a NUL would end libical's string early.
-        if (c == '\r' && (source->pos == source->end || *source->pos != '\n'))
-            c = '\n';
-        else if (c == '\0')
-            c = ' ';
-        out[n++] = c;
-        if (c == '\n') {
-            ++source->nextLine;
-            break;
-        }
-    }
-    out[n] = '\0';
-    return out;
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// The lines of the text unfolded by libical, as its parser reads them, and numbered.
+// The lines of the text, unfolded and numbered, as libical's parser wants
+// them: without the spaces at their end, which are kept apart. libical's own
+// line reader would drop them.
 class Lines
 {
 public:
     explicit Lines(QByteArrayView text)
-        : m_source{text.data(), text.data() + text.size()}
-        , m_start(text.data())
-        , m_reader(icalparser_new(), icalparser_free)
-    {
-        icalparser_set_gen_data(m_reader.get(), &m_source);
-    }
-    ~Lines() { icalmemory_free_buffer(m_line); }
-    Lines(const Lines &) = delete;
-    Lines &operator=(const Lines &) = delete;
+        : m_start(text.data())
+        , m_pos(text.data())
+        , m_end(text.data() + text.size())
+    {}
 
     bool next()
     {
-        icalmemory_free_buffer(m_line);
-        m_line = icalparser_get_line(m_reader.get(), nextPiece);
-        // The reader has taken the first piece of the line after already.
-        m_number = std::exchange(m_nextNumber, m_source.pieceLine);
-        return m_line;
+        if (m_pos == m_end)
+            return false;
+        m_line.resize(0);
+        m_number = m_nextNumber;
+        for (;;) {
+            const char *end = m_pos;
+            while (end != m_end && *end != '\r' && *end != '\n')
+                ++end;
+            m_line.append(m_pos, end - m_pos);
+            m_pos = end;
+            if (m_pos == m_end)
+                break;
+            // CR LF, or a lone CR or LF, ends a line.
+            m_pos += *m_pos == '\r' && m_pos + 1 != m_end && m_pos[1] == '\n' ? 2 : 1;
+            ++m_nextNumber;
+            // A line that begins with a space or a tab goes on the one before.
+            if (m_pos == m_end || (*m_pos != ' ' && *m_pos != '\t'))
+                break;
+            ++m_pos;
+        }
+        // A NUL would end libical's string early.
+        m_line.replace('\0', ' ');
+        qsizetype n = m_line.size();
+        while (n > 0 && isBlank(m_line[n - 1]))
+            --n;
+        m_trailing = m_line.sliced(n);
+        m_line.truncate(n);
+        return true;
     }
-    char *line() const { return m_line; }
+    char *line() { return m_line.data(); }
+    // The spaces the line ended in.
+    const QByteArray &trailing() const { return m_trailing; }
     int number() const { return m_number; }
-    qsizetype bytesRead() const { return m_source.pos - m_start; }
+    qsizetype bytesRead() const { return m_pos - m_start; }
 
 private:
-    LineSource m_source;
     const char *m_start;
-    std::unique_ptr<icalparser, decltype(&icalparser_free)> m_reader;
-    char *m_line = nullptr;
+    const char *m_pos;
+    const char *m_end;
+    QByteArray m_line;
+    QByteArray m_trailing;
     int m_number = 0;
     int m_nextNumber = 1;
 };
@@ -177,6 +173,7 @@ protected:
     // True once the walk need go no further.
     virtual bool done() const { return false; }
 
+    const QByteArray *m_trailing = nullptr; // the spaces the current line ended in
     int m_top = -1;      // the top-level component the lines belong to, counted from 0
     bool m_open = false; // the text ended inside a component
     int m_lastLine = 0;
@@ -198,6 +195,7 @@ QString Walk::run(QByteArrayView text, const ICalendarImport::Progress &progress
         }
         char *line = lines.line();
         const int number = lines.number();
+        m_trailing = &lines.trailing();
         m_lastLine = number;
         const Tag tag = tagOf(line);
         if (tag == Tag::Begin && depth == MaxDepth)
@@ -671,36 +669,30 @@ void Definer::addOverride()
          tzid ? QByteArray(icalparameter_get_tzid(tzid)) : QByteArray()});
 }
 
-// The text of SUMMARY or DESCRIPTION as the file has it. libical drops the
-// spaces around a value, and a value of spaces alone, so they are taken
-// from the line.
+// The spaces around the value of SUMMARY or DESCRIPTION, which libical drops
+// along with a value of spaces alone: they are taken from the line.
 struct Padding {
     bool seen = false;
     bool blank = false; // the value is spaces alone
     QByteArray lead;
     QByteArray trail;
 
-    void read(const char *line)
+    void read(const char *line, const QByteArray &trailing)
     {
         seen = true;
         const QByteArrayView value = valueOf(line);
-        const auto isSpace = [](char c) { return std::isspace(uchar(c)) != 0; };
-        qsizetype start = 0;
-        while (start < value.size() && isSpace(value[start]))
-            ++start;
-        blank = start == value.size();
-        qsizetype end = value.size();
-        while (end > start && isSpace(value[end - 1]))
-            --end;
-        lead = value.first(start).toByteArray();
-        trail = value.sliced(end).toByteArray();
+        qsizetype n = 0;
+        while (n < value.size() && isBlank(value[n]))
+            ++n;
+        blank = n == value.size();
+        lead = value.first(n).toByteArray();
+        trail = trailing;
     }
 
     QString around(const char *libicalValue) const
     {
-        if (blank)
-            return QString::fromUtf8(lead);
-        return SingleLine(QString::fromUtf8(lead + QByteArray(libicalValue) + trail));
+        return SingleLine(
+            QString::fromUtf8(blank ? lead + trail : lead + QByteArray(libicalValue) + trail));
     }
 };
 
@@ -976,9 +968,9 @@ void Reader::innerLine(char *line, int number, Tag tag, int depth)
             m_summary = {};
             m_description = {};
         } else if (tag == Tag::Property && !m_summary.seen && named(line, "SUMMARY")) {
-            m_summary.read(line);
+            m_summary.read(line, *m_trailing);
         } else if (tag == Tag::Property && !m_description.seen && named(line, "DESCRIPTION")) {
-            m_description.read(line);
+            m_description.read(line, *m_trailing);
         }
     }
     const Component complete = m_inner.add(line, number);

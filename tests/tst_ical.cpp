@@ -132,18 +132,23 @@ void ICalendarTest::roundTripGivesTheSameAppointments_data()
     QTest::addColumn<QStringList>("appointments");
 
     const QString longName = QStringLiteral("Dr. Émile Zoë Brontë-Müller, ") + QString(172, u'ß');
-    const QStringList awkward{"07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
-                              "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
-                              "12/31/2003 23:45|Back\\slash \\n and \\, and ;|a:b;c,d\\e",
-                              "01/01/2004 00:00|" + longName + "|" + longName,
-                              "02/29/2004 06:15||no name",
-                              "03/28/2004 02:30|Night owl|",
-                              "04/04/2004 02:30|In the hour New York skips|",
-                              "10/26/2003 01:30|In the hour New York repeats|",
-                              "7/5/2003 9:30|Short form|written in the standard form",
-                              "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا",
-                              QStringLiteral("08/01/2003 10:00|Ann%1Smith|paid%1 in cash")
-                                  .arg(QChar(0))};
+    const QStringList awkward{
+        "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
+        "07/15/2003 09:30|Jones, Mary|Paid; \"cash\"",
+        "12/31/2003 23:45|Back\\slash \\n and \\, and ;|a:b;c,d\\e",
+        "01/01/2004 00:00|" + longName + "|" + longName,
+        "02/29/2004 06:15||no name",
+        "03/28/2004 02:30|Night owl|",
+        "04/04/2004 02:30|In the hour New York skips|",
+        "10/26/2003 01:30|In the hour New York repeats|",
+        "7/5/2003 9:30|Short form|written in the standard form",
+        "11/02/2003 01:30|Ünïcödé 日本語 Ελληνικά|مرحبا",
+        QStringLiteral("08/01/2003 10:00|Ann%1Smith|paid%1 in cash").arg(QChar(0)),
+        "08/02/2003 10:00|  Spaced Ann  |\t a tab and spaces \t",
+        "08/03/2003 10:00|   |   ",
+        "08/04/2003 10:00| \\, | ;: ",
+        "08/05/2003 10:00|Folded" + QString(100, u' ') + "|" + QString(80, u' ') + "in the middle" +
+            QString(80, u' ')};
     QTest::newRow("awkward values in Kathmandu (+05:45)")
         << QByteArray("Asia/Kathmandu") << awkward;
     QTest::newRow("awkward values in Kiritimati (+14:00)")
@@ -179,6 +184,11 @@ void ICalendarTest::roundTripGivesTheSameAppointments()
     // iCalendar cannot carry a NUL: it goes as a space.
     expected.replaceInStrings(QString(QChar(0)), QStringLiteral(" "));
     QCOMPARE(listOf(back), expected);
+
+    // Every value came back exactly, so our own export adds nothing again.
+    const ImportResult again = importInto(back, ics);
+    QCOMPARE(again.added, 0);
+    QCOMPARE(again.present, appointments.size());
 }
 
 void ICalendarTest::exportWritesLocalWallClock_data()
@@ -189,8 +199,7 @@ void ICalendarTest::exportWritesLocalWallClock_data()
     QTest::addColumn<bool>("vtimezone");
 
     QTest::newRow("Kathmandu: TZID and its VTIMEZONE")
-        << QByteArray("Asia/Kathmandu")
-        << "DTSTART;TZID=Asia/Kathmandu:20030715T233000"
+        << QByteArray("Asia/Kathmandu") << "DTSTART;TZID=Asia/Kathmandu:20030715T233000"
         << "DTEND;TZID=Asia/Kathmandu:20030716T003000" << true;
     QTest::newRow("UTC: UTC times") << QByteArray("UTC") << "DTSTART:20030715T233000Z"
                                     << "DTEND:20030716T003000Z" << false;
@@ -456,9 +465,9 @@ void ICalendarTest::repeatsAreReadWithinBounds()
     AppointmentStore store;
     const ImportResult result = importInto(
         store,
-        calendar(vevent({"DTSTART:20030715T093000", "SUMMARY:Ann", "RRULE:FREQ=MINUTELY"}) +
-                 vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"},
-                        "e2")),
+        calendar(
+            vevent({"DTSTART:20030715T093000", "SUMMARY:Ann", "RRULE:FREQ=MINUTELY"}) +
+            vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"}, "e2")),
         QDate(2003, 12, 31));
     QCOMPARE(result.error, QString());
     QCOMPARE(result.added, 10000 + 2);
