@@ -2,6 +2,7 @@
 // of what is written, times and repeats read from other programs' files,
 // what is skipped, malformed files and importing twice.
 #include "AppointmentStore.h"
+#include "ExportResult.h"
 #include "ICalendarExport.h"
 #include "ICalendarImport.h"
 #include "TestMain.h"
@@ -122,7 +123,11 @@ private Q_SLOTS:
     void malformedFileChangesNothing_data();
     void malformedFileChangesNothing();
     void importingTwiceAddsNothing();
+    void nestingIsRefusedPast100_data();
+    void nestingIsRefusedPast100();
+    void repeatsAreReadWithinBounds_data();
     void repeatsAreReadWithinBounds();
+    void tzidIsNeverAFileName();
     void importReadsOnlyRegularFiles();
 };
 
@@ -274,6 +279,39 @@ void ICalendarTest::importConvertsToLocalTime_data()
         << "07/15/2003 17:00";
     QTest::newRow("TZID naming a zone libical knows")
         << vevent({"DTSTART;TZID=Europe/Berlin:20030715T180000"}) << "07/15/2003 09:00";
+    const auto zone = [](const QString &tzid, const QString &offset, const QString &rule) {
+        return QStringList{"BEGIN:VTIMEZONE",
+                           "TZID:" + tzid,
+                           "BEGIN:STANDARD",
+                           "DTSTART:16010101T000000",
+                           "TZOFFSETFROM:" + offset,
+                           "TZOFFSETTO:" + offset,
+                           rule,
+                           "END:STANDARD",
+                           "END:VTIMEZONE"};
+    };
+    QTest::newRow("a VTIMEZONE named like a path is the file's own")
+        << zone("../../../../etc/passwd", "+0900", "RRULE:FREQ=YEARLY") +
+               vevent({"DTSTART;TZID=../../../../etc/passwd:20030716T090000"})
+        << "07/15/2003 17:00";
+    QTest::newRow("a VTIMEZONE under a zone the system knows gives way to the system's")
+        << zone("Europe/Berlin", "+0900", "RRULE:FREQ=YEARLY") +
+               vevent({"DTSTART;TZID=Europe/Berlin:20030715T180000"})
+        << "07/15/2003 09:00";
+    QTest::newRow("a system zone's VTIMEZONE whose rule repeats every second")
+        << zone("Europe/Berlin", "+0900", "RRULE:FREQ=SECONDLY") +
+               vevent({"DTSTART;TZID=Europe/Berlin:20030715T180000"})
+        << "07/15/2003 09:00";
+    QTest::newRow("a VTIMEZONE whose rule repeats every second is not used: floating")
+        << zone("Mine", "+0900", "RRULE:FREQ=SECONDLY") +
+               vevent({"DTSTART;TZID=Mine:20030715T093000"})
+        << "07/15/2003 09:30";
+    QTest::newRow("a VTIMEZONE that changes every day of the year is not used: floating")
+        << zone("Mine", "+0900",
+                "RRULE:FREQ=YEARLY;BYMONTH=1,2,3,4,5,6,7,8,9,10,11,12;BYMONTHDAY=1,2,3,4,5,6,7,8,"
+                "9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31") +
+               vevent({"DTSTART;TZID=Mine:20030715T093000"})
+        << "07/15/2003 09:30";
     QTest::newRow("TZID across the date line")
         << vevent({"DTSTART;TZID=Pacific/Kiritimati:20030716T010000"}) << "07/15/2003 04:00";
     QTest::newRow("floating") << vevent({"DTSTART:20030715T093000"}) << "07/15/2003 09:30";
@@ -459,23 +497,111 @@ void ICalendarTest::importingTwiceAddsNothing()
                                          "07/16/2003 10:00|Bob|Paid"}));
 }
 
-// A rule that repeats every minute would fill the memory before the last day.
+void ICalendarTest::nestingIsRefusedPast100_data()
+{
+    QTest::addColumn<int>("levels"); // below the calendar
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("100 levels with the calendar: read") << 99 << QString();
+    QTest::newRow("101 levels: refused")
+        << 100 << "line 103: components are nested more than 100 deep";
+    QTest::newRow("100,000 levels: refused, not a crash")
+        << 100000 << "line 103: components are nested more than 100 deep";
+}
+
+// libical frees nested components by recursion: 100,000 levels overflowed the stack.
+void ICalendarTest::nestingIsRefusedPast100()
+{
+    QFETCH(int, levels);
+    QFETCH(QString, error);
+
+    QStringList lines;
+    for (int i = 0; i < levels; ++i)
+        lines << QStringLiteral("BEGIN:X-NESTED");
+    for (int i = 0; i < levels; ++i)
+        lines << QStringLiteral("END:X-NESTED");
+    AppointmentStore store = storeOf({"07/15/2003 09:30|Kept|"});
+    const ImportResult result =
+        importInto(store, calendar(lines + vevent({"DTSTART:20030716T093000", "SUMMARY:Ann"})));
+    QCOMPARE(result.error, error);
+    QCOMPARE(store.count(), error.isEmpty() ? 2 : 1);
+}
+
+void ICalendarTest::repeatsAreReadWithinBounds_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("added"); // of those events
+    QTest::addColumn<int>("cutShort");
+    QTest::addColumn<int>("rulesCut");
+
+    // A rule that repeats every minute would fill the memory before the last day.
+    QTest::newRow("every minute: 10,000 repeats") << "FREQ=MINUTELY" << 1 << 10000 << 1 << 0;
+    // A rule that never matches took minutes of libical's steps to say so.
+    QTest::newRow("every minute of February 30, which never comes")
+        << "FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30" << 1 << 1 << 0 << 1;
+    QTest::newRow("every second of February 30")
+        << "FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30" << 1 << 1 << 0 << 1;
+    QTest::newRow("every second of the hours of February 30, daily")
+        << "FREQ=DAILY;BYMONTH=2;BYMONTHDAY=30;BYHOUR=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,"
+           "17,18,19,20,21,22,23;BYMINUTE=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,"
+           "21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,"
+           "49,50,51,52,53,54,55,56,57,58,59"
+        << 1 << 1 << 0 << 1;
+    QTest::newRow("twenty such rules: the file's steps run out")
+        << "FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=30" << 20 << 20 << 0 << 20;
+}
+
 void ICalendarTest::repeatsAreReadWithinBounds()
 {
+    QFETCH(QString, rule);
+    QFETCH(int, events);
+    QFETCH(int, added);
+    QFETCH(int, cutShort);
+    QFETCH(int, rulesCut);
+
+    // An ordinary rule before them is read whole.
+    QStringList lines =
+        vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"}, "b");
+    for (int i = 0; i < events; ++i)
+        lines += vevent(
+            {"DTSTART:20030715T093000", QStringLiteral("SUMMARY:Ann %1").arg(i), "RRULE:" + rule},
+            QStringLiteral("e%1").arg(i));
     AppointmentStore store;
-    const ImportResult result = importInto(
-        store,
-        calendar(
-            vevent({"DTSTART:20030715T093000", "SUMMARY:Ann", "RRULE:FREQ=MINUTELY"}) +
-            vevent({"DTSTART:20030715T093000", "SUMMARY:Bob", "RRULE:FREQ=DAILY;COUNT=2"}, "e2")),
-        QDate(2003, 12, 31));
+    const ImportResult result = importInto(store, calendar(lines), QDate(2003, 12, 31));
     QCOMPARE(result.error, QString());
-    QCOMPARE(result.added, 10000 + 2);
-    QCOMPARE(result.cutShort, 1);
-    QVERIFY2(result.Summary(QStringLiteral("a.ics"))
-                 .endsWith(QStringLiteral(" Not every time of 1 repeating event was read: they "
-                                          "repeat too often.")),
-             qPrintable(result.Summary(QStringLiteral("a.ics"))));
+    QCOMPARE(result.added, added + 2);
+    QCOMPARE(result.cutShort, cutShort);
+    QCOMPARE(result.rulesCut, rulesCut);
+    const QString summary = result.Summary(QStringLiteral("a.ics"));
+    QCOMPARE(summary.contains(QStringLiteral(" was read: they repeat too often.")), cutShort > 0);
+    QCOMPARE(
+        summary.contains(
+            QStringLiteral("Not every time of %1 was read: following their rules takes too long.")
+                .arg(CountOf(rulesCut, "repeating event", "repeating events"))),
+        rulesCut > 0);
+}
+
+// libical opened /usr/share/zoneinfo/<TZID>: a path read another file, and a
+// FIFO blocked the import for good. Such a TZID is an unknown zone.
+void ICalendarTest::tzidIsNeverAFileName()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("zone"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList tzids{"../../../../etc/passwd", "/etc/passwd", "../../../.." + fifo,
+                            "/freeassociation.sourceforge.net/../../../.." + fifo};
+    QStringList lines;
+    for (const QString &tzid : tzids)
+        lines += vevent({"DTSTART;TZID=" + tzid + ":20030715T093000", "SUMMARY:" + tzid}, tzid);
+
+    TimeZoneScope scope("America/Los_Angeles");
+    AppointmentStore store;
+    QCOMPARE(importInto(store, calendar(lines)).error, QString());
+    QStringList floating;
+    for (const QString &tzid : tzids)
+        floating << "07/15/2003 09:30|" + tzid + "|";
+    QCOMPARE(listOf(store), floating);
 }
 
 // A FIFO or a folder is refused before it is read: neither hangs the import.
