@@ -76,6 +76,9 @@ public:
     {
         if (m_pos == m_end)
             return false;
+        // A long line's room is given back rather than kept for the rest.
+        if (m_line.capacity() > LongLine)
+            m_line = QByteArray();
         m_line.resize(0);
         m_number = m_nextNumber;
         for (;;) {
@@ -110,6 +113,8 @@ public:
     qsizetype bytesRead() const { return m_pos - m_start; }
 
 private:
+    static constexpr qsizetype LongLine = 1 << 20;
+
     const char *m_start;
     const char *m_pos;
     const char *m_end;
@@ -691,8 +696,11 @@ struct Padding {
 
     QString around(const char *libicalValue) const
     {
-        return SingleLine(
-            QString::fromUtf8(blank ? lead + trail : lead + QByteArray(libicalValue) + trail));
+        if (blank)
+            return SingleLine(QString::fromUtf8(lead + trail));
+        if (lead.isEmpty() && trail.isEmpty()) // no copy of a long value
+            return SingleLine(QString::fromUtf8(libicalValue));
+        return SingleLine(QString::fromUtf8(lead + QByteArray(libicalValue) + trail));
     }
 };
 
@@ -1021,7 +1029,7 @@ QString Reader::finish()
 // appointment in the store stands for one found appointment with the same
 // values, so identical appointments in a file are all added once, and never
 // again.
-void keepNew(const AppointmentStore &found, const AppointmentStore &store, ImportResult &result)
+void keepNew(AppointmentStore &found, const AppointmentStore &store, ImportResult &result)
 {
     struct Ref {
         const AppointmentStore *store;
@@ -1041,10 +1049,19 @@ void keepNew(const AppointmentStore &found, const AppointmentStore &store, Impor
         size_t(found.count()), hash, equal);
     for (qsizetype i = 1; i <= found.count(); ++i)
         inStore.emplace(Ref{&found, i}, 0);
+    bool anyPresent = false;
     for (qsizetype i = 1; i <= store.count(); ++i) {
         const auto it = inStore.find(Ref{&store, i});
-        if (it != inStore.end())
+        if (it != inStore.end()) {
             ++it->second;
+            anyPresent = true;
+        }
+    }
+    if (!anyPresent) {
+        inStore = {};
+        result.added = found.count();
+        result.toAdd = std::move(found);
+        return;
     }
     for (qsizetype i = 1; i <= found.count(); ++i) {
         qsizetype &present = inStore.find(Ref{&found, i})->second;
@@ -1156,18 +1173,25 @@ ImportResult ReadNew(const QString &path, const AppointmentStore &store, const O
     return result;
 }
 
+namespace {
+
+ImportResult added(ImportResult result, AppointmentStore &store)
+{
+    result.AddTo(store);
+    result.toAdd = AppointmentStore(); // in the store now
+    return result;
+}
+
+} // namespace
+
 ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options)
 {
-    ImportResult result = ReadNew(in, store, options);
-    result.AddTo(store);
-    return result;
+    return added(ReadNew(in, store, options), store);
 }
 
 ImportResult Read(const QString &path, AppointmentStore &store, const Options &options)
 {
-    ImportResult result = ReadNew(path, store, options);
-    result.AddTo(store);
-    return result;
+    return added(ReadNew(path, store, options), store);
 }
 
 } // namespace ICalendarImport

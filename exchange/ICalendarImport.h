@@ -20,7 +20,7 @@ struct ImportResult {
     QDate stoppedAt;         // valid when repeats went on after this day and were not read
     qsizetype cutShort = 0;  // repeating events with more repeats than are read
     qsizetype rulesCut = 0;  // repeating events whose rules took too long to follow
-    AppointmentStore toAdd;  // the appointments added, in the order of the file
+    AppointmentStore toAdd;  // what ReadNew found to add, in the order of the file
 
     // "Imported "work.ics": 3 appointments added, ..." with the reasons for
     // what was skipped, for the user.
@@ -73,7 +73,7 @@ ImportResult ReadNew(QIODevice &in, const AppointmentStore &store, const Options
 ImportResult ReadNew(const QString &path, const AppointmentStore &store, const Options &options,
                      const Progress &progress = {});
 
-// ReadNew, then the new appointments added to store.
+// ReadNew, then its appointments added to store; toAdd is left empty.
 ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options);
 ImportResult Read(const QString &path, AppointmentStore &store, const Options &options);
 
