@@ -4,6 +4,7 @@
 // same from what the writer makes of it, which the writer then writes again
 // byte for byte.
 #include "PieceDevice.h"
+#include "SameStore.h"
 #include "ScheduleFile.h"
 
 #include <QBuffer>
@@ -32,20 +33,7 @@ QByteArray write(const Schedule &schedule)
 
 bool same(const Schedule &a, const Schedule &b)
 {
-    const AppointmentStore &x = a.appointments;
-    const AppointmentStore &y = b.appointments;
-    if (a.name != b.name || x.count() != y.count())
-        return false;
-    for (qsizetype i = 1; i <= x.count(); ++i) {
-        for (auto field :
-             {AppointmentStore::ClientName, AppointmentStore::Note, AppointmentStore::ApptTime}) {
-            if (x.utf8(field, i) != y.utf8(field, i) || x.value(field, i) != y.value(field, i))
-                return false;
-        }
-        if (x.dateKey(i) != y.dateKey(i))
-            return false;
-    }
-    return true;
+    return a.name == b.name && sameStore(a.appointments, b.appointments);
 }
 
 void check(bool ok)
