@@ -618,7 +618,11 @@ void Definer::innerLine(char *line, int number, Tag tag, int depth)
     }
     if (m_kind == Zone) {
         m_zoneText += qstrlen(line);
-        if (Component zone = m_zone.add(line, number))
+        if (m_zoneText > MaxZoneText) {
+            // Not used: libical is given no more of it.
+            m_zone = Parser();
+            m_kind = Other;
+        } else if (Component zone = m_zone.add(line, number))
             addZone(std::move(zone));
     } else if (m_kind == Event && depth == 1) {
         if (tag == Tag::Property && m_uid.isEmpty() && named(line, "UID"))
@@ -641,8 +645,7 @@ void Definer::addZone(Component vtimezone)
     if (tzid.isEmpty() || systemZones().contains(tzid) || here.zones.contains(tzid))
         return;
     const double changes = changesOfZone(vtimezone.get());
-    if (m_zoneText > MaxZoneText || changes > MaxZoneChanges ||
-        m_zoneChanges + changes > MaxZoneChangesInAll)
+    if (changes > MaxZoneChanges || m_zoneChanges + changes > MaxZoneChangesInAll)
         return; // its times are floating
     m_zoneChanges += changes;
     std::unique_ptr<icaltimezone, ZoneFree> zone(icaltimezone_new());
@@ -826,7 +829,8 @@ void EventReader::followRule(icalrecurrencetype rule, const Time &start,
 
     if (ended && windowed)
         reached = windowEnd;
-    m_steps += rate * double(icaltime_as_timet(reached) - icaltime_as_timet(from));
+    m_steps +=
+        rate * double(std::max<time_t>(0, icaltime_as_timet(reached) - icaltime_as_timet(from)));
     m_ruleMilliseconds += clock.elapsed();
     if (ended && windowed && !(rule.count > 0 && returned >= rule.count)) {
         // The window closed before the rule ended.
