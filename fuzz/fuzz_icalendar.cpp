@@ -2,14 +2,13 @@
 // the schedule it was given untouched; importing the same text again adds
 // nothing; and what was imported is read back the same from the schedule
 // file the writer makes of it.
+#include "FuzzChecks.h"
 #include "ICalendarImport.h"
-#include "SameStore.h"
 #include "ScheduleFile.h"
 
 #include <QBuffer>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -19,12 +18,6 @@ ImportResult import(const QByteArray &bytes, AppointmentStore &store)
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
     return ICalendarImport::Read(in, store, {QDate(2004, 12, 31)});
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
 }
 
 } // namespace

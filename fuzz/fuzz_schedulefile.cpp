@@ -3,14 +3,13 @@
 // same result as read at once; and a schedule that was read is read back the
 // same from what the writer makes of it, which the writer then writes again
 // byte for byte.
+#include "FuzzChecks.h"
 #include "PieceDevice.h"
-#include "SameStore.h"
 #include "ScheduleFile.h"
 
 #include <QBuffer>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -26,20 +25,13 @@ QByteArray write(const Schedule &schedule)
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    if (!ScheduleFile::Write(out, schedule.name, schedule.appointments).isEmpty())
-        std::abort();
+    check(ScheduleFile::Write(out, schedule.name, schedule.appointments).isEmpty());
     return out.data();
 }
 
 bool same(const Schedule &a, const Schedule &b)
 {
     return a.name == b.name && sameStore(a.appointments, b.appointments);
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
 }
 
 } // namespace

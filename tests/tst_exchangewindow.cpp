@@ -137,10 +137,7 @@ void ExchangeWindowTest::importOfUnreadableFileChangesNothing()
 void ExchangeWindowTest::importShowsProgressAndCancelChangesNothing()
 {
     const QString path = dir->filePath(QStringLiteral("work.ics"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Events);
-    file.close();
+    writeFileBytes(path, Events);
     f->addAppointment(QStringLiteral("07/10/2003 09:30"));
 
     QPointer<QProgressDialog> progress;

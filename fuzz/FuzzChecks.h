@@ -2,6 +2,15 @@
 
 #include "AppointmentStore.h"
 
+#include <cstdlib>
+
+// Stops the run, which libFuzzer then reports with the input, when a check fails.
+inline void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
 // True when two stores hold the same appointments in the same order, as text,
 // as bytes and as dates.
 inline bool sameStore(const AppointmentStore &x, const AppointmentStore &y)
