@@ -933,7 +933,6 @@ public:
 
     // The first error in the text, or an empty text.
     QString finish();
-    int calendars = 0;
 
 private:
     void topLine(char *line, int number, Tag tag, int depth) override;
@@ -948,6 +947,7 @@ private:
     bool m_inCalendar = false;
     Padding m_summary;
     Padding m_description;
+    int m_calendars = 0;
     QString m_error;
     int m_errorLine = 0;
     bool m_innerError = false;
@@ -969,7 +969,7 @@ void Reader::topLine(char *line, int number, Tag tag, int depth)
     } else if (complete) {
         std::tie(m_errorLine, m_error) = m_shell.error(complete.get());
         if (icalcomponent_isa(complete.get()) == ICAL_VCALENDAR_COMPONENT)
-            ++calendars;
+            ++m_calendars;
     }
 }
 
@@ -1024,7 +1024,7 @@ QString Reader::finish()
     if (m_open)
         return lineError(m_lastLine,
                          QStringLiteral("the file ends before every BEGIN has its END"));
-    if (calendars == 0)
+    if (m_calendars == 0)
         return QStringLiteral("there is no calendar (BEGIN:VCALENDAR) in it");
     return {};
 }
