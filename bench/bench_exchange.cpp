@@ -6,6 +6,7 @@
 #include "ScheduleFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr qsizetype Appointments = 100000;
+constexpr qsizetype BigImport = 1000000;
 
 QTemporaryDir &folder()
 {
@@ -109,6 +111,25 @@ void printExchange()
                 exportTime * 1e3, save * 1e3, import * 1e3, open * 1e3, addedMb);
     std::printf("ics_export_vs_save=%.2f ics_import_vs_open=%.2f\n", exportTime / save,
                 import / open);
+
+    // Memory an import into an empty schedule adds at its peak, over the size
+    // of the file: our own export of a big schedule.
+    const QString importPath = folder().filePath(QStringLiteral("import.ics"));
+    exportICalendar(importPath, BigImport);
+    const double fileBytes = double(QFileInfo(importPath).size());
+    malloc_trim(0);
+    BenchData::resetPeakResident();
+    const qint64 beforeImport = BenchData::residentBytes();
+    {
+        AppointmentStore imported;
+        const ImportResult result =
+            ICalendarImport::Read(importPath, imported, {QDate(9999, 12, 31)});
+        if (!result.error.isEmpty())
+            qFatal("%s", qPrintable(result.error));
+    }
+    const double importAdded = double(BenchData::peakResidentBytes() - beforeImport);
+    std::printf("ics_import_rss_vs_file=%.2f ics_import_file_mb=%.1f\n", importAdded / fileBytes,
+                fileBytes / 1e6);
 }
 
 } // namespace BenchRatios

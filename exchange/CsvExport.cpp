@@ -10,8 +10,21 @@
 
 namespace {
 
+// A spreadsheet runs a cell that begins with one of these as a formula
+// (=HYPERLINK(...) sends a cell to a web address); a single quote in front
+// makes it text.
+bool runsAsFormula(QByteArrayView value)
+{
+    return !value.isEmpty() && QByteArrayView("=+-@\t\r").contains(value.front());
+}
+
 void appendField(QByteArray &row, QByteArrayView value)
 {
+    QByteArray guarded;
+    if (runsAsFormula(value)) {
+        guarded = '\'' + value.toByteArray();
+        value = guarded;
+    }
     if (value.indexOf(',') < 0 && value.indexOf('"') < 0 && value.indexOf('\r') < 0 &&
         value.indexOf('\n') < 0) {
         row.append(value);

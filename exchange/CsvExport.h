@@ -10,7 +10,9 @@ class QIODevice;
 // reads as a date and time, in date and time order (store order among equal
 // times), the date as YYYY-MM-DD and the time as HH:MM on a 24-hour clock.
 // A field holding a comma, a double quote or a line break is quoted, its
-// quotes doubled.
+// quotes doubled. A client name or note that begins with =, +, -, @, a tab or
+// a carriage return gets a single quote in front, so that a spreadsheet shows
+// it as text instead of running it as a formula.
 namespace CsvExport {
 
 ExportResult Write(QIODevice &out, const AppointmentStore &store);

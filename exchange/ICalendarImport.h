@@ -1,9 +1,12 @@
 #pragma once
 
+#include "AppointmentStore.h"
+
 #include <QDate>
 #include <QString>
 
-class AppointmentStore;
+#include <functional>
+
 class QIODevice;
 
 // What an import did, or why it did nothing.
@@ -16,23 +19,42 @@ struct ImportResult {
     qsizetype noStart = 0;   // events without a start time
     QDate stoppedAt;         // valid when repeats went on after this day and were not read
     qsizetype cutShort = 0;  // repeating events with more repeats than are read
+    qsizetype rulesCut = 0;  // repeating events whose rules took too long to follow
+    AppointmentStore toAdd;  // what ReadNew found to add, in the order of the file
 
     // "Imported "work.ics": 3 appointments added, ..." with the reasons for
     // what was skipped, for the user.
     QString Summary(const QString &source) const;
+    // Appends toAdd to store.
+    void AddTo(AppointmentStore &store) const;
 };
 
 // Reads the events of iCalendar (RFC 5545) text into a store. Each VEVENT
 // gives appointments: the client name from SUMMARY, the note from DESCRIPTION
-// (line breaks become spaces), the time text from DTSTART as the wall-clock
-// time on this computer (UTC, TZID and floating times; an all-day date at
-// midnight). Repeats (RRULE, RDATE, EXDATE, RECURRENCE-ID overrides) are
-// expanded by libical up to their own end or until, whichever comes first,
-// and to at most 10,000 for one event and a million in all.
+// (line breaks become spaces; spaces around them are kept, though libical
+// drops them), the time text from DTSTART as the wall-clock time on this
+// computer (UTC, TZID and floating times; an all-day date at midnight).
+//
+// A TZID counts when the file has a VTIMEZONE under it or when it names a
+// zone of the system's time-zone database, whose rules then stand, even over
+// the file's own VTIMEZONE of that name; any other time is read as floating.
+// libical never turns a TZID into a file name: it is given no zoned time.
+// A VTIMEZONE whose rules change more often than yearly, or too many times,
+// is not used.
+//
+// Repeats (RRULE, RDATE, EXDATE, RECURRENCE-ID overrides) are expanded by
+// libical up to their own end or until, whichever comes first, and to at most
+// 10,000 for one event and a million in all. As a rule that never matches
+// costs as much as one that always does, the steps of each rule's frequency
+// (seconds, minutes, ...) are bounded too, per event and per file, and so is
+// the time spent following rules; the summary says how many events this cut.
+//
 // Cancelled events and other components are skipped. An appointment already
 // in the store with the same time text, client name and note is not added
 // again, so importing a file twice adds nothing. Text that libical cannot
-// read leaves the store as it was; the error names the line where known.
+// read, or components nested more than 100 deep, leave the store as it was;
+// the error names the line where known. Memory stays within a small multiple
+// of the text: libical holds one component at a time.
 namespace ICalendarImport {
 
 struct Options {
@@ -45,8 +67,20 @@ inline QDate defaultUntil(QDate today)
     return today.addYears(1);
 }
 
-ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options);
+// How far a read has come, in thousandths. Returning false stops the read,
+// which then gives an error and nothing to add.
+using Progress = std::function<bool(int permille)>;
+
+// What importing into store would do, store only being read: the result's
+// toAdd holds the appointments that are not in it yet. Runs on any thread.
+ImportResult ReadNew(QIODevice &in, const AppointmentStore &store, const Options &options,
+                     const Progress &progress = {});
 // As above, for the file at path; the error names the file.
+ImportResult ReadNew(const QString &path, const AppointmentStore &store, const Options &options,
+                     const Progress &progress = {});
+
+// ReadNew, then its appointments added to store; toAdd is left empty.
+ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options);
 ImportResult Read(const QString &path, AppointmentStore &store, const Options &options);
 
 } // namespace ICalendarImport

@@ -3,13 +3,13 @@
 // same result as read at once; and a schedule that was read is read back the
 // same from what the writer makes of it, which the writer then writes again
 // byte for byte.
+#include "FuzzChecks.h"
 #include "PieceDevice.h"
 #include "ScheduleFile.h"
 
 #include <QBuffer>
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -25,33 +25,13 @@ QByteArray write(const Schedule &schedule)
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    if (!ScheduleFile::Write(out, schedule.name, schedule.appointments).isEmpty())
-        std::abort();
+    check(ScheduleFile::Write(out, schedule.name, schedule.appointments).isEmpty());
     return out.data();
 }
 
 bool same(const Schedule &a, const Schedule &b)
 {
-    const AppointmentStore &x = a.appointments;
-    const AppointmentStore &y = b.appointments;
-    if (a.name != b.name || x.count() != y.count())
-        return false;
-    for (qsizetype i = 1; i <= x.count(); ++i) {
-        for (auto field :
-             {AppointmentStore::ClientName, AppointmentStore::Note, AppointmentStore::ApptTime}) {
-            if (x.utf8(field, i) != y.utf8(field, i) || x.value(field, i) != y.value(field, i))
-                return false;
-        }
-        if (x.dateKey(i) != y.dateKey(i))
-            return false;
-    }
-    return true;
-}
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
+    return a.name == b.name && sameStore(a.appointments, b.appointments);
 }
 
 } // namespace

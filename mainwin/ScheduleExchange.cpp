@@ -10,13 +10,74 @@
 #include "WaitCursor.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
 void showSummary(MessageBoxes &messages, QWidget *window, const QString &text)
 {
     messages.MsgBox(window, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok});
+}
+
+// An import on a thread of its own, which owns all it touches: Cancel then
+// returns at once even while a folder that no longer answers holds the
+// thread, which is left to end on its own and its result dropped.
+struct ImportJob {
+    std::atomic<int> permille{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    ImportResult result; // set before finished
+};
+
+// What importing the file would add to a copy of the store, worked out away
+// from the window, which meanwhile shows the progress with a Cancel button;
+// nothing when the user cancelled.
+std::optional<ImportResult> readWithProgress(QWidget *window, const QString &path,
+                                             const AppointmentStore &store,
+                                             const ICalendarImport::Options &options)
+{
+    auto job = std::make_shared<ImportJob>();
+    std::thread([job, path, store, options] {
+        job->result = ICalendarImport::ReadNew(path, store, options, [&job = *job](int permille) {
+            job.permille = permille;
+            return !job.cancelled;
+        });
+        job->finished = true;
+    }).detach();
+
+    QProgressDialog progress(QStringLiteral("Importing \"%1\"...").arg(QFileInfo(path).fileName()),
+                             QStringLiteral("Cancel"), 0, 1000, window);
+    progress.setObjectName(QStringLiteral("importProgress"));
+    progress.setWindowTitle(AppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.show();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (job->finished)
+            loop.quit();
+        else
+            progress.setValue(job->permille);
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+        job->cancelled = true;
+        loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+    if (job->cancelled)
+        return std::nullopt;
+    return std::move(job->result);
 }
 
 } // namespace
@@ -42,24 +103,21 @@ void ScheduleExchange::FileImport()
     const QString path = m_dialog.OSRPathFile();
     if (!CommonDialog::Chosen(path))
         return;
-    // Read into a copy: the schedule changes only through its edits.
-    AppointmentStore read = m.appointments;
-    const ImportResult result = ICalendarImport::Read(
-        path, read, {ICalendarImport::defaultUntil(m_desktop.clock->today())});
-    if (!result.error.isEmpty()) {
-        m_desktop.messages->ShowError(m_window, result.error);
+    // The schedule changes here, on the window's thread, through its edits,
+    // and only once the import was read whole.
+    const std::optional<ImportResult> result = readWithProgress(
+        m_window, path, m.appointments, {ICalendarImport::defaultUntil(m_desktop.clock->today())});
+    if (!result)
+        return;
+    if (!result->error.isEmpty()) {
+        m_desktop.messages->ShowError(m_window, result->error);
         return;
     }
-    if (result.added > 0) {
-        AppointmentStore added;
-        for (qsizetype i = m.appointments.count() + 1; i <= read.count(); ++i) {
-            const Appointment a = read.at(i);
-            added.append(a.clientName, a.note, a.apptTime);
-        }
-        m.edits().addMany(added);
+    if (result->added > 0) {
+        m.edits().addMany(result->toAdd);
         m_redraw();
     }
-    showSummary(*m_desktop.messages, m_window, result.Summary(QFileInfo(path).fileName()));
+    showSummary(*m_desktop.messages, m_window, result->Summary(QFileInfo(path).fileName()));
 }
 
 void ScheduleExchange::FileExport()

@@ -10,8 +10,9 @@ class QWidget;
 
 // File Import and File Export: iCalendar into the open schedule, the open
 // schedule out as iCalendar or CSV, through the window's file dialog, with
-// the hourglass while the work runs. The summary and errors are shown in
-// message boxes; a file that cannot be read changes nothing.
+// the hourglass while the work runs. An import is read on a thread of its own
+// while the window shows its progress; Cancel, like a file that cannot be
+// read, changes nothing. The summary and errors are shown in message boxes.
 class ScheduleExchange
 {
 public:

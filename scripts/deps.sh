@@ -10,6 +10,7 @@ libical-dev tzdata
 fonts-dejavu-core fonts-liberation2
 xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 poppler-utils bindfs
+dbus-daemon dbus-bin
 appstream man-db
 dpkg-dev file
 "

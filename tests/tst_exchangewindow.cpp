@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void fileMenuHasImportAndExport();
     void importAddsMarksAndSummarises();
     void importOfUnreadableFileChangesNothing();
+    void importShowsProgressAndCancelChangesNothing();
     void exportWritesTheChosenFormat_data();
     void exportWritesTheChosenFormat();
     void exportRefusesTheSchedulesOwnFile_data();
@@ -96,6 +98,7 @@ void ExchangeWindowTest::importAddsMarksAndSummarises()
     QCOMPARE(f->messages.messages[0].text,
              QStringLiteral("Imported \"work.ics\": 3 appointments added, 0 already in the "
                             "schedule."));
+    QVERIFY(!f->window->findChild<QProgressDialog *>());
 
     // The same file again adds nothing.
     f->m.SetModified(false);
@@ -131,6 +134,36 @@ void ExchangeWindowTest::importOfUnreadableFileChangesNothing()
     // A cancelled dialog does nothing at all.
     f->action("mnuFileImport")->trigger();
     QCOMPARE(f->messages.messages.size(), 1);
+}
+
+// The import runs away from the window, which shows its progress; Cancel
+// leaves the schedule as it was.
+void ExchangeWindowTest::importShowsProgressAndCancelChangesNothing()
+{
+    const QString path = dir->filePath(QStringLiteral("work.ics"));
+    writeFileBytes(path, Events);
+    f->addAppointment(QStringLiteral("07/10/2003 09:30"));
+
+    QPointer<QProgressDialog> progress;
+    bool shown = false;
+    QString label;
+    QTimer::singleShot(0, f->window.get(), [&] {
+        progress = f->window->findChild<QProgressDialog *>(QStringLiteral("importProgress"));
+        if (!progress)
+            return;
+        shown = progress->isVisible() && progress->isModal();
+        label = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    f->dialogs.setNextFile(path);
+    f->action("mnuFileImport")->trigger();
+
+    QVERIFY(shown);
+    QCOMPARE(label, QStringLiteral("Importing \"work.ics\"..."));
+    QVERIFY(!progress); // gone with the import
+    QCOMPARE(f->m.appointments.count(), 1);
+    QVERIFY(!f->m.blnModified);
+    QCOMPARE(f->messages.messages.size(), 0);
 }
 
 void ExchangeWindowTest::exportWritesTheChosenFormat_data()
