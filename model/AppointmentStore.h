@@ -6,11 +6,18 @@
 #include <QList>
 #include <QString>
 
-// One appointment's three values.
+// One appointment's three values, as the store holds them. Two appointments
+// with equal values are the same to whoever follows the schedule.
 struct Appointment {
     QString clientName;
     QString note;
-    QString apptTime;
+    QString apptTime; // the time text, "mm/dd/yyyy hh:nn"
+
+    friend bool operator==(const Appointment &a, const Appointment &b)
+    {
+        return a.clientName == b.clientName && a.note == b.note && a.apptTime == b.apptTime;
+    }
+    friend bool operator!=(const Appointment &a, const Appointment &b) { return !(a == b); }
 };
 
 // The appointment store: three parallel lists of text (client name, note, time

@@ -27,6 +27,9 @@ struct ScheduleChange {
     Kind kind = Replaced;
     qsizetype index = 0;
     qsizetype count = 0;
+    // For Removed and Changed: the values the appointment had, which the
+    // store no longer holds.
+    Appointment before;
 
     bool wholeStore() const { return kind == Replaced; }
 };

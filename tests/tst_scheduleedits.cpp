@@ -114,6 +114,10 @@ void ScheduleEditsTest::eachEditSetsModifiedAndTellsOnce()
     QCOMPARE(change.index, index);
     QCOMPARE(change.count, count);
     QCOMPARE(change.wholeStore(), kind == ScheduleChange::Replaced);
+    // What a removal or a change took away goes with it; the rest tell no values.
+    const bool tellsBefore = kind == ScheduleChange::Removed || kind == ScheduleChange::Changed;
+    QCOMPARE(change.before, tellsBefore ? appointment(kind == ScheduleChange::Removed ? "B" : "A")
+                                        : Appointment());
     QCOMPARE(namesOf(m.appointments), names);
     QCOMPARE(m.colClientNames.count(), names.size());
     QCOMPARE(m.strScheduleName, name);
