@@ -18,4 +18,4 @@ using PdfPrinter = std::function<std::unique_ptr<PrinterDevice>(const QString &p
 // standard error. Returns the exit status: 0 done, 1 a file problem, 2 a
 // usage error. A file that cannot be read changes nothing. today is the date
 // repeats are read on from.
-int RunCommand(const CommandLine &commandLine, QDate today, const PdfPrinter &pdfPrinter = {});
+int runCommand(const CommandLine &commandLine, QDate today, const PdfPrinter &pdfPrinter = {});

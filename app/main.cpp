@@ -20,10 +20,10 @@ int runWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
     // Qt has taken its own options out; the rest are ours.
-    const CommandLine commandLine = CommandLine::Parse(app.arguments());
+    const CommandLine commandLine = CommandLine::parse(app.arguments());
     SystemClock clock;
     if (!commandLine.error.isEmpty())
-        return RunCommand(commandLine, clock.today());
+        return runCommand(commandLine, clock.today());
 
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
@@ -61,11 +61,11 @@ int main(int argc, char **argv)
     QStringList words;
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
-    CommandLine::Needs needs = CommandLine::NeedsOf(words);
+    CommandLine::Needs needs = CommandLine::needsOf(words);
     // Words that are not ours may be Qt's own options for the window; with no
     // display there is no window to give them to, so they are a usage error.
     if (needs == CommandLine::NeedsWindow && !hasDisplay() &&
-        !CommandLine::Parse(words).error.isEmpty())
+        !CommandLine::parse(words).error.isEmpty())
         needs = CommandLine::NeedsNothing;
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
@@ -77,8 +77,8 @@ int main(int argc, char **argv)
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return RunCommand(CommandLine::Parse(app.arguments()), today, &QtPrinterDevice::ToPdf);
+        return runCommand(CommandLine::parse(app.arguments()), today, &QtPrinterDevice::toPdf);
     }
     QCoreApplication app(argc, argv);
-    return RunCommand(CommandLine::Parse(app.arguments()), today);
+    return runCommand(CommandLine::parse(app.arguments()), today);
 }

@@ -33,7 +33,7 @@ struct BusyMonth {
         RecordingPrinter printer;
         const QString error =
             MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
-                .PrintMonth();
+                .printMonth();
         if (!error.isEmpty())
             qFatal("%s", qPrintable(error));
         benchmark::DoNotOptimize(printer.lines.size());

@@ -36,7 +36,7 @@ public Q_SLOTS:
     void cmdSysInfo_Click();
 
 private:
-    bool StartSysInfo();
+    bool startSysInfo();
 
     Desktop m_desktop;
 };

@@ -43,7 +43,7 @@ void appendField(QByteArray &row, QByteArrayView value)
 
 namespace CsvExport {
 
-ExportResult Write(QIODevice &out, const AppointmentStore &store)
+ExportResult write(QIODevice &out, const AppointmentStore &store)
 {
     ExportResult result;
     std::vector<quint64> keys;

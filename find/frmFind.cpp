@@ -33,7 +33,7 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find Appointments"));
-    setFont(LayoutFont(8));
+    setFont(layoutFont(8));
     setSizeGripEnabled(true);
     resize(Twips::toPixels(9000), Twips::toPixels(5400));
 

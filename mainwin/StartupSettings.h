@@ -18,14 +18,14 @@ public:
     // or unreadable value, or a position that would leave the window wholly
     // off every screen, gives the position that centres it on the screen, and
     // *centred tells so.
-    QPoint MainPosition(QSize frameSize, bool *centred = nullptr);
+    QPoint mainPosition(QSize frameSize, bool *centred = nullptr);
     // Where a window frame of this size sits centred on the primary screen.
-    static QPoint Centred(QSize frameSize);
+    static QPoint centred(QSize frameSize);
     // The save functions return what went wrong, naming the file, or empty text.
-    [[nodiscard]] QString SaveMainPosition(QPoint framePosition);
+    [[nodiscard]] QString saveMainPosition(QPoint framePosition);
 
-    QString LastUsed();
-    [[nodiscard]] QString SaveLastUsed(const QString &path);
+    QString lastUsed();
+    [[nodiscard]] QString saveLastUsed(const QString &path);
 
 private:
     SettingsStore &m_settings;

@@ -20,7 +20,7 @@ template <typename F> void forEachInMonth(const AppointmentStore &store, int yea
 
 } // namespace
 
-DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes)
+DayRows orderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes)
 {
     // Ranked by day position, so that equal times keep store order.
     std::vector<quint64> keys(dayIndexes.size());
@@ -47,21 +47,21 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
         if (store.dateKey(i) == key)
             dayIndexes.push_back(i);
     }
-    return OrderDay(store, dayIndexes);
+    return orderDay(store, dayIndexes);
 }
 
-std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month)
+std::vector<DayRows> listMonthAppointments(const AppointmentStore &store, int year, int month)
 {
     std::vector<std::vector<qsizetype>> byDay(32);
     forEachInMonth(store, year, month,
                    [&](qsizetype i, int day) { byDay[size_t(day)].push_back(i); });
-    std::vector<DayRows> days(size_t(Calendar::DaysInMonth(year, month)) + 1);
+    std::vector<DayRows> days(size_t(Calendar::daysInMonth(year, month)) + 1);
     for (size_t d = 1; d < days.size(); ++d)
-        days[d] = OrderDay(store, byDay[d]);
+        days[d] = orderDay(store, byDay[d]);
     return days;
 }
 
-std::array<int, 32> CountMonthAppointments(const AppointmentStore &store, int year, int month)
+std::array<int, 32> countMonthAppointments(const AppointmentStore &store, int year, int month)
 {
     std::array<int, 32> counts{};
     forEachInMonth(store, year, month, [&](qsizetype, int day) { ++counts[size_t(day)]; });

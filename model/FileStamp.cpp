@@ -44,21 +44,21 @@ FileStamp FileStamp::fromStat(const struct stat &st, quint64 hash)
     return stamp;
 }
 
-FileStamp FileStamp::Of(const QString &path)
+FileStamp FileStamp::of(const QString &path)
 {
     FileStamp stamp;
-    ReadRegularFile(
+    readRegularFile(
         path, [](QByteArrayView) { return true; }, &stamp);
     return stamp;
 }
 
-FileStamp FileStamp::OfWritten(const QString &path, quint64 hash)
+FileStamp FileStamp::ofWritten(const QString &path, quint64 hash)
 {
     struct stat st;
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? fromStat(st, hash) : FileStamp();
 }
 
-bool FileStamp::ChangedOnDisk(const QString &path) const
+bool FileStamp::changedOnDisk(const QString &path) const
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -66,6 +66,6 @@ bool FileStamp::ChangedOnDisk(const QString &path) const
     // A new size tells without reading the file.
     if (!exists || st.st_size != size)
         return true;
-    const FileStamp now = Of(path);
+    const FileStamp now = of(path);
     return !now.exists || now.hash != hash;
 }

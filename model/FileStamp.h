@@ -17,15 +17,15 @@ struct FileStamp {
 
     // The file at path as it is now, read whole for its hash; exists is false
     // when there is no such file or it cannot be read.
-    static FileStamp Of(const QString &path);
+    static FileStamp of(const QString &path);
     // The file at path just written with bytes of that hash: its size and
     // times are read, its bytes not.
-    static FileStamp OfWritten(const QString &path, quint64 hash);
+    static FileStamp ofWritten(const QString &path, quint64 hash);
 
     // True when the file at path no longer holds what this stamp describes,
     // or can no longer be read to tell. A file that is gone counts as
     // unchanged: writing it loses nothing.
-    bool ChangedOnDisk(const QString &path) const;
+    bool changedOnDisk(const QString &path) const;
 
     // What a file's status says, with the hash of its bytes.
     static FileStamp fromStat(const struct stat &st, quint64 hash);

@@ -11,7 +11,7 @@ void Module1::UpdateSaveCommands()
     Q_EMIT saveCommandsUpdated(blnModified);
 }
 
-void Module1::SetModified(bool modified)
+void Module1::setModified(bool modified)
 {
     blnModified = modified;
     UpdateSaveCommands();
@@ -19,5 +19,5 @@ void Module1::SetModified(bool modified)
 
 QString Module1::GetMonthName(qint32 month)
 {
-    return Calendar::MonthName(month);
+    return Calendar::monthName(month);
 }

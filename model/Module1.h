@@ -49,7 +49,7 @@ public:
     // Tells the owner of the Save commands whether there are unsaved changes.
     void UpdateSaveCommands();
     // Sets blnModified and runs UpdateSaveCommands, as every change of the flag must.
-    void SetModified(bool modified);
+    void setModified(bool modified);
 
     static QString GetMonthName(qint32 month);
 

@@ -40,7 +40,7 @@ QString changedWhileRead()
 
 } // namespace
 
-QString ReadRegularFile(const QString &path, const std::function<bool(QByteArrayView)> &consume,
+QString readRegularFile(const QString &path, const std::function<bool(QByteArrayView)> &consume,
                         FileStamp *stamp)
 {
     const QByteArray name = QFile::encodeName(path);

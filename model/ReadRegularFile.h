@@ -13,5 +13,5 @@ struct FileStamp;
 // without end, and so is a file whose size or time changes while it is read.
 // With a stamp, fills it when the whole file was read. Returns an empty text,
 // or what went wrong, without the path.
-QString ReadRegularFile(const QString &path, const std::function<bool(QByteArrayView)> &consume,
+QString readRegularFile(const QString &path, const std::function<bool(QByteArrayView)> &consume,
                         FileStamp *stamp = nullptr);

@@ -8,7 +8,7 @@ ScheduleEdits::ScheduleEdits(Module1 &m)
 
 void ScheduleEdits::changed(bool modified, const ScheduleChange &change)
 {
-    m.SetModified(modified);
+    m.setModified(modified);
     Q_EMIT scheduleChanged(change);
 }
 

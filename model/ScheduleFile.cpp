@@ -489,7 +489,7 @@ QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStor
 
 namespace ScheduleFile {
 
-QString Read(QIODevice &in, Schedule &schedule)
+QString read(QIODevice &in, Schedule &schedule)
 {
     Schedule result;
     ScheduleReader reader(result);
@@ -507,13 +507,13 @@ QString Read(QIODevice &in, Schedule &schedule)
     return error;
 }
 
-QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
+QString read(const QString &path, Schedule &schedule, FileStamp *stamp)
 {
     Schedule result;
     ScheduleReader reader(result);
     FileStamp read;
     // With a stamp the whole file is read, for its hash.
-    QString error = ReadRegularFile(
+    QString error = readRegularFile(
         path,
         [&](QByteArrayView piece) { return reader.feed(piece) || (stamp && reader.complete()); },
         stamp ? &read : nullptr);
@@ -527,12 +527,12 @@ QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
     return error;
 }
 
-QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
+QString write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
 {
     return writeSchedule(out, name, appointments, nullptr);
 }
 
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
+QString write(const QString &path, const QString &name, const AppointmentStore &appointments,
               FileStamp *stamp)
 {
     const std::unique_ptr<StreamHash> hash(stamp ? new StreamHash : nullptr);
@@ -547,7 +547,7 @@ QString Write(const QString &path, const QString &name, const AppointmentStore &
     if (!error.isEmpty())
         return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
     if (stamp)
-        *stamp = FileStamp::OfWritten(path, hash->result());
+        *stamp = FileStamp::ofWritten(path, hash->result());
     return error;
 }
 

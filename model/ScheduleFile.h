@@ -32,12 +32,12 @@ struct Schedule {
 // no new file the file is written in place, with a copy of it kept meanwhile.
 namespace ScheduleFile {
 
-QString Read(QIODevice &in, Schedule &schedule);
+QString read(QIODevice &in, Schedule &schedule);
 // stamp, when given, receives what the file held when it was read or written.
-QString Read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
+QString read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
 
-QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments);
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
+QString write(QIODevice &out, const QString &name, const AppointmentStore &appointments);
+QString write(const QString &path, const QString &name, const AppointmentStore &appointments,
               FileStamp *stamp = nullptr);
 
 } // namespace ScheduleFile

@@ -40,7 +40,7 @@ public:
     // What every text result holds after a cancelled or failed file dialog.
     static inline const QString ErrorResult = QStringLiteral("Error");
     // True when a file dialog's result names a file: neither ErrorResult nor empty.
-    static bool Chosen(const QString &result) { return !result.isEmpty() && result != ErrorResult; }
+    static bool chosen(const QString &result) { return !result.isEmpty() && result != ErrorResult; }
 
     explicit CommonDialog(DialogPlatform &platform);
 

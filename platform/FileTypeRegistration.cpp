@@ -10,7 +10,7 @@ QString FileTypeRegistration::registerFor(Shell &shell, const QString &executabl
 {
     using R = RegistrationValues;
     FileAssociation association(shell);
-    if (R::IsInstalled(executablePath)) {
+    if (R::isInstalled(executablePath)) {
         // The package registers the type for every user; a registration of the user's own,
         // left by a copy run from elsewhere, would hide it.
         try {
@@ -18,10 +18,10 @@ QString FileTypeRegistration::registerFor(Shell &shell, const QString &executabl
         } catch (const RaisedError &) {
             // There was none.
         }
-        return association.Error();
+        return association.error();
     }
-    const R values = R::ForExecutable(QFileInfo(executablePath).path(), executablePath);
+    const R values = R::forExecutable(QFileInfo(executablePath).path(), executablePath);
     association.Create(R::Extension, R::TypeKey, R::TypeName, values.sIconPath, 0);
     association.AddVerb(R::TypeKey, R::Verb, values.sOpenCommand);
-    return association.Error();
+    return association.error();
 }

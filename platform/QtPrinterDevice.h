@@ -22,26 +22,26 @@ public:
     ~QtPrinterDevice() override;
 
     // A device with a printer of its own that writes a PDF file at path.
-    static std::unique_ptr<PrinterDevice> ToPdf(const QString &path);
+    static std::unique_ptr<PrinterDevice> toPdf(const QString &path);
 
-    void SetFontName(const QString &name) override { m_font.setFamily(name); }
-    void SetFontSize(double points) override { m_font.setPointSizeF(points); }
-    void SetFontBold(bool bold) override { m_font.setBold(bold); }
-    void SetFontUnderline(bool underline) override { m_font.setUnderline(underline); }
+    void setFontName(const QString &name) override { m_font.setFamily(name); }
+    void setFontSize(double points) override { m_font.setPointSizeF(points); }
+    void setFontBold(bool bold) override { m_font.setBold(bold); }
+    void setFontUnderline(bool underline) override { m_font.setUnderline(underline); }
 
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double twips) override { m_x = twips; }
-    void SetCurrentY(double twips) override { m_y = twips; }
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double twips) override { m_x = twips; }
+    void setCurrentY(double twips) override { m_y = twips; }
 
-    double ScaleWidth() const override;
-    double ScaleHeight() const override;
-    double TextWidth(const QString &text) const override;
-    double TextHeight(const QString &text) const override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
 
-    void Print(const QString &text) override;
-    int Page() const override { return m_page; }
-    bool EndDoc() override;
+    void print(const QString &text) override;
+    int page() const override { return m_page; }
+    bool endDoc() override;
     QString errorString() const override { return m_error; }
 
 private:

@@ -10,10 +10,10 @@ class SettingsStore
 {
 public:
     virtual ~SettingsStore() = default;
-    virtual QString GetSetting(const QString &section, const QString &key,
+    virtual QString getSetting(const QString &section, const QString &key,
                                const QString &defaultValue = QString()) = 0;
     // Empty text when saved, else what went wrong, naming the file.
-    [[nodiscard]] virtual QString SaveSetting(const QString &section, const QString &key,
+    [[nodiscard]] virtual QString saveSetting(const QString &section, const QString &key,
                                               const QString &value) = 0;
     // A value of the machine-wide settings that an administrator keeps for the
     // program, addressed by groups and key separated by "/"; invalid when missing.
@@ -25,9 +25,9 @@ public:
 class QtSettingsStore : public SettingsStore
 {
 public:
-    QString GetSetting(const QString &section, const QString &key,
+    QString getSetting(const QString &section, const QString &key,
                        const QString &defaultValue) override;
-    [[nodiscard]] QString SaveSetting(const QString &section, const QString &key,
+    [[nodiscard]] QString saveSetting(const QString &section, const QString &key,
                                       const QString &value) override;
     // From /etc/xdg/Moxtrel/Moxtrel.conf unless the system scope is moved.
     QVariant machineSetting(const QString &key) override;

@@ -26,39 +26,39 @@ MonthReport::MonthReport(const QString &scheduleName, const AppointmentStore &st
     , m_printer(printer)
 {}
 
-QString MonthReport::PrintMonth()
+QString MonthReport::printMonth()
 {
     ResetPrintOrigin();
-    m_printer.SetFontName(QStringLiteral("Courier"));
-    m_printer.SetFontSize(HeadingSize);
-    m_printer.SetFontBold(true);
-    m_printer.SetFontUnderline(true);
-    PrintLine(DisplayText::Cut(m_scheduleName) + QStringLiteral(" for ") +
+    m_printer.setFontName(QStringLiteral("Courier"));
+    m_printer.setFontSize(HeadingSize);
+    m_printer.setFontBold(true);
+    m_printer.setFontUnderline(true);
+    PrintLine(DisplayText::cut(m_scheduleName) + QStringLiteral(" for ") +
               Module1::GetMonthName(m_month) + QLatin1Char(' ') + QString::number(m_year).left(4));
-    m_printer.SetFontBold(false);
-    m_printer.SetFontUnderline(false);
+    m_printer.setFontBold(false);
+    m_printer.setFontUnderline(false);
 
     // One walk over the store for the whole month instead of one per day.
     const AppointmentStore &store = m_store;
-    const std::vector<DayRows> days = ListMonthAppointments(store, m_year, m_month);
+    const std::vector<DayRows> days = listMonthAppointments(store, m_year, m_month);
     for (size_t day = 1; day < days.size(); ++day) {
         const DayRows &rows = days[day];
         if (rows.count() == 0)
             continue;
-        m_printer.SetFontSize(DateSize);
-        m_printer.SetFontBold(true);
+        m_printer.setFontSize(DateSize);
+        m_printer.setFontBold(true);
         PrintLine(QString());
-        PrintLine(Calendar::WeekdayLongDate(m_year, m_month, int(day)));
-        m_printer.SetFontBold(false);
-        m_printer.SetFontSize(BlockSize);
+        PrintLine(Calendar::weekdayLongDate(m_year, m_month, int(day)));
+        m_printer.setFontBold(false);
+        m_printer.setFontSize(BlockSize);
         for (qsizetype row = 1; row <= rows.count(); ++row) {
             const qsizetype i = rows.storeIndex(row);
             const int minute = store.minuteOfDay(i);
-            const QString note = DisplayText::Cut(store.utf8(AppointmentStore::Note, i));
+            const QString note = DisplayText::cut(store.utf8(AppointmentStore::Note, i));
             PrintLine(QString());
-            PrintAppointment(Calendar::TimeOfDay(minute / 60, minute % 60),
+            PrintAppointment(Calendar::timeOfDay(minute / 60, minute % 60),
                              QStringLiteral("Client Name: ") +
-                                 DisplayText::Cut(store.utf8(AppointmentStore::ClientName, i)),
+                                 DisplayText::cut(store.utf8(AppointmentStore::ClientName, i)),
                              note.isEmpty() ? QString() : QStringLiteral("Note: ") + note);
         }
         PrintLine(QString());
@@ -68,14 +68,14 @@ QString MonthReport::PrintMonth()
 
 void MonthReport::ResetPrintOrigin()
 {
-    m_printer.SetCurrentX(LeftMargin);
-    m_printer.SetCurrentY(TopMargin);
+    m_printer.setCurrentX(LeftMargin);
+    m_printer.setCurrentY(TopMargin);
 }
 
 void MonthReport::PrintLine(const QString &text)
 {
-    m_printer.SetCurrentX(LeftMargin);
-    m_printer.Print(text);
+    m_printer.setCurrentX(LeftMargin);
+    m_printer.print(text);
 }
 
 void MonthReport::PrintAppointment(const QString &timeText, const QString &clientLine,
@@ -83,25 +83,25 @@ void MonthReport::PrintAppointment(const QString &timeText, const QString &clien
 {
     // Each line counts twice, so a block that starts near the foot of the
     // page never runs into the footer.
-    double blockEnd = m_printer.CurrentY();
-    m_printer.SetFontUnderline(true);
-    blockEnd += 2 * m_printer.TextHeight(timeText);
-    m_printer.SetFontUnderline(false);
-    blockEnd += 2 * m_printer.TextHeight(clientLine);
+    double blockEnd = m_printer.currentY();
+    m_printer.setFontUnderline(true);
+    blockEnd += 2 * m_printer.textHeight(timeText);
+    m_printer.setFontUnderline(false);
+    blockEnd += 2 * m_printer.textHeight(clientLine);
     if (!noteLine.isEmpty())
-        blockEnd += 2 * m_printer.TextHeight(noteLine);
+        blockEnd += 2 * m_printer.textHeight(noteLine);
 
-    m_printer.SetFontSize(FooterSize);
-    const double footerTop = m_printer.ScaleHeight() - m_printer.TextHeight(PageFooterText());
+    m_printer.setFontSize(FooterSize);
+    const double footerTop = m_printer.scaleHeight() - m_printer.textHeight(pageFooterText());
     // The footer leaves the position at the foot of the page, so the
     // block's first line goes to a new page by itself.
     if (blockEnd >= footerTop)
-        PrintPageFooter();
+        printPageFooter();
 
-    m_printer.SetFontSize(BlockSize);
-    m_printer.SetFontUnderline(true);
+    m_printer.setFontSize(BlockSize);
+    m_printer.setFontUnderline(true);
     PrintLine(timeText);
-    m_printer.SetFontUnderline(false);
+    m_printer.setFontUnderline(false);
     PrintLine(clientLine);
     if (!noteLine.isEmpty())
         PrintLine(noteLine);
@@ -109,22 +109,22 @@ void MonthReport::PrintAppointment(const QString &timeText, const QString &clien
 
 bool MonthReport::FinishPrintout()
 {
-    m_printer.SetFontSize(FooterSize);
-    PrintPageFooter();
-    return m_printer.EndDoc();
+    m_printer.setFontSize(FooterSize);
+    printPageFooter();
+    return m_printer.endDoc();
 }
 
-QString MonthReport::PageFooterText() const
+QString MonthReport::pageFooterText() const
 {
-    return QStringLiteral("Page ") + QString::number(m_printer.Page());
+    return QStringLiteral("Page ") + QString::number(m_printer.page());
 }
 
 // At the current font size, centred at the foot of the current page, also when
 // the position is already below the footer's top.
-void MonthReport::PrintPageFooter()
+void MonthReport::printPageFooter()
 {
-    const QString footer = PageFooterText();
-    m_printer.SetCurrentY(m_printer.ScaleHeight() - m_printer.TextHeight(footer));
-    m_printer.SetCurrentX((m_printer.ScaleWidth() - m_printer.TextWidth(footer)) / 2);
-    m_printer.Print(footer);
+    const QString footer = pageFooterText();
+    m_printer.setCurrentY(m_printer.scaleHeight() - m_printer.textHeight(footer));
+    m_printer.setCurrentX((m_printer.scaleWidth() - m_printer.textWidth(footer)) / 2);
+    m_printer.print(footer);
 }

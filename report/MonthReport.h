@@ -17,7 +17,7 @@ public:
 
     // Prints the month as one document. Returns empty text on success, else
     // the printer's account of what went wrong.
-    [[nodiscard]] QString PrintMonth();
+    [[nodiscard]] QString printMonth();
 
     void ResetPrintOrigin();
     void PrintLine(const QString &text);
@@ -29,8 +29,8 @@ public:
     bool FinishPrintout();
 
 private:
-    QString PageFooterText() const;
-    void PrintPageFooter();
+    QString pageFooterText() const;
+    void printPageFooter();
 
     const QString &m_scheduleName;
     const AppointmentStore &m_store;

@@ -73,7 +73,7 @@ void CsvTest::exportWritesRows()
     const AppointmentStore store = storeOf(appointments);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const ExportResult result = CsvExport::Write(out, store);
+    const ExportResult result = CsvExport::write(out, store);
     QCOMPARE(out.data(), csv);
     QCOMPARE(result.skipped, skipped);
     QCOMPARE(result.written, appointments.size() - skipped);
@@ -89,7 +89,7 @@ void CsvTest::failedExportKeepsOldFile()
 
     for (auto format : {ScheduleExport::Format::Csv, ScheduleExport::Format::ICalendar}) {
         FailDevice full(1000);
-        QCOMPARE(ScheduleExport::Write(full, format, QStringLiteral("Dr. Ruiz"), store).error,
+        QCOMPARE(ScheduleExport::write(full, format, QStringLiteral("Dr. Ruiz"), store).error,
                  QStringLiteral("No space left on device"));
     }
 
@@ -99,7 +99,7 @@ void CsvTest::failedExportKeepsOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old content");
     old.close();
-    const ExportResult result = ExportResult::ToFile(path, [](QIODevice &out) {
+    const ExportResult result = ExportResult::toFile(path, [](QIODevice &out) {
         out.write("half of it");
         ExportResult failed;
         failed.error = QStringLiteral("No space left on device");

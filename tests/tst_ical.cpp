@@ -47,7 +47,7 @@ QByteArray exportOf(const AppointmentStore &store, const ICalendarOptions &optio
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const ExportResult r = ICalendarExport::Write(out, QStringLiteral("Dr. Ruiz"), store, options);
+    const ExportResult r = ICalendarExport::write(out, QStringLiteral("Dr. Ruiz"), store, options);
     if (result)
         *result = r;
     return out.data();
@@ -65,7 +65,7 @@ ImportResult importInto(AppointmentStore &store, const QByteArray &ics,
     QBuffer in;
     in.setData(ics);
     in.open(QIODevice::ReadOnly);
-    return ICalendarImport::Read(in, store, {until});
+    return ICalendarImport::read(in, store, {until});
 }
 
 // A calendar around the given lines, each ended by CR LF.
@@ -401,7 +401,7 @@ void ICalendarTest::importSkipsAndSaysWhy()
     QCOMPARE(result.error, QString());
     QCOMPARE(rowsOf(store), QStringList{"07/15/2003 09:30|Ann|first line second third"});
     QCOMPARE(
-        result.Summary(QStringLiteral("work.ics")),
+        result.summary(QStringLiteral("work.ics")),
         QStringLiteral("Imported \"work.ics\": 1 appointment added, 0 already in the schedule. "
                        "Skipped 1 cancelled, 2 to-dos, journal entries or free/busy times, "
                        "1 event without a start time."));
@@ -455,7 +455,7 @@ void ICalendarTest::malformedFileChangesNothing()
     file.close();
 
     AppointmentStore store = storeOf({"07/15/2003 09:30|Kept|"});
-    const ImportResult result = ICalendarImport::Read(path, store, {QDate(2004, 1, 1)});
+    const ImportResult result = ICalendarImport::read(path, store, {QDate(2004, 1, 1)});
     QCOMPARE(result.error, QStringLiteral("Cannot import \"%1\": %2.").arg(path, error));
     QCOMPARE(rowsOf(store), QStringList{"07/15/2003 09:30|Kept|"});
 }
@@ -554,12 +554,12 @@ void ICalendarTest::repeatsAreReadWithinBounds()
     QCOMPARE(result.added, added + 2);
     QCOMPARE(result.cutShort, cutShort);
     QCOMPARE(result.rulesCut, rulesCut);
-    const QString summary = result.Summary(QStringLiteral("a.ics"));
+    const QString summary = result.summary(QStringLiteral("a.ics"));
     QCOMPARE(summary.contains(QStringLiteral(" was read: they repeat too often.")), cutShort > 0);
     QCOMPARE(
         summary.contains(
             QStringLiteral("Not every time of %1 was read: following their rules takes too long.")
-                .arg(CountOf(rulesCut, "repeating event", "repeating events"))),
+                .arg(countOf(rulesCut, "repeating event", "repeating events"))),
         rulesCut > 0);
 }
 
@@ -593,7 +593,7 @@ void ICalendarTest::importReadsOnlyRegularFiles()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString &path : {fifo, dir.path()}) {
         AppointmentStore store;
-        QCOMPARE(ICalendarImport::Read(path, store, {QDate(2004, 1, 1)}).error,
+        QCOMPARE(ICalendarImport::read(path, store, {QDate(2004, 1, 1)}).error,
                  QStringLiteral("Cannot import \"%1\": it is not a regular file.").arg(path));
         QCOMPARE(store.count(), 0);
     }

@@ -196,11 +196,11 @@ void PrintoutTest::reportLayout()
     fill(m, appointments);
     RecordingPrinter printer(11520, pageHeight);
     // Left over from an earlier printout; the report sets its own font.
-    printer.SetFontName(QStringLiteral("Arial"));
-    printer.SetFontBold(true);
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontBold(true);
 
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
-                 .PrintMonth(),
+                 .printMonth(),
              QString());
     QCOMPARE(describe(printer), expected);
     for (const PrintedLine &line : std::as_const(printer.lines))
@@ -230,8 +230,8 @@ void PrintoutTest::footerTestBeforeBlock()
 
     Module1 m;
     RecordingPrinter printer;
-    printer.SetFontSize(12);
-    printer.SetCurrentY(y);
+    printer.setFontSize(12);
+    printer.setCurrentY(y);
     MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
         .PrintAppointment(QStringLiteral("9:15 AM"), QStringLiteral("Client Name: Ann"), noteLine);
 
@@ -280,7 +280,7 @@ void PrintoutTest::monthEndsOnItsLastDay()
     m.edits().add({QStringLiteral("Ann"), QString(), time});
     RecordingPrinter printer;
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
-                 .PrintMonth(),
+                 .printMonth(),
              QString());
 
     QStringList dateLines;
@@ -303,13 +303,13 @@ void PrintoutTest::printingChangesNothing()
         QBuffer before, after;
         before.open(QIODevice::WriteOnly);
         after.open(QIODevice::WriteOnly);
-        QCOMPARE(ScheduleFile::Write(before, m.strScheduleName, m.appointments), QString());
+        QCOMPARE(ScheduleFile::write(before, m.strScheduleName, m.appointments), QString());
         RecordingPrinter printer;
         QCOMPARE(
             MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
-                .PrintMonth(),
+                .printMonth(),
             QString());
-        QCOMPARE(ScheduleFile::Write(after, m.strScheduleName, m.appointments), QString());
+        QCOMPARE(ScheduleFile::write(after, m.strScheduleName, m.appointments), QString());
         QCOMPARE(after.data(), before.data());
         QCOMPARE(m.blnModified, modified);
         QCOMPARE(m.lngCurMonth, 2);
@@ -324,7 +324,7 @@ void PrintoutTest::printerFaultIsReturned()
     printer.failWith(
         QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
-                 .PrintMonth(),
+                 .printMonth(),
              QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
 }
 
@@ -351,8 +351,8 @@ void PrintoutTest::pageIsPrintableAreaInTwips()
                                       QPageLayout::Orientation(orientation),
                                       QMarginsF(36, 36, 36, 36)));
     QtPrinterDevice device(&printer);
-    QCOMPARE(device.ScaleWidth(), width);
-    QCOMPARE(device.ScaleHeight(), height);
+    QCOMPARE(device.scaleWidth(), width);
+    QCOMPARE(device.scaleHeight(), height);
 }
 
 void PrintoutTest::textIsMeasuredOnPrinter_data()
@@ -373,10 +373,10 @@ void PrintoutTest::textIsMeasuredOnPrinter()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(dpi);
     QtPrinterDevice device(&printer);
-    device.SetFontName(QStringLiteral("Courier"));
-    device.SetFontSize(12);
-    const double width = device.TextWidth(QStringLiteral("Client Name: Ann"));
-    const double height = device.TextHeight(QStringLiteral("Client Name: Ann"));
+    device.setFontName(QStringLiteral("Courier"));
+    device.setFontSize(12);
+    const double width = device.textWidth(QStringLiteral("Client Name: Ann"));
+    const double height = device.textHeight(QStringLiteral("Client Name: Ann"));
     QVERIFY2(width > 16 * 144 * 0.9 && width < 16 * 144 * 1.1, qPrintable(QString::number(width)));
     QVERIFY2(height > 240 && height < 340, qPrintable(QString::number(height)));
 }
@@ -387,7 +387,7 @@ void PrintoutTest::monthPrintsToPdf()
         QSKIP("pdftotext (poppler-utils) is not installed");
 
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"), schedule),
+    QCOMPARE(ScheduleFile::read(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"), schedule),
              QString());
     Module1 m;
     m.edits().replace(schedule.name, schedule.appointments);
@@ -403,7 +403,7 @@ void PrintoutTest::monthPrintsToPdf()
                                       QMarginsF(36, 36, 36, 36)));
     QtPrinterDevice device(&printer);
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-                 .PrintMonth(),
+                 .printMonth(),
              QString());
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
@@ -467,7 +467,7 @@ void PrintoutTest::printerFaultIsExplained()
 
     const QString error =
         MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-            .PrintMonth();
+            .printMonth();
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (!path.isEmpty())
         QVERIFY2(error.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(error));
@@ -475,7 +475,7 @@ void PrintoutTest::printerFaultIsExplained()
     // Once a file that can be written is chosen, the next printout works.
     printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-                 .PrintMonth(),
+                 .printMonth(),
              QString());
 }
 
@@ -497,12 +497,12 @@ void PrintoutTest::laterPrintoutUsesChangedSettings()
 
     printer.setOutputFileName(dir.filePath(QStringLiteral("first.pdf")));
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-                 .PrintMonth(),
+                 .printMonth(),
              QString());
     printer.setOutputFileName(dir.filePath(QStringLiteral("second.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);
     QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-                 .PrintMonth(),
+                 .printMonth(),
              QString());
 
     const QString first =

@@ -100,7 +100,7 @@ void ScheduleEditsTest::eachEditSetsModifiedAndTellsOnce()
     for (const char *n : {"A", "B", "C"})
         abc.append(QString::fromLatin1(n), QString(), QStringLiteral("07/15/2003 09:30"));
     m.edits().replace(QStringLiteral("Plans"), abc);
-    m.SetModified(!modified); // the edit must set the flag itself
+    m.setModified(!modified); // the edit must set the flag itself
 
     QSignalSpy saveCommands(&m, &Module1::saveCommandsUpdated);
     QSignalSpy changes(&m.edits(), &ScheduleEdits::scheduleChanged);

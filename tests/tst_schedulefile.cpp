@@ -116,7 +116,7 @@ void ScheduleFileTest::writesWorkedExampleByteForByte()
         storeOf({"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QCOMPARE(ScheduleFile::Write(buffer, QStringLiteral("My Schedule"), store), QString());
+    QCOMPARE(ScheduleFile::write(buffer, QStringLiteral("My Schedule"), store), QString());
     QCOMPARE(buffer.data(), fileBytes(dataFile("worked_example.mxt")));
 }
 
@@ -124,12 +124,12 @@ void ScheduleFileTest::writesEmptyStoreAsTwoLines()
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(ScheduleFile::Write(buffer, QString(), AppointmentStore()), QString());
+    QCOMPARE(ScheduleFile::write(buffer, QString(), AppointmentStore()), QString());
     QCOMPARE(buffer.data(), QByteArray("\"\"\r\n 0 \r\n"));
     buffer.seek(0);
     Schedule back;
     back.name = QStringLiteral("not yet read");
-    QCOMPARE(ScheduleFile::Read(buffer, back), QString());
+    QCOMPARE(ScheduleFile::read(buffer, back), QString());
     QCOMPARE(back.name, QString());
     QCOMPARE(back.appointments.count(), 0);
 }
@@ -183,7 +183,7 @@ void ScheduleFileTest::readsFiles()
     QFETCH(QString, name);
     QFETCH(QStringList, appts);
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(file, schedule), QString());
+    QCOMPARE(ScheduleFile::read(file, schedule), QString());
     QCOMPARE(schedule.name, name);
     QCOMPARE(rowsOf(schedule.appointments), appts);
 }
@@ -205,11 +205,11 @@ void ScheduleFileTest::readsTheSameInPiecesOfAnySize()
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QString wholeError = ScheduleFile::Read(buffer, whole);
+    const QString wholeError = ScheduleFile::read(buffer, whole);
     for (qint64 piece : {1, 2, 3, 7}) {
         PieceDevice device(bytes, piece);
         Schedule pieces;
-        QCOMPARE(ScheduleFile::Read(device, pieces), wholeError);
+        QCOMPARE(ScheduleFile::read(device, pieces), wholeError);
         QCOMPARE(pieces.name, whole.name);
         QCOMPARE(rowsOf(pieces.appointments), rowsOf(whole.appointments));
     }
@@ -269,7 +269,7 @@ void ScheduleFileTest::rejectsBadFiles()
                                  QStringLiteral("01/01/2001 06:00"));
     FileStamp stamp;
     stamp.size = 42;
-    QCOMPARE(ScheduleFile::Read(file, schedule, &stamp), error);
+    QCOMPARE(ScheduleFile::read(file, schedule, &stamp), error);
     // A failed read leaves the schedule and the stamp it was given untouched.
     QCOMPARE(schedule.name, QStringLiteral("Kept"));
     QCOMPARE(rowsOf(schedule.appointments), QStringList{"01/01/2001 06:00|Kept|"});
@@ -282,7 +282,7 @@ void ScheduleFileTest::refusesFileThatShrinksWhileRead()
     const QString path = dir.filePath(QStringLiteral("shrinks.mxt"));
     writeFileBytes(path, "\"Blank\"\r\n 2147483647 \r\n" + QByteArray(4 << 20, '\n'));
     int pieces = 0;
-    const QString error = ReadRegularFile(path, [&](QByteArrayView) {
+    const QString error = readRegularFile(path, [&](QByteArrayView) {
         if (pieces++ == 0)
             QFile::resize(path, 100);
         return true;
@@ -309,7 +309,7 @@ void ScheduleFileTest::memoryFollowsTheFileNotItsCount()
     tight.rlim_cur = now + (64 << 20);
     setrlimit(RLIMIT_AS, &tight);
     Schedule schedule;
-    const QString error = ScheduleFile::Read(path, schedule);
+    const QString error = ScheduleFile::read(path, schedule);
     setrlimit(RLIMIT_AS, &saved);
     QCOMPARE(error, "Cannot open \"" + path +
                         "\": line 6: the file ends after 1 of 2147483647 appointments.");
@@ -352,18 +352,18 @@ void ScheduleFileTest::roundTrips()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round trip.mxt"));
     FileStamp written;
-    QCOMPARE(ScheduleFile::Write(path, name, storeOf(appts), &written), QString());
+    QCOMPARE(ScheduleFile::write(path, name, storeOf(appts), &written), QString());
     Schedule back;
     FileStamp read;
-    QCOMPARE(ScheduleFile::Read(path, back, &read), QString());
+    QCOMPARE(ScheduleFile::read(path, back, &read), QString());
     QCOMPARE(back.name, nameBack);
     QCOMPARE(rowsOf(back.appointments), apptsBack);
     // The stamps come from the same pass as the bytes, and agree with a fresh look.
-    QCOMPARE(fieldsOf(written), fieldsOf(FileStamp::Of(path)));
+    QCOMPARE(fieldsOf(written), fieldsOf(FileStamp::of(path)));
     QCOMPARE(fieldsOf(read), fieldsOf(written));
     // Writing what was read gives the same bytes again.
     const QByteArray first = fileBytes(path);
-    QCOMPARE(ScheduleFile::Write(path, back.name, back.appointments), QString());
+    QCOMPARE(ScheduleFile::write(path, back.name, back.appointments), QString());
     QCOMPARE(fileBytes(path), first);
 }
 
@@ -389,7 +389,7 @@ void ScheduleFileTest::changedOnDisk()
     writeFileBytes(path, bytes);
     Schedule schedule;
     FileStamp stamp;
-    QCOMPARE(ScheduleFile::Read(path, schedule, &stamp), QString());
+    QCOMPARE(ScheduleFile::read(path, schedule, &stamp), QString());
     const QByteArray name = QFile::encodeName(path);
     if (change == "append") {
         writeFileBytes(path, bytes + "\r\n");
@@ -409,14 +409,14 @@ void ScheduleFileTest::changedOnDisk()
         QVERIFY(QFile::remove(path));
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     }
-    QCOMPARE(stamp.ChangedOnDisk(path), changed);
+    QCOMPARE(stamp.changedOnDisk(path), changed);
 }
 
 void ScheduleFileTest::failingDeviceReportsError()
 {
     const AppointmentStore store = storeOf({"01/01/2001 06:00|Ann|"});
     FailDevice device(10);
-    QCOMPARE(ScheduleFile::Write(device, QStringLiteral("My Schedule"), store),
+    QCOMPARE(ScheduleFile::write(device, QStringLiteral("My Schedule"), store),
              QStringLiteral("No space left on device"));
 }
 
@@ -430,7 +430,7 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact()
     {
         // A file-size limit makes the write fail part way, whoever runs the test.
         FileSizeLimit limit(4096);
-        error = ScheduleFile::Write(path, QStringLiteral("Big"), bigStore());
+        error = ScheduleFile::write(path, QStringLiteral("Big"), bigStore());
     }
     QCOMPARE(error, "Cannot save \"" + path + "\": " + qt_error_string(EFBIG) + ".");
     QCOMPARE(fileBytes(path), old);
@@ -450,7 +450,7 @@ void ScheduleFileTest::saveToImpossiblePathNamesFile()
 {
     QFETCH(QString, path);
     QFETCH(QString, reason);
-    const QString error = ScheduleFile::Write(path, QStringLiteral("x"), AppointmentStore());
+    const QString error = ScheduleFile::write(path, QStringLiteral("x"), AppointmentStore());
     QVERIFY2(error.startsWith("Cannot save \"" + path + "\": "), qPrintable(error));
     QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
     QVERIFY(QFileInfo(MOXTREL_TEST_DATA).isDir());
@@ -507,16 +507,16 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
         std::optional<FileSizeLimit> limit;
         if (!roomForBigFile)
             limit.emplace(4096);
-        error = ScheduleFile::Write(path, QStringLiteral("Big"), store, &stamp);
+        error = ScheduleFile::write(path, QStringLiteral("Big"), store, &stamp);
     }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 
     if (reason.isEmpty()) {
         QCOMPARE(error, QString());
         Schedule back;
-        QCOMPARE(ScheduleFile::Read(path, back), QString());
+        QCOMPARE(ScheduleFile::read(path, back), QString());
         QCOMPARE(back.appointments.count(), store.count());
-        QCOMPARE(fieldsOf(stamp), fieldsOf(FileStamp::Of(path)));
+        QCOMPARE(fieldsOf(stamp), fieldsOf(FileStamp::of(path)));
     } else {
         QCOMPARE(error, "Cannot save \"" + path + "\": " + reason + ".");
         QCOMPARE(fileBytes(path), fileMode ? old : QByteArray());
@@ -534,7 +534,7 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
     QList<QStringList> expected;
     for (const QString &file : files) {
         Schedule s;
-        ScheduleFile::Read(file, s);
+        ScheduleFile::read(file, s);
         expected << (QStringList{s.name} + rowsOf(s.appointments));
     }
     std::atomic<int> mismatches{0};
@@ -544,7 +544,7 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
             for (int round = 0; round < 200; ++round) {
                 Schedule s;
                 const int f = (t + round) % int(files.size());
-                ScheduleFile::Read(files[f], s);
+                ScheduleFile::read(files[f], s);
                 if (QStringList{s.name} + rowsOf(s.appointments) != expected[f])
                     ++mismatches;
             }

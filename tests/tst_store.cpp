@@ -94,7 +94,7 @@ void StoreTest::dateMatch()
     QFETCH(int, dayInJuly2003);
     AppointmentStore store;
     store.append(QStringLiteral("Ann"), QString(), time);
-    const std::array<int, 32> counts = CountMonthAppointments(store, 2003, 7);
+    const std::array<int, 32> counts = countMonthAppointments(store, 2003, 7);
     QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), dayInJuly2003 ? 1 : 0);
     QCOMPARE(counts[size_t(dayInJuly2003)], dayInJuly2003 ? 1 : 0);
     QCOMPARE(store.DayPositionLookup(2003, 7, 5, 1), dayInJuly2003 == 5 ? 1 : 0);
@@ -345,15 +345,15 @@ void StoreTest::daysInMonthFollowGregorianCalendar()
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, days);
-    QCOMPARE(Calendar::DaysInMonth(year, month), days);
+    QCOMPARE(Calendar::daysInMonth(year, month), days);
 }
 
 void StoreTest::updateSaveCommandsCarriesModifiedFlag()
 {
     Module1 m;
     QSignalSpy spy(&m, &Module1::saveCommandsUpdated);
-    m.SetModified(true);
-    m.SetModified(false);
+    m.setModified(true);
+    m.setModified(false);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toBool(), true);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
@@ -384,8 +384,8 @@ void StoreTest::displayTextIsCutAtAWholeCharacter()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(DisplayText::Cut(text, 4), shown);
-    QCOMPARE(DisplayText::Cut(QByteArrayView(text.toUtf8()), 4), shown);
+    QCOMPARE(DisplayText::cut(text, 4), shown);
+    QCOMPARE(DisplayText::cut(QByteArrayView(text.toUtf8()), 4), shown);
 }
 
 QTEST_GUILESS_MAIN(StoreTest)

@@ -1,12 +1,12 @@
 #include "RecordingMessageBoxes.h"
 
-Answer RecordingMessageBoxes::MsgBox(QWidget *, const MessageRequest &request)
+Answer RecordingMessageBoxes::msgBox(QWidget *, const MessageRequest &request)
 {
     messages.append(request);
     return m_answers.isEmpty() ? request.defaultAnswer : m_answers.takeFirst();
 }
 
-QString RecordingMessageBoxes::InputBox(QWidget *, const InputRequest &request)
+QString RecordingMessageBoxes::inputBox(QWidget *, const InputRequest &request)
 {
     inputs.append(request);
     return m_inputs.isEmpty() ? QString() : m_inputs.takeFirst();

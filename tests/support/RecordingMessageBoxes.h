@@ -8,8 +8,8 @@
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
-    Answer MsgBox(QWidget *parent, const MessageRequest &request) override;
-    QString InputBox(QWidget *parent, const InputRequest &request) override;
+    Answer msgBox(QWidget *parent, const MessageRequest &request) override;
+    QString inputBox(QWidget *parent, const InputRequest &request) override;
 
     void setNextAnswer(Answer answer) { m_answers.append(answer); }
     void setNextInput(const QString &text) { m_inputs.append(text); }

@@ -69,13 +69,13 @@ struct MainWindowFixture {
     {
         const bool modified = m.blnModified;
         m.edits().addMany(added);
-        m.SetModified(modified);
+        m.setModified(modified);
     }
     void setScheduleName(const QString &name)
     {
         const bool modified = m.blnModified;
         m.edits().rename(name);
-        m.SetModified(modified);
+        m.setModified(modified);
     }
 
     Module1 m;
