@@ -103,7 +103,9 @@ void printExchange()
     const qint64 before = BenchData::residentBytes();
     QFile sink(QStringLiteral("/dev/null"));
     sink.open(QIODevice::WriteOnly);
-    ScheduleExport::write(sink, ScheduleExport::Format::ICalendar, QStringLiteral("Bench"), big);
+    benchmark::DoNotOptimize(
+        ScheduleExport::write(sink, ScheduleExport::Format::ICalendar, QStringLiteral("Bench"), big)
+            .written);
     const double addedMb = double(BenchData::peakResidentBytes() - before) / 1e6;
 
     std::printf("ics_export_ms=%.1f save_ms=%.1f ics_import_ms=%.1f open_ms=%.1f "

@@ -155,7 +155,7 @@ void printModel()
 int printPeakOfOpening(const char *path)
 {
     Schedule schedule;
-    ScheduleFile::read(QString::fromLocal8Bit(path), schedule); // ends early, as it should
+    (void)ScheduleFile::read(QString::fromLocal8Bit(path), schedule); // ends early, as it should
     std::printf("%lld\n", BenchData::peakResidentBytes());
     return 0;
 }

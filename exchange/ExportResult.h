@@ -20,8 +20,8 @@ struct ExportResult {
     // Runs write on a new file at path that replaces the old one only when
     // write succeeded, so a failed export leaves the old file as it was. The
     // error names the file.
-    static ExportResult toFile(const QString &path,
-                               const std::function<ExportResult(QIODevice &)> &write);
+    [[nodiscard]] static ExportResult toFile(const QString &path,
+                                             const std::function<ExportResult(QIODevice &)> &write);
 };
 
 // "1 appointment", "3 appointments".

@@ -73,14 +73,15 @@ using Progress = std::function<bool(int permille)>;
 
 // What importing into store would do, store only being read: the result's
 // toAdd holds the appointments that are not in it yet. Runs on any thread.
-ImportResult readNew(QIODevice &in, const AppointmentStore &store, const Options &options,
-                     const Progress &progress = {});
+[[nodiscard]] ImportResult readNew(QIODevice &in, const AppointmentStore &store,
+                                   const Options &options, const Progress &progress = {});
 // As above, for the file at path; the error names the file.
-ImportResult readNew(const QString &path, const AppointmentStore &store, const Options &options,
-                     const Progress &progress = {});
+[[nodiscard]] ImportResult readNew(const QString &path, const AppointmentStore &store,
+                                   const Options &options, const Progress &progress = {});
 
 // ReadNew, then its appointments added to store; toAdd is left empty.
-ImportResult read(QIODevice &in, AppointmentStore &store, const Options &options);
-ImportResult read(const QString &path, AppointmentStore &store, const Options &options);
+[[nodiscard]] ImportResult read(QIODevice &in, AppointmentStore &store, const Options &options);
+[[nodiscard]] ImportResult read(const QString &path, AppointmentStore &store,
+                                const Options &options);
 
 } // namespace ICalendarImport

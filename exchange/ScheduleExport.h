@@ -16,10 +16,12 @@ Format formatNamed(const QString &name);
 // The format a file's extension stands for: .ics or .csv, in any case.
 Format formatOfPath(const QString &path);
 
-ExportResult write(QIODevice &out, Format format, const QString &name,
-                   const AppointmentStore &store, const ICalendarOptions &options = {});
+[[nodiscard]] ExportResult write(QIODevice &out, Format format, const QString &name,
+                                 const AppointmentStore &store,
+                                 const ICalendarOptions &options = {});
 // Replaces the file at path only when the whole export succeeded.
-ExportResult write(const QString &path, Format format, const QString &name,
-                   const AppointmentStore &store, const ICalendarOptions &options = {});
+[[nodiscard]] ExportResult write(const QString &path, Format format, const QString &name,
+                                 const AppointmentStore &store,
+                                 const ICalendarOptions &options = {});
 
 } // namespace ScheduleExport

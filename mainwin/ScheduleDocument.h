@@ -41,7 +41,7 @@ public:
     bool OpenSchedule(const QString &path);
     // OpenSchedule without the question, and without showing a failure:
     // returns what went wrong, empty text when the schedule was replaced.
-    QString loadSchedule(const QString &path);
+    [[nodiscard]] QString loadSchedule(const QString &path);
     // True when the file was written; it then becomes the schedule's file.
     // Before writing over its own file that another program changed since, it
     // asks; No writes nothing. A save still waiting for its folder when this

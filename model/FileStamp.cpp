@@ -46,8 +46,9 @@ FileStamp FileStamp::fromStat(const struct stat &st, quint64 hash)
 
 FileStamp FileStamp::of(const QString &path)
 {
+    // A file that cannot be read whole leaves the stamp as "no file".
     FileStamp stamp;
-    readRegularFile(
+    (void)readRegularFile(
         path, [](QByteArrayView) { return true; }, &stamp);
     return stamp;
 }

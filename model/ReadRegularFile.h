@@ -13,5 +13,6 @@ struct FileStamp;
 // without end, and so is a file whose size or time changes while it is read.
 // With a stamp, fills it when the whole file was read. Returns an empty text,
 // or what went wrong, without the path.
-QString readRegularFile(const QString &path, const std::function<bool(QByteArrayView)> &consume,
-                        FileStamp *stamp = nullptr);
+[[nodiscard]] QString readRegularFile(const QString &path,
+                                      const std::function<bool(QByteArrayView)> &consume,
+                                      FileStamp *stamp = nullptr);

@@ -69,7 +69,7 @@ private:
         QString m_error;
     };
 
-    QString commitInPlace();
+    [[nodiscard]] QString commitInPlace();
 
     QString m_path;
     InPlace m_inPlace;

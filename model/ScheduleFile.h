@@ -32,12 +32,13 @@ struct Schedule {
 // no new file the file is written in place, with a copy of it kept meanwhile.
 namespace ScheduleFile {
 
-QString read(QIODevice &in, Schedule &schedule);
+[[nodiscard]] QString read(QIODevice &in, Schedule &schedule);
 // stamp, when given, receives what the file held when it was read or written.
-QString read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
+[[nodiscard]] QString read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
 
-QString write(QIODevice &out, const QString &name, const AppointmentStore &appointments);
-QString write(const QString &path, const QString &name, const AppointmentStore &appointments,
-              FileStamp *stamp = nullptr);
+[[nodiscard]] QString write(QIODevice &out, const QString &name,
+                            const AppointmentStore &appointments);
+[[nodiscard]] QString write(const QString &path, const QString &name,
+                            const AppointmentStore &appointments, FileStamp *stamp = nullptr);
 
 } // namespace ScheduleFile

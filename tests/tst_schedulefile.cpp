@@ -534,7 +534,7 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
     QList<QStringList> expected;
     for (const QString &file : files) {
         Schedule s;
-        ScheduleFile::read(file, s);
+        QCOMPARE(ScheduleFile::read(file, s), QString());
         expected << (QStringList{s.name} + rowsOf(s.appointments));
     }
     std::atomic<int> mismatches{0};
@@ -544,8 +544,8 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
             for (int round = 0; round < 200; ++round) {
                 Schedule s;
                 const int f = (t + round) % int(files.size());
-                ScheduleFile::read(files[f], s);
-                if (QStringList{s.name} + rowsOf(s.appointments) != expected[f])
+                if (!ScheduleFile::read(files[f], s).isEmpty() ||
+                    QStringList{s.name} + rowsOf(s.appointments) != expected[f])
                     ++mismatches;
             }
         });
