@@ -2,11 +2,6 @@
 
 namespace {
 
-int widthFor(quint64 span)
-{
-    return span == 0 ? 0 : span <= 0xff ? 1 : span <= 0xffff ? 2 : span <= 0xffffffffu ? 4 : 8;
-}
-
 // Where n bytes can be written at used, growing bytes when they are full:
 // QByteArray's own append is slow for a few bytes at a time.
 char *room(QByteArray &bytes, qsizetype used, qsizetype n)
@@ -63,20 +58,9 @@ void encode(char *out, int width, qsizetype n, const quint64 *ends, quint64 base
 
 } // namespace
 
-void ValueEnds::append(qint64 end)
+void ValueEnds::grow()
 {
-    if (m_count % PerBlock == 0)
-        m_blocks.push_back({m_last, m_used, 0});
-    Block &b = m_blocks.back();
-    const quint64 relative = quint64(end - b.base);
-    // Ends only grow within a block, so the newest one sets the width.
-    if (const int width = widthFor(relative); width > b.width)
-        widen(b, width);
-    // A whole word is written; only the width's bytes count.
-    qToLittleEndian(relative, room(m_bytes, m_used, 8));
-    m_used += b.width;
-    ++m_count;
-    m_last = end;
+    room(m_bytes, m_used, 8);
 }
 
 void ValueEnds::widen(Block &block, int width)
@@ -168,7 +152,7 @@ void ValueEnds::remove(qsizetype k, qsizetype n)
             ends[t] =
                 j < k ? ahead[size_t(j - aheadFrom)] : ahead[size_t(j + n - aheadFrom)] - removed;
         }
-        const int width = widthFor(ends[values - 1] - quint64(m_last));
+        const int width = ValueEnds::widthFor(ends[values - 1] - quint64(m_last));
         // The new bytes must not reach old blocks not read yet.
         while (read < oldBlocks && m_used + values * width > m_blocks[size_t(read)].offset)
             readUpTo(read * PerBlock);

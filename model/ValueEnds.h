@@ -27,7 +27,24 @@ public:
                 b.base + qint64(read(p, b.width))};
     }
     // Adds a value that ends at end, at or after the end of the last one.
-    void append(qint64 end);
+    // Inline: a file's reader appends every value of the schedule.
+    void append(qint64 end)
+    {
+        if (m_count % PerBlock == 0)
+            m_blocks.push_back({m_last, m_used, 0});
+        Block &b = m_blocks.back();
+        const quint64 relative = quint64(end - b.base);
+        // Ends only grow within a block, so the newest one sets the width.
+        if (const int width = widthFor(relative); width > b.width)
+            widen(b, width);
+        // A whole word is written; only the width's bytes count.
+        if (m_bytes.size() - m_used < 8)
+            grow();
+        qToLittleEndian(relative, m_bytes.data() + m_used);
+        m_used += b.width;
+        ++m_count;
+        m_last = end;
+    }
     // Inserts n values of the given lengths before value k (k == count()
     // appends); later values move on by their total length, as the text
     // opens up for them.
@@ -38,6 +55,12 @@ public:
     void reserve(qsizetype values);
     // Gives back the room kept for appending.
     void squeeze();
+
+    // The fewest bytes of the widths used that hold span.
+    static int widthFor(quint64 span)
+    {
+        return span == 0 ? 0 : span <= 0xff ? 1 : span <= 0xffff ? 2 : span <= 0xffffffffu ? 4 : 8;
+    }
 
 private:
     static quint64 read(const char *p, int width)
@@ -62,6 +85,7 @@ private:
         int width;     // bytes per end
     };
     void widen(Block &block, int width);
+    void grow(); // room for at least one more word
 
     std::vector<Block> m_blocks;
     QByteArray m_bytes; // the first m_used bytes are ends, the rest room
