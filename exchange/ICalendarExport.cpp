@@ -31,7 +31,7 @@ public:
         std::vector<size_t> hashes;
         hashes.reserve(size_t(store.count()));
         for (qsizetype i = 1; i <= store.count(); ++i)
-            hashes.push_back(qHash(ValueKey(store, i)));
+            hashes.push_back(qHash(valueKey(store, i)));
         std::sort(hashes.begin(), hashes.end());
         for (size_t k = 1; k < hashes.size(); ++k) {
             if (hashes[k] == hashes[k - 1])
@@ -102,7 +102,7 @@ std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezon
                               zoneId(zone));
         icalcomponent_add_component(calendar.get(), vtimezone);
     }
-    const QByteArray text = LibIcal::Text(calendar.get());
+    const QByteArray text = LibIcal::text(calendar.get());
     const qsizetype end = text.lastIndexOf("END:VCALENDAR");
     return {text.first(end), text.sliced(end)};
 }
@@ -111,10 +111,10 @@ std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezon
 
 namespace ICalendarExport {
 
-ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &store,
+ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &store,
                    const ICalendarOptions &options)
 {
-    LibIcal::Init();
+    LibIcal::init();
     icaltimezone *const zone = localZone();
     icaltimezone *const utc = icaltimezone_get_utc_timezone();
     const QDateTime stampTime =
@@ -143,7 +143,7 @@ ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &
 
         Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
         icalcomponent_add_property(event.get(),
-                                   icalproperty_new_uid(uids.next(ValueKey(store, i)).constData()));
+                                   icalproperty_new_uid(uids.next(valueKey(store, i)).constData()));
         icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
         icalcomponent_add_property(event.get(),
                                    dateTimeProperty(icalproperty_new_dtstart(start), zone));
@@ -157,7 +157,7 @@ ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &
         const QByteArray note = textValue(store.utf8(AppointmentStore::Note, i));
         if (!note.isEmpty())
             icalcomponent_add_property(event.get(), icalproperty_new_description(note.constData()));
-        output.append(LibIcal::Text(event.get()));
+        output.append(LibIcal::text(event.get()));
         ++result.written;
     }
     output.append(tail);

@@ -23,7 +23,7 @@ struct ICalendarOptions {
 // written one at a time: memory does not grow with the schedule.
 namespace ICalendarExport {
 
-ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &store,
-                   const ICalendarOptions &options = {});
+[[nodiscard]] ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &store,
+                                 const ICalendarOptions &options = {});
 
 } // namespace ICalendarExport
