@@ -8,6 +8,7 @@
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
 #include "Shell.h"
+#include "Translations.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int runWindow(int argc, char **argv)
     if (!commandLine.error.isEmpty())
         return runCommand(commandLine, clock.today());
 
+    Translations::install();
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
     // Wayland matches the window to the installed desktop entry by this id.
@@ -77,6 +79,8 @@ int main(int argc, char **argv)
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        // The printed report speaks the user's language, as Print does.
+        Translations::install();
         return runCommand(CommandLine::parse(app.arguments()), today, &QtPrinterDevice::toPdf);
     }
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppInfo.h"
+#include "Calendar.h"
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
@@ -141,16 +142,12 @@ void frmMain::buildControls()
     Twips::place(lblMonthYear, 2640, 480, 1332, 300);
     lblMonthYear->adjustSize();
 
-    const struct {
-        const char *text;
-        int left;
-    } weekdays[] = {{"Sunday", 120},    {"Monday", 1080}, {"Tuesday", 2004}, {"Wednesday", 2880},
-                    {"Thursday", 3960}, {"Friday", 5004}, {"Saturday", 5880}};
+    // The locale's first day of the week heads the first column.
     int n = 0;
-    for (const auto &weekday : weekdays) {
-        auto *label = new QLabel(QString::fromLatin1(weekday.text), m_client);
+    for (int left : {120, 1080, 2004, 2880, 3960, 5004, 5880}) {
+        auto *label = new QLabel(Calendar::columnDayName(n), m_client);
         label->setObjectName(QStringLiteral("Label%1").arg(++n));
-        label->move(Twips::toPixels(weekday.left), Twips::toPixels(960));
+        label->move(Twips::toPixels(left), Twips::toPixels(960));
         label->adjustSize();
     }
 

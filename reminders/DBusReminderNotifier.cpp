@@ -107,8 +107,8 @@ void DBusReminderNotifier::failed(const QDBusError &error)
     if (m_failureReported)
         return;
     m_failureReported = true;
-    Q_EMIT unavailable(QStringLiteral("Reminders cannot be shown: the desktop's notification "
-                                      "service does not answer (%1).")
+    Q_EMIT unavailable(tr("Reminders cannot be shown: the desktop's notification "
+                          "service does not answer (%1).")
                            .arg(error.message()));
 }
 

@@ -3,7 +3,6 @@
 #include "Calendar.h"
 #include "DayListing.h"
 #include "DisplayText.h"
-#include "Module1.h"
 #include "PrinterDevice.h"
 
 namespace {
@@ -33,8 +32,10 @@ QString MonthReport::printMonth()
     m_printer.setFontSize(HeadingSize);
     m_printer.setFontBold(true);
     m_printer.setFontUnderline(true);
-    PrintLine(DisplayText::cut(m_scheduleName) + QStringLiteral(" for ") +
-              Module1::GetMonthName(m_month) + QLatin1Char(' ') + QString::number(m_year).left(4));
+    PrintLine(tr("%1 for %2", "The report's heading: the schedule's name and the month")
+                  .arg(DisplayText::cut(m_scheduleName),
+                       // The year in at most four digits, as the heading always showed it.
+                       Calendar::monthTitle(QString::number(m_year).left(4).toInt(), m_month)));
     m_printer.setFontBold(false);
     m_printer.setFontUnderline(false);
 
@@ -56,10 +57,14 @@ QString MonthReport::printMonth()
             const int minute = store.minuteOfDay(i);
             const QString note = DisplayText::cut(store.utf8(AppointmentStore::Note, i));
             PrintLine(QString());
-            PrintAppointment(Calendar::timeOfDay(minute / 60, minute % 60),
-                             QStringLiteral("Client Name: ") +
-                                 DisplayText::cut(store.utf8(AppointmentStore::ClientName, i)),
-                             note.isEmpty() ? QString() : QStringLiteral("Note: ") + note);
+            PrintAppointment(
+                Calendar::timeOfDay(minute / 60, minute % 60),
+                tr("Client Name: %1")
+                    .arg(DisplayText::cut(store.utf8(AppointmentStore::ClientName, i))),
+                note.isEmpty() ? QString()
+                               : tr("Note: %1", "The appointment's note: free text such as a "
+                                                "payment note")
+                                     .arg(note));
         }
         PrintLine(QString());
     }
@@ -116,7 +121,7 @@ bool MonthReport::FinishPrintout()
 
 QString MonthReport::pageFooterText() const
 {
-    return QStringLiteral("Page ") + QString::number(m_printer.page());
+    return tr("Page %1").arg(m_printer.page());
 }
 
 // At the current font size, centred at the foot of the current page, also when

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class AppointmentStore;
@@ -11,6 +12,8 @@ class PrinterDevice;
 // store and changes nothing.
 class MonthReport
 {
+    Q_DECLARE_TR_FUNCTIONS(MonthReport)
+
 public:
     MonthReport(const QString &scheduleName, const AppointmentStore &store, int year, int month,
                 PrinterDevice &printer);

@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+    <context>
+        <name>Calendar</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>A month's title: %1 is the month's name, %2 the year, as in "August 2001"</comment>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
+            <source>%1:00</source>
+            <comment>An hour of the 24-hour clock in the appointment editor's list of hours, as "14 Uhr" in German; %1 is the hour from 0 to 23</comment>
+            <translation>%1:00</translation>
+        </message>
+    </context>
+    <context>
+        <name>Count</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 cita</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n cita</numerusform>
+                <numerusform>%n citas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 repeating event</source>
+            <translation>1 evento periódico</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n repeating events</source>
+            <translation>
+                <numerusform>%n evento periódico</numerusform>
+                <numerusform>%n eventos periódicos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 to-do, journal entry or free/busy time</source>
+            <translation>1 tarea, entrada de diario o franja libre/ocupada</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n to-dos, journal entries or free/busy times</source>
+            <translation>
+                <numerusform>%n tarea, entrada de diario o franja libre/ocupada</numerusform>
+                <numerusform>%n tareas, entradas de diario o franjas libres/ocupadas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 event without a start time</source>
+            <translation>1 evento sin hora de inicio</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n events without a start time</source>
+            <translation>
+                <numerusform>%n evento sin hora de inicio</numerusform>
+                <numerusform>%n eventos sin hora de inicio</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>DBusReminderNotifier</name>
+        <message>
+            <source>Reminders cannot be shown: the desktop's notification service does not answer (%1).</source>
+            <translation>No se pueden mostrar los recordatorios: el servicio de notificaciones del escritorio no responde (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportResult</name>
+        <message>
+            <source>Exported %1 to "%2".</source>
+            <translation>Se exportaron %1 a «%2».</translation>
+        </message>
+        <message>
+            <source>Left out %1 whose time is not a date and time.</source>
+            <translation>Se omitieron %1 cuya hora no es una fecha y hora.</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": %2.</source>
+            <translation>No se puede exportar a «%1»: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>%1
+The folder does not exist.
+Check the path and try again.</source>
+            <translation>%1
+La carpeta no existe.
+Compruebe la ruta e inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>%1
+This file does not exist.
+Create the file?</source>
+            <translation>%1
+Este archivo no existe.
+¿Crear el archivo?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Files</name>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>no es un archivo normal</translation>
+        </message>
+        <message>
+            <source>the file changed while it was being read</source>
+            <translation>el archivo cambió mientras se leía</translation>
+        </message>
+        <message>
+            <source>its lock file could not be made</source>
+            <translation>no se pudo crear su archivo de bloqueo</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>no se pudo escribir el archivo</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>el archivo es de solo lectura</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>no se puede escribir en la carpeta</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>el archivo no está abierto</translation>
+        </message>
+        <message>
+            <source>no copy of the file could be kept in "%1" first: %2</source>
+            <translation>antes no se pudo guardar una copia del archivo en «%1»: %2</translation>
+        </message>
+        <message>
+            <source>; a copy of the file as it was is kept in "%1"</source>
+            <translation>; se guarda una copia del archivo tal como estaba en «%1»</translation>
+        </message>
+        <message>
+            <source>line 2: the number of appointments is not a number</source>
+            <translation>línea 2: el número de citas no es un número</translation>
+        </message>
+        <message>
+            <source>the file is empty</source>
+            <translation>el archivo está vacío</translation>
+        </message>
+        <message>
+            <source>line 2: the file ends before the number of appointments</source>
+            <translation>línea 2: el archivo termina antes del número de citas</translation>
+        </message>
+        <message>
+            <source>line %1: the file ends after %2 of %3 appointments</source>
+            <translation>línea %1: el archivo termina después de %2 de %3 citas</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": %2.</source>
+            <translation>No se puede abrir «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2.</source>
+            <translation>No se puede guardar «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot read "%1": %2.</source>
+            <translation>No se puede leer «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>no temporary folder: %1</source>
+            <translation>no hay carpeta temporal: %1</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": no temporary folder: %2.</source>
+            <translation>No se puede guardar «%1»: no hay carpeta temporal: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2 (in the temporary folder "%3").</source>
+            <translation>No se puede guardar «%1»: %2 (en la carpeta temporal «%3»).</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the settings could not be written in full in the temporary folder "%2".</source>
+            <translation>No se puede guardar «%1»: la configuración no se pudo escribir completa en la carpeta temporal «%2».</translation>
+        </message>
+    </context>
+    <context>
+        <name>FoundAppointmentsModel</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 cita</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n cita</numerusform>
+                <numerusform>%n citas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>first %1</source>
+            <comment>the first appointment found</comment>
+            <translation>primera el %1</translation>
+        </message>
+        <message>
+            <source>last before today %1</source>
+            <translation>última antes de hoy el %1</translation>
+        </message>
+        <message>
+            <source>next %1 at %2</source>
+            <comment>the next appointment found: its date and time</comment>
+            <translation>próxima el %1 a las %2</translation>
+        </message>
+        <message>
+            <source>Its time is not a date: it cannot be shown in the calendar</source>
+            <translation>Su hora no es una fecha: no se puede mostrar en el calendario</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Client Name</source>
+            <translation>Nombre del cliente</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <extracomment>The appointment's note, a noun: free text such as a payment note</extracomment>
+            <translation>Nota</translation>
+        </message>
+    </context>
+    <context>
+        <name>ICalendarImport</name>
+        <message>
+            <source>the import was stopped</source>
+            <translation>la importación se detuvo</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>línea %1: %2</translation>
+        </message>
+        <message>
+            <source>components are nested more than %1 deep</source>
+            <translation>hay componentes anidados a más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>this is not iCalendar data: %1</source>
+            <translation>esto no son datos iCalendar: %1</translation>
+        </message>
+        <message>
+            <source>the file ends before every BEGIN has its END</source>
+            <translation>el archivo termina antes de que cada BEGIN tenga su END</translation>
+        </message>
+        <message>
+            <source>there is no calendar (BEGIN:VCALENDAR) in it</source>
+            <translation>no contiene ningún calendario (BEGIN:VCALENDAR)</translation>
+        </message>
+        <message>
+            <source>Cannot import "%1": %2.</source>
+            <translation>No se puede importar «%1»: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportResult</name>
+        <message>
+            <source>Imported "%1": %2 added, %3 already in the schedule.</source>
+            <translation>Se importó «%1»: %2 añadidas, %3 ya estaban en la agenda.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n cancelled</source>
+            <comment>events</comment>
+            <translation>
+                <numerusform>%n cancelado</numerusform>
+                <numerusform>%n cancelados</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Skipped %1.</source>
+            <translation>Omitidos: %1.</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Repeating events were read up to %1.</source>
+            <translation>Los eventos periódicos se leyeron hasta el %1.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: they repeat too often.</source>
+            <translation>No se leyeron todas las horas de %1: se repiten demasiado a menudo.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: following their rules takes too long.</source>
+            <translation>No se leyeron todas las horas de %1: seguir sus reglas lleva demasiado tiempo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthGrid</name>
+        <message numerus="yes">
+            <source>%n appointment(s)</source>
+            <comment>The tooltip of a day button</comment>
+            <translation>
+                <numerusform>%n cita</numerusform>
+                <numerusform>%n citas</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, today</source>
+            <translation>, hoy</translation>
+        </message>
+        <message>
+            <source>, 1 appointment</source>
+            <translation>, 1 cita</translation>
+        </message>
+        <message numerus="yes">
+            <source>, %n appointments</source>
+            <translation>
+                <numerusform>, %n cita</numerusform>
+                <numerusform>, %n citas</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthReport</name>
+        <message>
+            <source>%1 for %2</source>
+            <comment>The report's heading: the schedule's name and the month</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Client Name: %1</source>
+            <translation>Nombre del cliente: %1</translation>
+        </message>
+        <message>
+            <source>Note: %1</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>Nota: %1</translation>
+        </message>
+        <message>
+            <source>Page %1</source>
+            <translation>Página %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Printer</name>
+        <message>
+            <source>a new page could not be started</source>
+            <translation>no se pudo empezar una página nueva</translation>
+        </message>
+        <message>
+            <source>the document could not be finished</source>
+            <translation>no se pudo terminar el documento</translation>
+        </message>
+        <message>
+            <source>no output file is chosen</source>
+            <translation>no se ha elegido ningún archivo de salida</translation>
+        </message>
+        <message>
+            <source>the printer could not be started</source>
+            <translation>no se pudo iniciar la impresora</translation>
+        </message>
+        <message>
+            <source>Cannot print to "%1": %2.</source>
+            <translation>No se puede imprimir en «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print on the printer "%1": %2.</source>
+            <translation>No se puede imprimir en la impresora «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print: no printer is installed or chosen.</source>
+            <translation>No se puede imprimir: no hay ninguna impresora instalada o elegida.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExport</name>
+        <message>
+            <source>the format is neither iCalendar nor CSV</source>
+            <translation>el formato no es ni iCalendar ni CSV</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmAbout</name>
+        <message>
+            <source>About %1</source>
+            <translation>Acerca de %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Cerrar esta ventana</translation>
+        </message>
+        <message>
+            <source>&amp;System Info...</source>
+            <translation>Información del &amp;sistema...</translation>
+        </message>
+        <message>
+            <source>Show System Information window</source>
+            <translation>Mostrar la ventana de información del sistema</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versión %1</translation>
+        </message>
+        <message>
+            <source>A month-at-a-glance appointment calendar.</source>
+            <translation>Una agenda de citas con el mes de un vistazo.</translation>
+        </message>
+        <message>
+            <source>System information is unavailable at this time</source>
+            <translation>La información del sistema no está disponible en este momento</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmFind</name>
+        <message>
+            <source>Find Appointments</source>
+            <translation>Buscar citas</translation>
+        </message>
+        <message>
+            <source>&amp;Find:</source>
+            <translation>&amp;Buscar:</translation>
+        </message>
+        <message>
+            <source>Client name or note</source>
+            <translation>Nombre del cliente o nota</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+    <context>
+        <name>Calendar</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>A month's title: %1 is the month's name, %2 the year, as in "August 2001"</comment>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1:00</source>
+            <comment>An hour of the 24-hour clock in the appointment editor's list of hours, as "14 Uhr" in German; %1 is the hour from 0 to 23</comment>
+            <translation>%1:00</translation>
+        </message>
+    </context>
+    <context>
+        <name>Count</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 appuntamento</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n appuntamento</numerusform>
+                <numerusform>%n appuntamenti</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 repeating event</source>
+            <translation>1 evento ricorrente</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n repeating events</source>
+            <translation>
+                <numerusform>%n evento ricorrente</numerusform>
+                <numerusform>%n eventi ricorrenti</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 to-do, journal entry or free/busy time</source>
+            <translation>1 attività, voce di diario o fascia libero/occupato</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n to-dos, journal entries or free/busy times</source>
+            <translation>
+                <numerusform>%n attività, voce di diario o fascia libero/occupato</numerusform>
+                <numerusform>%n attività, voci di diario o fasce libero/occupato</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 event without a start time</source>
+            <translation>1 evento senza ora di inizio</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n events without a start time</source>
+            <translation>
+                <numerusform>%n evento senza ora di inizio</numerusform>
+                <numerusform>%n eventi senza ora di inizio</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>DBusReminderNotifier</name>
+        <message>
+            <source>Reminders cannot be shown: the desktop's notification service does not answer (%1).</source>
+            <translation>Impossibile mostrare i promemoria: il servizio di notifica del desktop non risponde (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportResult</name>
+        <message>
+            <source>Exported %1 to "%2".</source>
+            <translation>Esportati %1 in «%2».</translation>
+        </message>
+        <message>
+            <source>Left out %1 whose time is not a date and time.</source>
+            <translation>Tralasciati %1 il cui orario non è una data e un'ora.</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": %2.</source>
+            <translation>Impossibile esportare in «%1»: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>%1
+The folder does not exist.
+Check the path and try again.</source>
+            <translation>%1
+La cartella non esiste.
+Controlla il percorso e riprova.</translation>
+        </message>
+        <message>
+            <source>%1
+This file does not exist.
+Create the file?</source>
+            <translation>%1
+Questo file non esiste.
+Creare il file?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Files</name>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>non è un file normale</translation>
+        </message>
+        <message>
+            <source>the file changed while it was being read</source>
+            <translation>il file è cambiato durante la lettura</translation>
+        </message>
+        <message>
+            <source>its lock file could not be made</source>
+            <translation>non è stato possibile creare il suo file di blocco</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>non è stato possibile scrivere il file</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>il file è di sola lettura</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>la cartella non è scrivibile</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>il file non è aperto</translation>
+        </message>
+        <message>
+            <source>no copy of the file could be kept in "%1" first: %2</source>
+            <translation>non è stato possibile conservare prima una copia del file in «%1»: %2</translation>
+        </message>
+        <message>
+            <source>; a copy of the file as it was is kept in "%1"</source>
+            <translation>; una copia del file com'era è conservata in «%1»</translation>
+        </message>
+        <message>
+            <source>line 2: the number of appointments is not a number</source>
+            <translation>riga 2: il numero di appuntamenti non è un numero</translation>
+        </message>
+        <message>
+            <source>the file is empty</source>
+            <translation>il file è vuoto</translation>
+        </message>
+        <message>
+            <source>line 2: the file ends before the number of appointments</source>
+            <translation>riga 2: il file finisce prima del numero di appuntamenti</translation>
+        </message>
+        <message>
+            <source>line %1: the file ends after %2 of %3 appointments</source>
+            <translation>riga %1: il file finisce dopo %2 di %3 appuntamenti</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": %2.</source>
+            <translation>Impossibile aprire «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2.</source>
+            <translation>Impossibile salvare «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot read "%1": %2.</source>
+            <translation>Impossibile leggere «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>no temporary folder: %1</source>
+            <translation>nessuna cartella temporanea: %1</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": no temporary folder: %2.</source>
+            <translation>Impossibile salvare «%1»: nessuna cartella temporanea: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2 (in the temporary folder "%3").</source>
+            <translation>Impossibile salvare «%1»: %2 (nella cartella temporanea «%3»).</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the settings could not be written in full in the temporary folder "%2".</source>
+            <translation>Impossibile salvare «%1»: le impostazioni non sono state scritte per intero nella cartella temporanea «%2».</translation>
+        </message>
+    </context>
+    <context>
+        <name>FoundAppointmentsModel</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 appuntamento</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n appuntamento</numerusform>
+                <numerusform>%n appuntamenti</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>first %1</source>
+            <comment>the first appointment found</comment>
+            <translation>primo il %1</translation>
+        </message>
+        <message>
+            <source>last before today %1</source>
+            <translation>ultimo prima di oggi il %1</translation>
+        </message>
+        <message>
+            <source>next %1 at %2</source>
+            <comment>the next appointment found: its date and time</comment>
+            <translation>prossimo il %1 alle %2</translation>
+        </message>
+        <message>
+            <source>Its time is not a date: it cannot be shown in the calendar</source>
+            <translation>Il suo orario non è una data: non può essere mostrato nel calendario</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Ora</translation>
+        </message>
+        <message>
+            <source>Client Name</source>
+            <translation>Nome del cliente</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <extracomment>The appointment's note, a noun: free text such as a payment note</extracomment>
+            <translation>Nota</translation>
+        </message>
+    </context>
+    <context>
+        <name>ICalendarImport</name>
+        <message>
+            <source>the import was stopped</source>
+            <translation>l'importazione è stata interrotta</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>riga %1: %2</translation>
+        </message>
+        <message>
+            <source>components are nested more than %1 deep</source>
+            <translation>i componenti sono annidati per più di %1 livelli</translation>
+        </message>
+        <message>
+            <source>this is not iCalendar data: %1</source>
+            <translation>questi non sono dati iCalendar: %1</translation>
+        </message>
+        <message>
+            <source>the file ends before every BEGIN has its END</source>
+            <translation>il file finisce prima che ogni BEGIN abbia il suo END</translation>
+        </message>
+        <message>
+            <source>there is no calendar (BEGIN:VCALENDAR) in it</source>
+            <translation>non contiene alcun calendario (BEGIN:VCALENDAR)</translation>
+        </message>
+        <message>
+            <source>Cannot import "%1": %2.</source>
+            <translation>Impossibile importare «%1»: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportResult</name>
+        <message>
+            <source>Imported "%1": %2 added, %3 already in the schedule.</source>
+            <translation>Importato «%1»: %2 aggiunti, %3 già nell'agenda.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n cancelled</source>
+            <comment>events</comment>
+            <translation>
+                <numerusform>%n annullato</numerusform>
+                <numerusform>%n annullati</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Skipped %1.</source>
+            <translation>Saltati: %1.</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Repeating events were read up to %1.</source>
+            <translation>Gli eventi ricorrenti sono stati letti fino al %1.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: they repeat too often.</source>
+            <translation>Non tutte le occorrenze di %1 sono state lette: si ripetono troppo spesso.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: following their rules takes too long.</source>
+            <translation>Non tutte le occorrenze di %1 sono state lette: seguire le loro regole richiede troppo tempo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthGrid</name>
+        <message numerus="yes">
+            <source>%n appointment(s)</source>
+            <comment>The tooltip of a day button</comment>
+            <translation>
+                <numerusform>%n appuntamento</numerusform>
+                <numerusform>%n appuntamenti</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, today</source>
+            <translation>, oggi</translation>
+        </message>
+        <message>
+            <source>, 1 appointment</source>
+            <translation>, 1 appuntamento</translation>
+        </message>
+        <message numerus="yes">
+            <source>, %n appointments</source>
+            <translation>
+                <numerusform>, %n appuntamento</numerusform>
+                <numerusform>, %n appuntamenti</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthReport</name>
+        <message>
+            <source>%1 for %2</source>
+            <comment>The report's heading: the schedule's name and the month</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Client Name: %1</source>
+            <translation>Nome del cliente: %1</translation>
+        </message>
+        <message>
+            <source>Note: %1</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>Nota: %1</translation>
+        </message>
+        <message>
+            <source>Page %1</source>
+            <translation>Pagina %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Printer</name>
+        <message>
+            <source>a new page could not be started</source>
+            <translation>non è stato possibile iniziare una nuova pagina</translation>
+        </message>
+        <message>
+            <source>the document could not be finished</source>
+            <translation>non è stato possibile completare il documento</translation>
+        </message>
+        <message>
+            <source>no output file is chosen</source>
+            <translation>nessun file di output scelto</translation>
+        </message>
+        <message>
+            <source>the printer could not be started</source>
+            <translation>non è stato possibile avviare la stampante</translation>
+        </message>
+        <message>
+            <source>Cannot print to "%1": %2.</source>
+            <translation>Impossibile stampare su «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print on the printer "%1": %2.</source>
+            <translation>Impossibile stampare sulla stampante «%1»: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print: no printer is installed or chosen.</source>
+            <translation>Impossibile stampare: nessuna stampante installata o scelta.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExport</name>
+        <message>
+            <source>the format is neither iCalendar nor CSV</source>
+            <translation>il formato non è né iCalendar né CSV</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmAbout</name>
+        <message>
+            <source>About %1</source>
+            <translation>Informazioni su %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Chiudi questa finestra</translation>
+        </message>
+        <message>
+            <source>&amp;System Info...</source>
+            <translation>Informazioni di &amp;sistema...</translation>
+        </message>
+        <message>
+            <source>Show System Information window</source>
+            <translation>Mostra la finestra delle informazioni di sistema</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versione %1</translation>
+        </message>
+        <message>
+            <source>A month-at-a-glance appointment calendar.</source>
+            <translation>Un'agenda degli appuntamenti con il mese a colpo d'occhio.</translation>
+        </message>
+        <message>
+            <source>System information is unavailable at this time</source>
+            <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmFind</name>
+        <message>
+            <source>Find Appointments</source>
+            <translation>Trova appuntamenti</translation>
+        </message>
+        <message>
+            <source>&amp;Find:</source>
+            <translation>&amp;Trova:</translation>
+        </message>
+        <message>
+            <source>Client name or note</source>
+            <translation>Nome del cliente o nota</translation>
+        </message>
+    </context>
+</TS>

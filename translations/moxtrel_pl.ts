@@ -1,0 +1,446 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+    <context>
+        <name>Calendar</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>A month's title: %1 is the month's name, %2 the year, as in "August 2001"</comment>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1:00</source>
+            <comment>An hour of the 24-hour clock in the appointment editor's list of hours, as "14 Uhr" in German; %1 is the hour from 0 to 23</comment>
+            <translation>%1:00</translation>
+        </message>
+    </context>
+    <context>
+        <name>Count</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 wizyta</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n wizyta</numerusform>
+                <numerusform>%n wizyty</numerusform>
+                <numerusform>%n wizyt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 repeating event</source>
+            <translation>1 wydarzenie cykliczne</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n repeating events</source>
+            <translation>
+                <numerusform>%n wydarzenie cykliczne</numerusform>
+                <numerusform>%n wydarzenia cykliczne</numerusform>
+                <numerusform>%n wydarzeń cyklicznych</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 to-do, journal entry or free/busy time</source>
+            <translation>1 zadanie, wpis dziennika lub czas wolny/zajęty</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n to-dos, journal entries or free/busy times</source>
+            <translation>
+                <numerusform>%n zadanie, wpis dziennika lub czas wolny/zajęty</numerusform>
+                <numerusform>%n zadania, wpisy dziennika lub czasy wolny/zajęty</numerusform>
+                <numerusform>%n zadań, wpisów dziennika lub czasów wolny/zajęty</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 event without a start time</source>
+            <translation>1 wydarzenie bez godziny rozpoczęcia</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n events without a start time</source>
+            <translation>
+                <numerusform>%n wydarzenie bez godziny rozpoczęcia</numerusform>
+                <numerusform>%n wydarzenia bez godziny rozpoczęcia</numerusform>
+                <numerusform>%n wydarzeń bez godziny rozpoczęcia</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>DBusReminderNotifier</name>
+        <message>
+            <source>Reminders cannot be shown: the desktop's notification service does not answer (%1).</source>
+            <translation>Nie można wyświetlić przypomnień: usługa powiadomień pulpitu nie odpowiada (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportResult</name>
+        <message>
+            <source>Exported %1 to "%2".</source>
+            <translation>Wyeksportowano %1 do „%2”.</translation>
+        </message>
+        <message>
+            <source>Left out %1 whose time is not a date and time.</source>
+            <translation>Pominięto %1, których czas nie jest datą i godziną.</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": %2.</source>
+            <translation>Nie można wyeksportować do „%1”: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>%1
+The folder does not exist.
+Check the path and try again.</source>
+            <translation>%1
+Folder nie istnieje.
+Sprawdź ścieżkę i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>%1
+This file does not exist.
+Create the file?</source>
+            <translation>%1
+Ten plik nie istnieje.
+Utworzyć plik?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Files</name>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>nie jest zwykłym plikiem</translation>
+        </message>
+        <message>
+            <source>the file changed while it was being read</source>
+            <translation>plik zmienił się podczas odczytu</translation>
+        </message>
+        <message>
+            <source>its lock file could not be made</source>
+            <translation>nie udało się utworzyć pliku blokady</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>nie udało się zapisać pliku</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>plik jest tylko do odczytu</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>folder nie jest zapisywalny</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>plik nie jest otwarty</translation>
+        </message>
+        <message>
+            <source>no copy of the file could be kept in "%1" first: %2</source>
+            <translation>nie udało się najpierw zachować kopii pliku w „%1”: %2</translation>
+        </message>
+        <message>
+            <source>; a copy of the file as it was is kept in "%1"</source>
+            <translation>; kopia pliku w poprzednim stanie jest zachowana w „%1”</translation>
+        </message>
+        <message>
+            <source>line 2: the number of appointments is not a number</source>
+            <translation>wiersz 2: liczba wizyt nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>the file is empty</source>
+            <translation>plik jest pusty</translation>
+        </message>
+        <message>
+            <source>line 2: the file ends before the number of appointments</source>
+            <translation>wiersz 2: plik kończy się przed liczbą wizyt</translation>
+        </message>
+        <message>
+            <source>line %1: the file ends after %2 of %3 appointments</source>
+            <translation>wiersz %1: plik kończy się po %2 z %3 wizyt</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": %2.</source>
+            <translation>Nie można otworzyć „%1”: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2.</source>
+            <translation>Nie można zapisać „%1”: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot read "%1": %2.</source>
+            <translation>Nie można odczytać „%1”: %2.</translation>
+        </message>
+        <message>
+            <source>no temporary folder: %1</source>
+            <translation>brak folderu tymczasowego: %1</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": no temporary folder: %2.</source>
+            <translation>Nie można zapisać „%1”: brak folderu tymczasowego: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2 (in the temporary folder "%3").</source>
+            <translation>Nie można zapisać „%1”: %2 (w folderze tymczasowym „%3”).</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the settings could not be written in full in the temporary folder "%2".</source>
+            <translation>Nie można zapisać „%1”: ustawień nie udało się zapisać w całości w folderze tymczasowym „%2”.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FoundAppointmentsModel</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 wizyta</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n wizyta</numerusform>
+                <numerusform>%n wizyty</numerusform>
+                <numerusform>%n wizyt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>first %1</source>
+            <comment>the first appointment found</comment>
+            <translation>pierwsza %1</translation>
+        </message>
+        <message>
+            <source>last before today %1</source>
+            <translation>ostatnia przed dzisiaj %1</translation>
+        </message>
+        <message>
+            <source>next %1 at %2</source>
+            <comment>the next appointment found: its date and time</comment>
+            <translation>następna %1 o %2</translation>
+        </message>
+        <message>
+            <source>Its time is not a date: it cannot be shown in the calendar</source>
+            <translation>Jej czas nie jest datą: nie można jej pokazać w kalendarzu</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Godzina</translation>
+        </message>
+        <message>
+            <source>Client Name</source>
+            <translation>Klient</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <extracomment>The appointment's note, a noun: free text such as a payment note</extracomment>
+            <translation>Notatka</translation>
+        </message>
+    </context>
+    <context>
+        <name>ICalendarImport</name>
+        <message>
+            <source>the import was stopped</source>
+            <translation>import został przerwany</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>wiersz %1: %2</translation>
+        </message>
+        <message>
+            <source>components are nested more than %1 deep</source>
+            <translation>składniki są zagnieżdżone głębiej niż na %1 poziomach</translation>
+        </message>
+        <message>
+            <source>this is not iCalendar data: %1</source>
+            <translation>to nie są dane iCalendar: %1</translation>
+        </message>
+        <message>
+            <source>the file ends before every BEGIN has its END</source>
+            <translation>plik kończy się, zanim każde BEGIN ma swoje END</translation>
+        </message>
+        <message>
+            <source>there is no calendar (BEGIN:VCALENDAR) in it</source>
+            <translation>nie zawiera kalendarza (BEGIN:VCALENDAR)</translation>
+        </message>
+        <message>
+            <source>Cannot import "%1": %2.</source>
+            <translation>Nie można zaimportować „%1”: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportResult</name>
+        <message>
+            <source>Imported "%1": %2 added, %3 already in the schedule.</source>
+            <translation>Zaimportowano „%1”: dodano %2, %3 już w terminarzu.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n cancelled</source>
+            <comment>events</comment>
+            <translation>
+                <numerusform>%n odwołane</numerusform>
+                <numerusform>%n odwołane</numerusform>
+                <numerusform>%n odwołanych</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Skipped %1.</source>
+            <translation>Pominięto: %1.</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Repeating events were read up to %1.</source>
+            <translation>Wydarzenia cykliczne wczytano do %1.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: they repeat too often.</source>
+            <translation>Nie wczytano wszystkich terminów %1: powtarzają się zbyt często.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: following their rules takes too long.</source>
+            <translation>Nie wczytano wszystkich terminów %1: stosowanie ich reguł trwa zbyt długo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthGrid</name>
+        <message numerus="yes">
+            <source>%n appointment(s)</source>
+            <comment>The tooltip of a day button</comment>
+            <translation>
+                <numerusform>%n wizyta</numerusform>
+                <numerusform>%n wizyty</numerusform>
+                <numerusform>%n wizyt</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, today</source>
+            <translation>, dzisiaj</translation>
+        </message>
+        <message>
+            <source>, 1 appointment</source>
+            <translation>, 1 wizyta</translation>
+        </message>
+        <message numerus="yes">
+            <source>, %n appointments</source>
+            <translation>
+                <numerusform>, %n wizyta</numerusform>
+                <numerusform>, %n wizyty</numerusform>
+                <numerusform>, %n wizyt</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthReport</name>
+        <message>
+            <source>%1 for %2</source>
+            <comment>The report's heading: the schedule's name and the month</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Client Name: %1</source>
+            <translation>Klient: %1</translation>
+        </message>
+        <message>
+            <source>Note: %1</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>Notatka: %1</translation>
+        </message>
+        <message>
+            <source>Page %1</source>
+            <translation>Strona %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Printer</name>
+        <message>
+            <source>a new page could not be started</source>
+            <translation>nie udało się rozpocząć nowej strony</translation>
+        </message>
+        <message>
+            <source>the document could not be finished</source>
+            <translation>nie udało się zakończyć dokumentu</translation>
+        </message>
+        <message>
+            <source>no output file is chosen</source>
+            <translation>nie wybrano pliku wyjściowego</translation>
+        </message>
+        <message>
+            <source>the printer could not be started</source>
+            <translation>nie udało się uruchomić drukarki</translation>
+        </message>
+        <message>
+            <source>Cannot print to "%1": %2.</source>
+            <translation>Nie można drukować do „%1”: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print on the printer "%1": %2.</source>
+            <translation>Nie można drukować na drukarce „%1”: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print: no printer is installed or chosen.</source>
+            <translation>Nie można drukować: nie zainstalowano ani nie wybrano drukarki.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExport</name>
+        <message>
+            <source>the format is neither iCalendar nor CSV</source>
+            <translation>format nie jest ani iCalendar, ani CSV</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmAbout</name>
+        <message>
+            <source>About %1</source>
+            <translation>O programie %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Zamknij to okno</translation>
+        </message>
+        <message>
+            <source>&amp;System Info...</source>
+            <translation>Informacje o &amp;systemie...</translation>
+        </message>
+        <message>
+            <source>Show System Information window</source>
+            <translation>Pokaż okno informacji o systemie</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Wersja %1</translation>
+        </message>
+        <message>
+            <source>A month-at-a-glance appointment calendar.</source>
+            <translation>Kalendarz wizyt z całym miesiącem na jednym ekranie.</translation>
+        </message>
+        <message>
+            <source>System information is unavailable at this time</source>
+            <translation>Informacje o systemie są w tej chwili niedostępne</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmFind</name>
+        <message>
+            <source>Find Appointments</source>
+            <translation>Znajdź wizyty</translation>
+        </message>
+        <message>
+            <source>&amp;Find:</source>
+            <translation>&amp;Znajdź:</translation>
+        </message>
+        <message>
+            <source>Client name or note</source>
+            <translation>Klient lub notatka</translation>
+        </message>
+    </context>
+</TS>

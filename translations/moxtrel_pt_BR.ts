@@ -1,0 +1,438 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Calendar</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>A month's title: %1 is the month's name, %2 the year, as in "August 2001"</comment>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
+            <source>%1:00</source>
+            <comment>An hour of the 24-hour clock in the appointment editor's list of hours, as "14 Uhr" in German; %1 is the hour from 0 to 23</comment>
+            <translation>%1h</translation>
+        </message>
+    </context>
+    <context>
+        <name>Count</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 compromisso</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n compromisso</numerusform>
+                <numerusform>%n compromissos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 repeating event</source>
+            <translation>1 evento recorrente</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n repeating events</source>
+            <translation>
+                <numerusform>%n evento recorrente</numerusform>
+                <numerusform>%n eventos recorrentes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 to-do, journal entry or free/busy time</source>
+            <translation>1 tarefa, entrada de diário ou horário livre/ocupado</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n to-dos, journal entries or free/busy times</source>
+            <translation>
+                <numerusform>%n tarefa, entrada de diário ou horário livre/ocupado</numerusform>
+                <numerusform>%n tarefas, entradas de diário ou horários livres/ocupados</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>1 event without a start time</source>
+            <translation>1 evento sem horário de início</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n events without a start time</source>
+            <translation>
+                <numerusform>%n evento sem horário de início</numerusform>
+                <numerusform>%n eventos sem horário de início</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>DBusReminderNotifier</name>
+        <message>
+            <source>Reminders cannot be shown: the desktop's notification service does not answer (%1).</source>
+            <translation>Não é possível mostrar os lembretes: o serviço de notificações da área de trabalho não responde (%1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExportResult</name>
+        <message>
+            <source>Exported %1 to "%2".</source>
+            <translation>%1 exportado(s) para "%2".</translation>
+        </message>
+        <message>
+            <source>Left out %1 whose time is not a date and time.</source>
+            <translation>%1 deixado(s) de fora: o horário não é uma data e hora.</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": %2.</source>
+            <translation>Não é possível exportar para "%1": %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileDialog</name>
+        <message>
+            <source>%1
+The folder does not exist.
+Check the path and try again.</source>
+            <translation>%1
+A pasta não existe.
+Verifique o caminho e tente novamente.</translation>
+        </message>
+        <message>
+            <source>%1
+This file does not exist.
+Create the file?</source>
+            <translation>%1
+Este arquivo não existe.
+Criar o arquivo?</translation>
+        </message>
+    </context>
+    <context>
+        <name>Files</name>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>não é um arquivo comum</translation>
+        </message>
+        <message>
+            <source>the file changed while it was being read</source>
+            <translation>o arquivo mudou enquanto era lido</translation>
+        </message>
+        <message>
+            <source>its lock file could not be made</source>
+            <translation>não foi possível criar o arquivo de bloqueio</translation>
+        </message>
+        <message>
+            <source>the file could not be written</source>
+            <translation>não foi possível gravar o arquivo</translation>
+        </message>
+        <message>
+            <source>the file is read-only</source>
+            <translation>o arquivo é somente leitura</translation>
+        </message>
+        <message>
+            <source>the folder is not writable</source>
+            <translation>não é possível gravar na pasta</translation>
+        </message>
+        <message>
+            <source>the file is not open</source>
+            <translation>o arquivo não está aberto</translation>
+        </message>
+        <message>
+            <source>no copy of the file could be kept in "%1" first: %2</source>
+            <translation>não foi possível manter antes uma cópia do arquivo em "%1": %2</translation>
+        </message>
+        <message>
+            <source>; a copy of the file as it was is kept in "%1"</source>
+            <translation>; uma cópia do arquivo como estava é mantida em "%1"</translation>
+        </message>
+        <message>
+            <source>line 2: the number of appointments is not a number</source>
+            <translation>linha 2: o número de compromissos não é um número</translation>
+        </message>
+        <message>
+            <source>the file is empty</source>
+            <translation>o arquivo está vazio</translation>
+        </message>
+        <message>
+            <source>line 2: the file ends before the number of appointments</source>
+            <translation>linha 2: o arquivo termina antes do número de compromissos</translation>
+        </message>
+        <message>
+            <source>line %1: the file ends after %2 of %3 appointments</source>
+            <translation>linha %1: o arquivo termina após %2 de %3 compromissos</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": %2.</source>
+            <translation>Não é possível abrir "%1": %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2.</source>
+            <translation>Não é possível salvar "%1": %2.</translation>
+        </message>
+        <message>
+            <source>Cannot read "%1": %2.</source>
+            <translation>Não é possível ler "%1": %2.</translation>
+        </message>
+        <message>
+            <source>no temporary folder: %1</source>
+            <translation>não há pasta temporária: %1</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": no temporary folder: %2.</source>
+            <translation>Não é possível salvar "%1": não há pasta temporária: %2.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": %2 (in the temporary folder "%3").</source>
+            <translation>Não é possível salvar "%1": %2 (na pasta temporária "%3").</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1": the settings could not be written in full in the temporary folder "%2".</source>
+            <translation>Não é possível salvar "%1": as configurações não puderam ser gravadas por completo na pasta temporária "%2".</translation>
+        </message>
+    </context>
+    <context>
+        <name>FoundAppointmentsModel</name>
+        <message>
+            <source>1 appointment</source>
+            <translation>1 compromisso</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n appointments</source>
+            <translation>
+                <numerusform>%n compromisso</numerusform>
+                <numerusform>%n compromissos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>first %1</source>
+            <comment>the first appointment found</comment>
+            <translation>primeiro em %1</translation>
+        </message>
+        <message>
+            <source>last before today %1</source>
+            <translation>último antes de hoje em %1</translation>
+        </message>
+        <message>
+            <source>next %1 at %2</source>
+            <comment>the next appointment found: its date and time</comment>
+            <translation>próximo em %1 às %2</translation>
+        </message>
+        <message>
+            <source>Its time is not a date: it cannot be shown in the calendar</source>
+            <translation>O horário não é uma data: não pode ser mostrado no calendário</translation>
+        </message>
+        <message>
+            <source>Date</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Horário</translation>
+        </message>
+        <message>
+            <source>Client Name</source>
+            <translation>Nome do cliente</translation>
+        </message>
+        <message>
+            <source>Note</source>
+            <extracomment>The appointment's note, a noun: free text such as a payment note</extracomment>
+            <translation>Observação</translation>
+        </message>
+    </context>
+    <context>
+        <name>ICalendarImport</name>
+        <message>
+            <source>the import was stopped</source>
+            <translation>a importação foi interrompida</translation>
+        </message>
+        <message>
+            <source>line %1: %2</source>
+            <translation>linha %1: %2</translation>
+        </message>
+        <message>
+            <source>components are nested more than %1 deep</source>
+            <translation>há componentes aninhados em mais de %1 níveis</translation>
+        </message>
+        <message>
+            <source>this is not iCalendar data: %1</source>
+            <translation>isto não são dados iCalendar: %1</translation>
+        </message>
+        <message>
+            <source>the file ends before every BEGIN has its END</source>
+            <translation>o arquivo termina antes que cada BEGIN tenha seu END</translation>
+        </message>
+        <message>
+            <source>there is no calendar (BEGIN:VCALENDAR) in it</source>
+            <translation>não há nenhum calendário (BEGIN:VCALENDAR) nele</translation>
+        </message>
+        <message>
+            <source>Cannot import "%1": %2.</source>
+            <translation>Não é possível importar "%1": %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImportResult</name>
+        <message>
+            <source>Imported "%1": %2 added, %3 already in the schedule.</source>
+            <translation>"%1" importado: %2 adicionado(s), %3 já na agenda.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n cancelled</source>
+            <comment>events</comment>
+            <translation>
+                <numerusform>%n cancelado</numerusform>
+                <numerusform>%n cancelados</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Skipped %1.</source>
+            <translation>Ignorados: %1.</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>Repeating events were read up to %1.</source>
+            <translation>Os eventos recorrentes foram lidos até %1.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: they repeat too often.</source>
+            <translation>Nem todas as ocorrências de %1 foram lidas: elas se repetem com muita frequência.</translation>
+        </message>
+        <message>
+            <source>Not every time of %1 was read: following their rules takes too long.</source>
+            <translation>Nem todas as ocorrências de %1 foram lidas: seguir as regras delas leva tempo demais.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthGrid</name>
+        <message numerus="yes">
+            <source>%n appointment(s)</source>
+            <comment>The tooltip of a day button</comment>
+            <translation>
+                <numerusform>%n compromisso</numerusform>
+                <numerusform>%n compromissos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>, today</source>
+            <translation>, hoje</translation>
+        </message>
+        <message>
+            <source>, 1 appointment</source>
+            <translation>, 1 compromisso</translation>
+        </message>
+        <message numerus="yes">
+            <source>, %n appointments</source>
+            <translation>
+                <numerusform>, %n compromisso</numerusform>
+                <numerusform>, %n compromissos</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>MonthReport</name>
+        <message>
+            <source>%1 for %2</source>
+            <comment>The report's heading: the schedule's name and the month</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Client Name: %1</source>
+            <translation>Nome do cliente: %1</translation>
+        </message>
+        <message>
+            <source>Note: %1</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>Observação: %1</translation>
+        </message>
+        <message>
+            <source>Page %1</source>
+            <translation>Página %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Printer</name>
+        <message>
+            <source>a new page could not be started</source>
+            <translation>não foi possível iniciar uma nova página</translation>
+        </message>
+        <message>
+            <source>the document could not be finished</source>
+            <translation>não foi possível concluir o documento</translation>
+        </message>
+        <message>
+            <source>no output file is chosen</source>
+            <translation>nenhum arquivo de saída foi escolhido</translation>
+        </message>
+        <message>
+            <source>the printer could not be started</source>
+            <translation>não foi possível iniciar a impressora</translation>
+        </message>
+        <message>
+            <source>Cannot print to "%1": %2.</source>
+            <translation>Não é possível imprimir em "%1": %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print on the printer "%1": %2.</source>
+            <translation>Não é possível imprimir na impressora "%1": %2.</translation>
+        </message>
+        <message>
+            <source>Cannot print: no printer is installed or chosen.</source>
+            <translation>Não é possível imprimir: nenhuma impressora instalada ou escolhida.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExport</name>
+        <message>
+            <source>the format is neither iCalendar nor CSV</source>
+            <translation>o formato não é iCalendar nem CSV</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmAbout</name>
+        <message>
+            <source>About %1</source>
+            <translation>Sobre o %1</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Fechar esta janela</translation>
+        </message>
+        <message>
+            <source>&amp;System Info...</source>
+            <translation>Informações do &amp;sistema...</translation>
+        </message>
+        <message>
+            <source>Show System Information window</source>
+            <translation>Mostrar a janela de informações do sistema</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versão %1</translation>
+        </message>
+        <message>
+            <source>A month-at-a-glance appointment calendar.</source>
+            <translation>Uma agenda de compromissos com o mês inteiro à vista.</translation>
+        </message>
+        <message>
+            <source>System information is unavailable at this time</source>
+            <translation>As informações do sistema não estão disponíveis no momento</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmFind</name>
+        <message>
+            <source>Find Appointments</source>
+            <translation>Localizar compromissos</translation>
+        </message>
+        <message>
+            <source>&amp;Find:</source>
+            <translation>&amp;Localizar:</translation>
+        </message>
+        <message>
+            <source>Client name or note</source>
+            <translation>Nome do cliente ou observação</translation>
+        </message>
+    </context>
+</TS>
