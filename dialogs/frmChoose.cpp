@@ -8,6 +8,7 @@
 #include "Twips.h"
 #include "WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,7 +17,10 @@
 
 namespace {
 
-const QString NewAppointment = QStringLiteral("(New Appointment)");
+QString newAppointment()
+{
+    return QCoreApplication::translate("frmChoose", "(New Appointment)");
+}
 
 QPushButton *commandButton(const QString &caption, const QString &tip, const char *name, int top,
                            QWidget *parent)
@@ -40,13 +44,12 @@ frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
     , SetCalendar(std::move(setCalendar))
 {
     setObjectName(QStringLiteral("frmChoose"));
-    setWindowTitle(QStringLiteral("Choose Appointment"));
+    setWindowTitle(tr("Choose Appointment"));
     setFont(layoutFont(8));
     setFixedSize(Twips::toPixels(4224), Twips::toPixels(1656));
 
-    const QString listTip =
-        QStringLiteral("Select an appointment, or (New Appointment) to create one");
-    Label1 = new QLabel(QStringLiteral("&Appointment list:"), this);
+    const QString listTip = tr("Select an appointment, or (New Appointment) to create one");
+    Label1 = new QLabel(tr("&Appointment list:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setToolTip(listTip);
     Label1->move(0, 0);
@@ -55,19 +58,16 @@ frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
     lstAppts = new QListWidget(this);
     lstAppts->setObjectName(QStringLiteral("lstAppts"));
     lstAppts->setToolTip(listTip);
-    lstAppts->setAccessibleName(QStringLiteral("Appointment list"));
+    lstAppts->setAccessibleName(tr("Appointment list"));
     lstAppts->setSelectionMode(QAbstractItemView::SingleSelection);
     Twips::place(lstAppts, 0, 240, 2892, 1392);
     Label1->setBuddy(lstAppts);
 
-    cmdEdit = commandButton(QStringLiteral("&Edit"), QStringLiteral("Edit/add appointment"),
-                            "cmdEdit", 240, this);
+    cmdEdit = commandButton(tr("&Edit"), tr("Edit/add appointment"), "cmdEdit", 240, this);
     cmdEdit->setDefault(true);
-    cmdDelete = commandButton(QStringLiteral("&Delete"), QStringLiteral("Delete appointment"),
-                              "cmdDelete", 720, this);
+    cmdDelete = commandButton(tr("&Delete"), tr("Delete appointment"), "cmdDelete", 720, this);
     cmdDelete->setEnabled(false);
-    cmdCancel = commandButton(QStringLiteral("&Cancel"), QStringLiteral("Close this window"),
-                              "cmdCancel", 1200, this);
+    cmdCancel = commandButton(tr("&Cancel"), tr("Close this window"), "cmdCancel", 1200, this);
     setTabOrder(lstAppts, cmdEdit);
     setTabOrder(cmdEdit, cmdDelete);
     setTabOrder(cmdDelete, cmdCancel);
@@ -85,7 +85,7 @@ frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
 void frmChoose::Form_Load(qsizetype selectDayPosition)
 {
     WaitCursor wait(this);
-    lstAppts->addItem(NewAppointment);
+    lstAppts->addItem(newAppointment());
     lngRowPos.assign(1, 0);
     const DayRows rows =
         ListDayAppointments(m.appointments, m.lngCurYear, m.lngCurMonth, m.lngSelDay);
@@ -104,8 +104,8 @@ void frmChoose::Form_Load(qsizetype selectDayPosition)
 void frmChoose::lstAppts_Click()
 {
     const QListWidgetItem *item = lstAppts->currentItem();
-    const bool newRow = item && item->text() == NewAppointment;
-    cmdEdit->setText(newRow ? QStringLiteral("&Add") : QStringLiteral("&Edit"));
+    const bool newRow = item && item->text() == newAppointment();
+    cmdEdit->setText(newRow ? tr("&Add") : tr("&Edit"));
     cmdDelete->setEnabled(!newRow);
 }
 
@@ -127,8 +127,8 @@ void frmChoose::reject()
 void frmChoose::cmdDelete_Click()
 {
     WaitCursor wait(this);
-    if (!m_messages.askYesNo(this, QStringLiteral("Delete Appointment"),
-                             QStringLiteral("Are you sure you want to delete this appointment?")))
+    if (!m_messages.askYesNo(this, tr("Delete Appointment"),
+                             tr("Are you sure you want to delete this appointment?")))
         return;
     const int s = lstAppts->currentRow();
     if (s < 1)
@@ -149,5 +149,5 @@ void frmChoose::cmdDelete_Click()
     delete lstAppts->takeItem(s);
     lstAppts->setCurrentRow(s - 1);
     SetCalendar(m.lngCurMonth, m.lngCurYear);
-    cmdCancel->setText(QStringLiteral("&Close"));
+    cmdCancel->setText(tr("&Close"));
 }

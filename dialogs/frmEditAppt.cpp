@@ -74,25 +74,27 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
     , m(m)
 {
     setObjectName(QStringLiteral("frmEditAppt"));
-    setWindowTitle(QStringLiteral("Edit Appointment"));
+    setWindowTitle(tr("Edit Appointment"));
     setFont(layoutFont(8));
     setFixedSize(Twips::toPixels(3084), Twips::toPixels(1848));
 
-    const QString dateTip = QStringLiteral("Shows the date of this appointment");
-    const QString timeTip = QStringLiteral("Edit the time of this appointment");
-    const QString clientTip = QStringLiteral("Edit the name of the client");
-    const QString noteTip = QStringLiteral("Edit the amount of payment");
-    label(QStringLiteral("Appointment Date:"), "Label1", dateTip, 0, 0, this);
-    lblApptDate = label(QStringLiteral("August 1, 2001"), "lblApptDate", dateTip, 1440, 0, this);
-    QLabel *Label2 = label(QStringLiteral("&Appointment Time:"), "Label2", timeTip, 0, 290, this);
+    const QString dateTip = tr("Shows the date of this appointment");
+    const QString timeTip = tr("Edit the time of this appointment");
+    const QString clientTip = tr("Edit the name of the client");
+    const QString noteTip =
+        tr("Edit the amount of payment", "The tooltip of the appointment's note");
+    label(tr("Appointment Date:"), "Label1", dateTip, 0, 0, this);
+    lblApptDate = label(Calendar::longDate(2001, 8, 1), "lblApptDate", dateTip, 1440, 0, this);
+    QLabel *Label2 = label(tr("&Appointment Time:"), "Label2", timeTip, 0, 290, this);
     cmbHour = comboBox(false, "cmbHour", timeTip, 1440, 240, 852, this);
     label(QStringLiteral(":"), "Label3", QString(), 2320, 290, this);
     cmbMinute = comboBox(false, "cmbMinute", timeTip, 2400, 240, 612, this);
     // The hour has its label; the minutes stand beside it without one.
-    cmbMinute->setAccessibleName(QStringLiteral("Appointment minutes"));
-    QLabel *Label4 = label(QStringLiteral("&Client Name:"), "Label4", clientTip, 0, 650, this);
+    cmbMinute->setAccessibleName(tr("Appointment minutes"));
+    QLabel *Label4 = label(tr("&Client Name:"), "Label4", clientTip, 0, 650, this);
     cmbClientName = comboBox(true, "cmbClientName", clientTip, 1080, 600, 1932, this);
-    QLabel *Label5 = label(QStringLiteral("&Note:"), "Label5", noteTip, 0, 1008, this);
+    QLabel *Label5 = label(tr("&Note:", "The appointment's note: free text such as a payment note"),
+                           "Label5", noteTip, 0, 1008, this);
     cmbNote = comboBox(true, "cmbNote", noteTip, 480, 960, 2532, this);
     Label2->setBuddy(cmbHour);
     Label4->setBuddy(cmbClientName);
@@ -104,14 +106,14 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
     for (int minute = 0; minute < 60; minute += 15)
         cmbMinute->addItem(minuteText(minute), minute);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Accept changes and close"));
+    cmdOK->setToolTip(tr("Accept changes and close"));
     cmdOK->setDefault(true);
     Twips::place(cmdOK, 275, 1440, 1215, 375);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Reject changes and close"));
+    cmdCancel->setToolTip(tr("Reject changes and close"));
     Twips::place(cmdCancel, 1595, 1440, 1215, 375);
     setTabOrder(cmbHour, cmbMinute);
     setTabOrder(cmbMinute, cmbClientName);
@@ -135,7 +137,7 @@ void frmEditAppt::Form_Load()
     cmbMinute->setCurrentIndex(0);
     if (m.lngSelAppt <= 0) {
         lngApptIndex = 0;
-        cmbClientName->setEditText(QStringLiteral("New Client"));
+        cmbClientName->setEditText(tr("New Client"));
         cmbNote->setEditText(QString());
         return;
     }

@@ -563,7 +563,7 @@ void ICalendarTest::repeatsAreReadWithinBounds()
     QCOMPARE(
         summary.contains(
             QStringLiteral("Not every time of %1 was read: following their rules takes too long.")
-                .arg(countOf(rulesCut, "repeating event", "repeating events"))),
+                .arg(countOf(rulesCut, "1 repeating event", "%n repeating events"))),
         rulesCut > 0);
 }
 

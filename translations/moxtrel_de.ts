@@ -301,6 +301,21 @@ Datei anlegen?</translation>
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>Das Speichern von „%1“ wurde am %2 abgebrochen, die Datei ist daher vielleicht unvollständig. Eine Kopie der Datei aus der Zeit vor diesem Speichern ist vorhanden.
+
+Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>Die Kopie von „%1“ kann nicht zurückgelegt werden: %2. Die Kopie bleibt in „%3“ und wird beim nächsten Start wieder angeboten.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -379,6 +394,100 @@ Datei anlegen?</translation>
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>MXT-Terminpläne (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Alle Dateien (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>Der Terminplan im Fenster bleibt, wie er war.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>Ihr aktueller Terminplan ist nicht gespeichert!  Datei verwerfen?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>Der Ordner „%1“ antwortet nicht: der Terminplan ist noch nicht gespeichert. Mit „Speichern unter“ können Sie ihn in einem anderen Ordner speichern.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>%1 schließt, sobald er gespeichert ist.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>Der Ordner „%1“ des Terminplans antwortet nicht.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Name des Terminplans: %1. Eingabetaste zum Umbenennen.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Terminplan: %1 (Klicken zum Ändern)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>„%1“ kann nicht geöffnet werden: die Datei hat nicht innerhalb von %2 Sekunden geantwortet; ihr Ordner liegt vielleicht in einem Netzwerk, das nicht erreichbar ist.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>„%1“ kann noch nicht gespeichert werden: ein früheres Speichern wartet noch auf die Antwort seines Ordners. Mit „Speichern unter“ können Sie den Terminplan in einem anderen Ordner speichern.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>Die Datei „%1“ wurde nach dem Öffnen von einem anderen Programm geändert.  Durch Ihren Terminplan ersetzen?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Terminplan öffnen</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Terminplan speichern</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Neuer Name für diesen Terminplan:</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Namen ändern</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>„%1“ wird importiert...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Alle Dateien (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Termine importieren</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Terminplan exportieren</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>Export nach „%1“ nicht möglich: das ist die Datei des geöffneten Terminplans, die der Export ersetzen würde. Wählen Sie einen anderen Namen.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -421,6 +530,134 @@ Datei anlegen?</translation>
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Neuer Termin)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Termin wählen</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Wählen Sie einen Termin oder (Neuer Termin), um einen anzulegen</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Terminliste:</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Terminliste</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Termin bearbeiten/hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Löschen</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Termin löschen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Dieses Fenster schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Termin löschen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>Möchten Sie diesen Termin wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Termin bearbeiten</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Zeigt das Datum dieses Termins</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>Die Uhrzeit dieses Termins bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>Den Namen des Klienten bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Den Zahlungsbetrag bearbeiten</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Datum des Termins:</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Uhrzeit des Termins:</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minuten des Termins</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>Name des &amp;Klienten:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Notiz:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Änderungen übernehmen und schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Änderungen verwerfen und schließen</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Neuer Klient</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -433,6 +670,118 @@ Datei anlegen?</translation>
         <message>
             <source>Client name or note</source>
             <translation>Name des Klienten oder Notiz</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Neuen Terminplan anlegen</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Neuer Terminplan</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Terminplan öffnen</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Terminplan speichern</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Terminplan drucken</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Monat drucken</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>Über Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Einen Monat zurück</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Voriger Monat</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Einen Monat vor</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Nächster Monat</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Zeigt den Namen des aktuellen Terminplans</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>Ö&amp;ffnen...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>&amp;Speichern...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importieren...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exportieren...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>Drucker&amp;einrichtung...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drucken...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>Termine &amp;suchen...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>Ü&amp;ber...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>%1 kann seine Einstellungen nicht speichern: die Fensterposition, der zuletzt benutzte Terminplan und der Dateityp .mxt werden nicht behalten. %2</translation>
         </message>
     </context>
 </TS>

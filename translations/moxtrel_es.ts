@@ -301,6 +301,21 @@ Este archivo no existe.
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>El guardado de «%1» se interrumpió el %2, así que el archivo puede estar incompleto. Se conserva una copia del archivo tal como estaba antes.
+
+¿Poner la copia en lugar del archivo?  No elimina la copia.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>No se puede restaurar la copia de «%1»: %2. La copia se queda en «%3» y se ofrecerá de nuevo en el próximo inicio.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -379,6 +394,100 @@ Este archivo no existe.
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>Agendas MXT (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Todos los archivos (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>La agenda de la ventana se queda como estaba.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>¡Su agenda actual no está guardada!  ¿Abandonar el archivo?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>La carpeta «%1» no responde: la agenda aún no está guardada. «Guardar como» puede guardarla en otra carpeta.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>%1 se cerrará cuando esté guardada.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>La carpeta «%1» de la agenda no responde.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Nombre de la agenda: %1. Pulse Intro para cambiarlo.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Agenda: %1 (pulse para cambiar)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>No se puede abrir «%1»: el archivo no respondió en %2 segundos; puede que su carpeta esté en una red inaccesible.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>Aún no se puede guardar «%1»: un guardado anterior sigue esperando a que responda su carpeta. «Guardar como» puede guardar la agenda en otra carpeta.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>Otro programa cambió el archivo «%1» después de que lo abriera.  ¿Reemplazarlo con su agenda?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Abrir agenda</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Guardar agenda</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Escriba un nombre nuevo para esta agenda:</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Cambiar nombre</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>Importando «%1»...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Todos los archivos (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Importar eventos</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Exportar agenda</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>No se puede exportar a «%1»: es el archivo de la agenda abierta, que la exportación reemplazaría. Elija otro nombre.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -421,6 +530,134 @@ Este archivo no existe.
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Nueva cita)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Elegir cita</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Seleccione una cita, o (Nueva cita) para crear una</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Lista de citas:</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Lista de citas</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Editar/añadir cita</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Eliminar</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Eliminar cita</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Cerrar esta ventana</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Añadir</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Eliminar cita</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>¿Seguro que desea eliminar esta cita?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Editar cita</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Muestra la fecha de esta cita</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>Editar la hora de esta cita</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>Editar el nombre del cliente</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Editar el importe del pago</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Fecha de la cita:</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Hora de la cita:</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minutos de la cita</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>Nombre del &amp;cliente:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Nota:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Aceptar los cambios y cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Descartar los cambios y cerrar</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Nuevo cliente</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -433,6 +670,118 @@ Este archivo no existe.
         <message>
             <source>Client name or note</source>
             <translation>Nombre del cliente o nota</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Crear una agenda nueva</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Agenda nueva</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Abrir agenda</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Guardar agenda</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Imprimir agenda</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Imprimir mes</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>Acerca de Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Retroceder un mes</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Mes anterior</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Avanzar un mes</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Mes siguiente</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Muestra el nombre de la agenda actual</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Archivo</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Abrir...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>&amp;Guardar...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Guardar &amp;como...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importar...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xportar...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>&amp;Configurar impresión...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>&amp;Edición</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>&amp;Buscar citas...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;yuda</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;Acerca de...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>%1 no puede guardar su configuración: no se conservan la posición de la ventana, la última agenda usada ni el tipo de archivo .mxt. %2</translation>
         </message>
     </context>
 </TS>

@@ -301,6 +301,21 @@ Créer le fichier ?</translation>
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>L'enregistrement de « %1 » a été interrompu le %2 : le fichier est peut-être incomplet. Une copie du fichier tel qu'il était avant cet enregistrement est conservée.
+
+Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>Impossible de remettre la copie de « %1 » : %2. La copie reste dans « %3 » et sera proposée à nouveau au prochain démarrage.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -379,6 +394,100 @@ Créer le fichier ?</translation>
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>Agendas MXT (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Tous les fichiers (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>L'agenda dans la fenêtre reste tel qu'il était.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>Votre agenda actuel n'est pas enregistré !  Abandonner le fichier ?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>Le dossier « %1 » ne répond pas : l'agenda n'est pas encore enregistré. « Enregistrer sous » peut l'enregistrer dans un autre dossier.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>%1 se fermera une fois l'agenda enregistré.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>Le dossier « %1 » de l'agenda ne répond pas.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Nom de l'agenda : %1. Appuyez sur Entrée pour le renommer.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Agenda : %1 (cliquer pour modifier)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>Impossible d'ouvrir « %1 » : le fichier n'a pas répondu en %2 secondes ; son dossier est peut-être sur un réseau inaccessible.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>Impossible d'enregistrer « %1 » pour l'instant : un enregistrement précédent attend encore la réponse de son dossier. « Enregistrer sous » peut enregistrer l'agenda dans un autre dossier.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>Le fichier « %1 » a été modifié par un autre programme après son ouverture.  Le remplacer par votre agenda ?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Ouvrir un agenda</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Enregistrer l'agenda</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Saisissez un nouveau nom pour cet agenda :</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Changer le nom</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>Importation de « %1 »...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Tous les fichiers (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Importer des événements</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Exporter l'agenda</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>Impossible d'exporter vers « %1 » : c'est le fichier de l'agenda ouvert, que l'exportation remplacerait. Choisissez un autre nom.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -421,6 +530,134 @@ Créer le fichier ?</translation>
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Nouveau rendez-vous)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Choisir un rendez-vous</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Choisissez un rendez-vous, ou (Nouveau rendez-vous) pour en créer un</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Liste des rendez-vous :</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Liste des rendez-vous</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifier</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Modifier/ajouter un rendez-vous</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Supprimer</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Supprimer le rendez-vous</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Fermer cette fenêtre</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Ajouter</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Supprimer le rendez-vous</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>Voulez-vous vraiment supprimer ce rendez-vous ?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Modifier le rendez-vous</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Affiche la date de ce rendez-vous</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>Modifier l'heure de ce rendez-vous</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>Modifier le nom du client</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Modifier le montant du paiement</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Date du rendez-vous :</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Heure du rendez-vous :</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minutes du rendez-vous</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>Nom du &amp;client :</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Note :</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Accepter les modifications et fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Rejeter les modifications et fermer</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Nouveau client</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -433,6 +670,118 @@ Créer le fichier ?</translation>
         <message>
             <source>Client name or note</source>
             <translation>Nom du client ou note</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Créer un nouvel agenda</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Nouvel agenda</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Ouvrir un agenda</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Enregistrer l'agenda</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Imprimer l'agenda</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Imprimer le mois</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>À propos de Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Reculer d'un mois</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Mois précédent</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Avancer d'un mois</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Mois suivant</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Affiche le nom de l'agenda actuel</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nouveau</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>&amp;Enregistrer...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importer...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xporter...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>&amp;Configuration de l'impression...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimer...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>É&amp;dition</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>&amp;Rechercher des rendez-vous...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>À &amp;propos...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>%1 ne peut pas enregistrer ses paramètres : la position de la fenêtre, le dernier agenda utilisé et le type de fichier .mxt ne sont pas conservés. %2</translation>
         </message>
     </context>
 </TS>

@@ -301,6 +301,21 @@ Creare il file?</translation>
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>Il salvataggio di «%1» è stato interrotto il %2, quindi il file potrebbe essere incompleto. È conservata una copia del file com'era prima di quel salvataggio.
+
+Rimettere la copia al posto del file?  No elimina la copia.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>Impossibile rimettere la copia di «%1»: %2. La copia resta in «%3» e sarà proposta di nuovo al prossimo avvio.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -379,6 +394,100 @@ Creare il file?</translation>
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>Agende MXT (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Tutti i file (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>L'agenda nella finestra resta com'era.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>L'agenda attuale non è stata salvata!  Abbandonare il file?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>La cartella «%1» non risponde: l'agenda non è ancora salvata. «Salva come» può salvarla in un'altra cartella.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>%1 si chiuderà appena sarà salvata.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>La cartella «%1» dell'agenda non risponde.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Nome dell'agenda: %1. Premi Invio per rinominarla.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Agenda: %1 (clic per cambiare)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>Impossibile aprire «%1»: il file non ha risposto entro %2 secondi; la sua cartella potrebbe essere su una rete irraggiungibile.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>Impossibile salvare «%1» per ora: un salvataggio precedente attende ancora la risposta della sua cartella. «Salva come» può salvare l'agenda in un'altra cartella.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>Il file «%1» è stato modificato da un altro programma dopo l'apertura.  Sostituirlo con la tua agenda?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Apri agenda</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Salva agenda</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Inserisci un nuovo nome per questa agenda:</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Cambia nome</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>Importazione di «%1»...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Tutti i file (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Importa eventi</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Esporta agenda</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>Impossibile esportare in «%1»: è il file dell'agenda aperta, che l'esportazione sostituirebbe. Scegli un altro nome.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -421,6 +530,134 @@ Creare il file?</translation>
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Nuovo appuntamento)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Scegli appuntamento</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Seleziona un appuntamento, o (Nuovo appuntamento) per crearne uno</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Elenco appuntamenti:</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Elenco appuntamenti</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Modifica/aggiungi appuntamento</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Elimina</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Elimina appuntamento</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Chiudi questa finestra</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Aggiungi</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Elimina appuntamento</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>Eliminare davvero questo appuntamento?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Chiudi</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Modifica appuntamento</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Mostra la data di questo appuntamento</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>Modifica l'ora di questo appuntamento</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>Modifica il nome del cliente</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Modifica l'importo del pagamento</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Data dell'appuntamento:</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Ora dell'appuntamento:</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minuti dell'appuntamento</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>Nome del &amp;cliente:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Nota:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Accetta le modifiche e chiudi</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Annulla le modifiche e chiudi</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Nuovo cliente</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -433,6 +670,118 @@ Creare il file?</translation>
         <message>
             <source>Client name or note</source>
             <translation>Nome del cliente o nota</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Crea una nuova agenda</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Nuova agenda</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Apri agenda</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Salva agenda</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Stampa agenda</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Stampa mese</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>Informazioni su Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Indietro di un mese</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Mese precedente</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Avanti di un mese</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Mese successivo</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Mostra il nome dell'agenda attuale</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nuovo</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Apri...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>&amp;Salva...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Salva &amp;come...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importa...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Esporta...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>Imposta&amp;zioni di stampa...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>S&amp;tampa...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Esci</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>&amp;Modifica</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>&amp;Trova appuntamenti...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aiuto</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;Informazioni...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>%1 non può salvare le sue impostazioni: la posizione della finestra, l'ultima agenda usata e il tipo di file .mxt non vengono conservati. %2</translation>
         </message>
     </context>
 </TS>

@@ -301,6 +301,21 @@ Het bestand maken?</translation>
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>Het opslaan van '%1' is op %2 afgebroken, dus het bestand is mogelijk onvolledig. Er is een kopie van het bestand van vóór die opslag bewaard.
+
+De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>Kan de kopie van '%1' niet terugzetten: %2. De kopie blijft in '%3' en wordt bij de volgende start opnieuw aangeboden.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -379,6 +394,100 @@ Het bestand maken?</translation>
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>MXT-agenda's (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Alle bestanden (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>De agenda in het venster blijft zoals hij was.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>Uw huidige agenda is niet opgeslagen!  Bestand verlaten?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>De map '%1' antwoordt niet: de agenda is nog niet opgeslagen. Met 'Opslaan als' kunt u hem in een andere map opslaan.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>%1 sluit zodra hij is opgeslagen.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>De map '%1' van de agenda antwoordt niet.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Naam van de agenda: %1. Druk op Enter om te hernoemen.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Agenda: %1 (klik om te wijzigen)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>Kan '%1' niet openen: het bestand antwoordde niet binnen %2 seconden; de map staat misschien op een netwerk dat niet bereikbaar is.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>Kan '%1' nog niet opslaan: een eerdere opslag wacht nog op antwoord van de map. Met 'Opslaan als' kunt u de agenda in een andere map opslaan.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>Het bestand '%1' is door een ander programma gewijzigd nadat u het opende.  Vervangen door uw agenda?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Agenda openen</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Agenda opslaan</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Geef een nieuwe naam voor deze agenda:</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Naam wijzigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>'%1' wordt geïmporteerd...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Alle bestanden (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Afspraken importeren</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Agenda exporteren</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>Kan niet exporteren naar '%1': dat is het bestand van de geopende agenda, dat de export zou vervangen. Kies een andere naam.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -421,6 +530,134 @@ Het bestand maken?</translation>
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Nieuwe afspraak)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Afspraak kiezen</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Kies een afspraak, of (Nieuwe afspraak) om er een te maken</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Afsprakenlijst:</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Afsprakenlijst</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bewerken</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Afspraak bewerken/toevoegen</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Verwijderen</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Afspraak verwijderen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuleren</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Dit venster sluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Toevoegen</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Afspraak verwijderen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>Weet u zeker dat u deze afspraak wilt verwijderen?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Sluiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Afspraak bewerken</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Toont de datum van deze afspraak</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>De tijd van deze afspraak bewerken</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>De naam van de cliënt bewerken</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Het betaalde bedrag bewerken</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Datum van de afspraak:</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Tijd van de afspraak:</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minuten van de afspraak</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>Naam van de &amp;cliënt:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Notitie:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Wijzigingen accepteren en sluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuleren</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Wijzigingen verwerpen en sluiten</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Nieuwe cliënt</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -433,6 +670,118 @@ Het bestand maken?</translation>
         <message>
             <source>Client name or note</source>
             <translation>Naam van de cliënt of notitie</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Nieuwe agenda maken</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Nieuwe agenda</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Agenda openen</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Agenda opslaan</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Agenda afdrukken</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Maand afdrukken</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>Over Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Eén maand terug</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Vorige maand</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Eén maand vooruit</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Volgende maand</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Toont de naam van de huidige agenda</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Bestand</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nieuw</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Openen...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>Op&amp;slaan...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Opslaan &amp;als...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importeren...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Exporteren...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>Afdruk&amp;instellingen...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Afdrukken...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Afsluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>Be&amp;werken</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>Afspraken &amp;zoeken...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;Over...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>%1 kan zijn instellingen niet opslaan: de vensterpositie, de laatst gebruikte agenda en het bestandstype .mxt worden niet bewaard. %2</translation>
         </message>
     </context>
 </TS>

@@ -307,6 +307,21 @@ Utworzyć plik?</translation>
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>Zapis „%1” został przerwany %2, więc plik może być niekompletny. Zachowano kopię pliku sprzed tego zapisu.
+
+Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>Nie można przywrócić kopii „%1”: %2. Kopia pozostaje w „%3” i zostanie zaproponowana ponownie przy następnym uruchomieniu.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -387,6 +402,100 @@ Utworzyć plik?</translation>
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>Terminarze MXT (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Wszystkie pliki (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>Terminarz w oknie pozostaje bez zmian.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>Bieżący terminarz nie jest zapisany!  Porzucić plik?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>Folder „%1” nie odpowiada: terminarz nie jest jeszcze zapisany. „Zapisz jako” może go zapisać w innym folderze.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>%1 zamknie się po jego zapisaniu.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>Folder „%1” terminarza nie odpowiada.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Nazwa terminarza: %1. Naciśnij Enter, aby zmienić.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Terminarz: %1 (kliknij, aby zmienić)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>Nie można otworzyć „%1”: plik nie odpowiedział w ciągu %2 sekund; jego folder może być w niedostępnej sieci.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>Nie można jeszcze zapisać „%1”: wcześniejszy zapis wciąż czeka na odpowiedź folderu. „Zapisz jako” może zapisać terminarz w innym folderze.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>Plik „%1” został zmieniony przez inny program po otwarciu.  Zastąpić go Twoim terminarzem?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Otwórz terminarz</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Zapisz terminarz</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Wpisz nową nazwę terminarza:</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Zmień nazwę</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>Importowanie „%1”...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Wszystkie pliki (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Importuj wydarzenia</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Eksportuj terminarz</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>Nie można wyeksportować do „%1”: to plik otwartego terminarza, który eksport by zastąpił. Wybierz inną nazwę.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -429,6 +538,134 @@ Utworzyć plik?</translation>
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Nowa wizyta)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Wybierz wizytę</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Wybierz wizytę lub (Nowa wizyta), aby utworzyć nową</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Lista wizyt:</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Lista wizyt</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edytuj</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Edytuj/dodaj wizytę</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>&amp;Usuń</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Usuń wizytę</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Anuluj</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Zamknij to okno</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Dodaj</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Usuń wizytę</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>Czy na pewno usunąć tę wizytę?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Zamknij</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Edytuj wizytę</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Pokazuje datę tej wizyty</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>Edytuj godzinę tej wizyty</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>Edytuj nazwę klienta</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Edytuj kwotę płatności</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Data wizyty:</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Godzina wizyty:</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minuty wizyty</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>&amp;Klient:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Notatka:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Zatwierdź zmiany i zamknij</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Anuluj</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Odrzuć zmiany i zamknij</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Nowy klient</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -441,6 +678,118 @@ Utworzyć plik?</translation>
         <message>
             <source>Client name or note</source>
             <translation>Klient lub notatka</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Utwórz nowy terminarz</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Nowy terminarz</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Otwórz terminarz</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Zapisz terminarz</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Drukuj terminarz</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Drukuj miesiąc</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>O programie Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Cofnij o miesiąc</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Poprzedni miesiąc</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Przejdź o miesiąc dalej</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Następny miesiąc</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Pokazuje nazwę bieżącego terminarza</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Plik</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nowy</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Otwórz...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>&amp;Zapisz...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Zapisz &amp;jako...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importuj...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>&amp;Eksportuj...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>&amp;Ustawienia wydruku...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Drukuj...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>Za&amp;kończ</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>&amp;Edycja</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>&amp;Znajdź wizyty...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>Pomo&amp;c</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;O programie...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>%1 nie może zapisać swoich ustawień: położenie okna, ostatnio używany terminarz i typ pliku .mxt nie zostaną zachowane. %2</translation>
         </message>
     </context>
 </TS>

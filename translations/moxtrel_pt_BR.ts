@@ -301,6 +301,21 @@ Criar o arquivo?</translation>
         </message>
     </context>
     <context>
+        <name>LeftoverCopies</name>
+        <message>
+            <source>Saving "%1" was cut short on %2, so the file may be incomplete. A copy of the file as it was before that save is kept.
+
+Put the copy back in place of the file?  No deletes the copy.</source>
+            <translation>O salvamento de "%1" foi interrompido em %2, então o arquivo pode estar incompleto. Uma cópia do arquivo como estava antes desse salvamento foi mantida.
+
+Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translation>
+        </message>
+        <message>
+            <source>Cannot put back the copy of "%1": %2. The copy stays in "%3" and is offered again at the next start.</source>
+            <translation>Não é possível restaurar a cópia de "%1": %2. A cópia fica em "%3" e será oferecida de novo na próxima inicialização.</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -379,6 +394,100 @@ Criar o arquivo?</translation>
         </message>
     </context>
     <context>
+        <name>ScheduleDocument</name>
+        <message>
+            <source>MXT Schedules (*.MXT)</source>
+            <translation>Agendas MXT (*.MXT)</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Todos os arquivos (*.*)</translation>
+        </message>
+        <message>
+            <source>The schedule in the window stays as it was.</source>
+            <translation>A agenda na janela permanece como estava.</translation>
+        </message>
+        <message>
+            <source>Your current schedule is not saved!  Abandon file?</source>
+            <translation>Sua agenda atual não foi salva!  Abandonar o arquivo?</translation>
+        </message>
+        <message>
+            <source>The folder "%1" does not answer: the schedule is not saved yet. Save As can save it in another folder.</source>
+            <translation>A pasta "%1" não responde: a agenda ainda não foi salva. "Salvar como" pode salvá-la em outra pasta.</translation>
+        </message>
+        <message>
+            <source>%1 closes once it is saved.</source>
+            <translation>O %1 fecha assim que ela for salva.</translation>
+        </message>
+        <message>
+            <source>The folder "%1" of the schedule does not answer.</source>
+            <translation>A pasta "%1" da agenda não responde.</translation>
+        </message>
+        <message>
+            <source>Schedule name: %1. Press Enter to rename.</source>
+            <translation>Nome da agenda: %1. Pressione Enter para renomear.</translation>
+        </message>
+        <message>
+            <source>Schedule Name: %1 (Click to change)</source>
+            <translation>Agenda: %1 (clique para alterar)</translation>
+        </message>
+        <message>
+            <source>Cannot open "%1": the file did not answer within %2 seconds; its folder may be on a network that cannot be reached.</source>
+            <translation>Não é possível abrir "%1": o arquivo não respondeu em %2 segundos; a pasta pode estar em uma rede inacessível.</translation>
+        </message>
+        <message>
+            <source>Cannot save "%1" yet: an earlier save of it is still waiting for its folder to answer. Save As can save the schedule in another folder.</source>
+            <translation>Ainda não é possível salvar "%1": um salvamento anterior ainda espera a resposta da pasta. "Salvar como" pode salvar a agenda em outra pasta.</translation>
+        </message>
+        <message>
+            <source>The file "%1" was changed by another program after you opened it.  Replace it with your schedule?</source>
+            <translation>O arquivo "%1" foi alterado por outro programa depois que você o abriu.  Substituí-lo pela sua agenda?</translation>
+        </message>
+        <message>
+            <source>Open Schedule</source>
+            <translation>Abrir agenda</translation>
+        </message>
+        <message>
+            <source>Save Schedule</source>
+            <translation>Salvar agenda</translation>
+        </message>
+        <message>
+            <source>Enter a new name for this schedule:</source>
+            <translation>Digite um novo nome para esta agenda:</translation>
+        </message>
+        <message>
+            <source>Change Name</source>
+            <translation>Alterar nome</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScheduleExchange</name>
+        <message>
+            <source>Importing "%1"...</source>
+            <translation>Importando "%1"...</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>All Files (*.*)</source>
+            <translation>Todos os arquivos (*.*)</translation>
+        </message>
+        <message>
+            <source>Import Events</source>
+            <translation>Importar eventos</translation>
+        </message>
+        <message>
+            <source>Export Schedule</source>
+            <translation>Exportar agenda</translation>
+        </message>
+        <message>
+            <source>Cannot export to "%1": it is the file of the open schedule, which the export would replace. Choose another name.</source>
+            <translation>Não é possível exportar para "%1": é o arquivo da agenda aberta, que a exportação substituiria. Escolha outro nome.</translation>
+        </message>
+    </context>
+    <context>
         <name>ScheduleExport</name>
         <message>
             <source>the format is neither iCalendar nor CSV</source>
@@ -421,6 +530,134 @@ Criar o arquivo?</translation>
         </message>
     </context>
     <context>
+        <name>frmChoose</name>
+        <message>
+            <source>(New Appointment)</source>
+            <translation>(Novo compromisso)</translation>
+        </message>
+        <message>
+            <source>Choose Appointment</source>
+            <translation>Escolher compromisso</translation>
+        </message>
+        <message>
+            <source>Select an appointment, or (New Appointment) to create one</source>
+            <translation>Selecione um compromisso, ou (Novo compromisso) para criar um</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment list:</source>
+            <translation>&amp;Lista de compromissos:</translation>
+        </message>
+        <message>
+            <source>Appointment list</source>
+            <translation>Lista de compromissos</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>Edit/add appointment</source>
+            <translation>Editar/adicionar compromisso</translation>
+        </message>
+        <message>
+            <source>&amp;Delete</source>
+            <translation>E&amp;xcluir</translation>
+        </message>
+        <message>
+            <source>Delete appointment</source>
+            <translation>Excluir compromisso</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Close this window</source>
+            <translation>Fechar esta janela</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Adicionar</translation>
+        </message>
+        <message>
+            <source>Delete Appointment</source>
+            <translation>Excluir compromisso</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this appointment?</source>
+            <translation>Tem certeza de que deseja excluir este compromisso?</translation>
+        </message>
+        <message>
+            <source>&amp;Close</source>
+            <translation>&amp;Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmEditAppt</name>
+        <message>
+            <source>Edit Appointment</source>
+            <translation>Editar compromisso</translation>
+        </message>
+        <message>
+            <source>Shows the date of this appointment</source>
+            <translation>Mostra a data deste compromisso</translation>
+        </message>
+        <message>
+            <source>Edit the time of this appointment</source>
+            <translation>Editar o horário deste compromisso</translation>
+        </message>
+        <message>
+            <source>Edit the name of the client</source>
+            <translation>Editar o nome do cliente</translation>
+        </message>
+        <message>
+            <source>Edit the amount of payment</source>
+            <comment>The tooltip of the appointment's note</comment>
+            <translation>Editar o valor do pagamento</translation>
+        </message>
+        <message>
+            <source>Appointment Date:</source>
+            <translation>Data do compromisso:</translation>
+        </message>
+        <message>
+            <source>&amp;Appointment Time:</source>
+            <translation>&amp;Horário do compromisso:</translation>
+        </message>
+        <message>
+            <source>Appointment minutes</source>
+            <translation>Minutos do compromisso</translation>
+        </message>
+        <message>
+            <source>&amp;Client Name:</source>
+            <translation>Nome do &amp;cliente:</translation>
+        </message>
+        <message>
+            <source>&amp;Note:</source>
+            <comment>The appointment's note: free text such as a payment note</comment>
+            <translation>&amp;Observação:</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Aceitar as alterações e fechar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Descartar as alterações e fechar</translation>
+        </message>
+        <message>
+            <source>New Client</source>
+            <translation>Novo cliente</translation>
+        </message>
+    </context>
+    <context>
         <name>frmFind</name>
         <message>
             <source>Find Appointments</source>
@@ -433,6 +670,118 @@ Criar o arquivo?</translation>
         <message>
             <source>Client name or note</source>
             <translation>Nome do cliente ou observação</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmMain</name>
+        <message>
+            <source>Create new schedule</source>
+            <translation>Criar nova agenda</translation>
+        </message>
+        <message>
+            <source>New schedule</source>
+            <translation>Nova agenda</translation>
+        </message>
+        <message>
+            <source>Open schedule</source>
+            <translation>Abrir agenda</translation>
+        </message>
+        <message>
+            <source>Save schedule</source>
+            <translation>Salvar agenda</translation>
+        </message>
+        <message>
+            <source>Print schedule</source>
+            <translation>Imprimir agenda</translation>
+        </message>
+        <message>
+            <source>Print month</source>
+            <translation>Imprimir mês</translation>
+        </message>
+        <message>
+            <source>About Moxtrel</source>
+            <translation>Sobre o Moxtrel</translation>
+        </message>
+        <message>
+            <source>Go back one month</source>
+            <translation>Voltar um mês</translation>
+        </message>
+        <message>
+            <source>Previous month</source>
+            <translation>Mês anterior</translation>
+        </message>
+        <message>
+            <source>Go forward one month</source>
+            <translation>Avançar um mês</translation>
+        </message>
+        <message>
+            <source>Next month</source>
+            <translation>Próximo mês</translation>
+        </message>
+        <message>
+            <source>Shows current schedule name</source>
+            <translation>Mostra o nome da agenda atual</translation>
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation>&amp;Arquivo</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Novo</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Abrir...</translation>
+        </message>
+        <message>
+            <source>&amp;Save...</source>
+            <translation>&amp;Salvar...</translation>
+        </message>
+        <message>
+            <source>Save &amp;As...</source>
+            <translation>Salvar &amp;como...</translation>
+        </message>
+        <message>
+            <source>&amp;Import...</source>
+            <translation>&amp;Importar...</translation>
+        </message>
+        <message>
+            <source>&amp;Export...</source>
+            <translation>E&amp;xportar...</translation>
+        </message>
+        <message>
+            <source>Print Set&amp;up...</source>
+            <translation>&amp;Configurar impressão...</translation>
+        </message>
+        <message>
+            <source>&amp;Print...</source>
+            <translation>&amp;Imprimir...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>Sai&amp;r</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <comment>The menu</comment>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>&amp;Find Appointments...</source>
+            <translation>&amp;Localizar compromissos...</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>A&amp;juda</translation>
+        </message>
+        <message>
+            <source>&amp;About...</source>
+            <translation>&amp;Sobre...</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
+            <translation>O %1 não consegue salvar suas configurações: a posição da janela, a última agenda usada e o tipo de arquivo .mxt não são mantidos. %2</translation>
         </message>
     </context>
 </TS>
