@@ -24,11 +24,6 @@
 
 namespace {
 
-QString minuteText(int minute)
-{
-    return QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
-}
-
 // Dates are shown in English with weeks from Sunday, as the month grid has them.
 const QLocale DateLocale(QLocale::English, QLocale::UnitedStates);
 
@@ -215,7 +210,7 @@ void frmEditAppt::showStoredTime(int hour, int minute)
     const bool listed = hour >= m_preferences.fromHour && hour <= m_preferences.toHour &&
                         minute % m_preferences.minuteStep == 0;
     const int hourRow = selectValue(cmbHour, hour, Calendar::hourText(hour));
-    const int minuteRow = selectValue(cmbMinute, minute, minuteText(minute));
+    const int minuteRow = selectValue(cmbMinute, minute, TimeRows::minuteText(minute));
     if (!listed) {
         m_keptTime = m.colApptTimes.item(lngApptIndex);
         m_keptHourRow = hourRow;

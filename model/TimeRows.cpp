@@ -14,12 +14,17 @@ std::vector<TimeRow> hourRows(int fromHour, int toHour)
     return rows;
 }
 
+QString minuteText(int minute)
+{
+    return QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+}
+
 std::vector<TimeRow> minuteRows(int step)
 {
     std::vector<TimeRow> rows;
     const int by = step < 1 ? 60 : step;
     for (int minute = 0; minute < 60; minute += by)
-        rows.push_back({QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')), minute});
+        rows.push_back({minuteText(minute), minute});
     return rows;
 }
 

@@ -25,6 +25,9 @@ namespace TimeRows {
 // are taken within 0 to 23; none when fromHour comes after toHour.
 std::vector<TimeRow> hourRows(int fromHour, int toHour);
 
+// A minute in two digits: "00", "05", "45".
+QString minuteText(int minute);
+
 // The minutes 0, step, 2 * step ... below 60, in two digits ("00", "05").
 // A step below 1 gives the one row "00".
 std::vector<TimeRow> minuteRows(int step);

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void dateButtonMovesAcrossMonth();
     void todayShowsTodaysMonthAndDay();
     void exportLastsTheAppointmentLength();
+    void editorPicture();
 
 private:
     void clickDay(int d, ModalDriver &driver);
@@ -475,6 +476,24 @@ void BookingWindowTest::exportLastsTheAppointmentLength()
     const QByteArray ics = file.readAll();
     QVERIFY2(ics.contains("DTSTART;TZID=") || ics.contains("DTSTART:"), ics.constData());
     QVERIFY2(ics.contains("DURATION:PT45M") || ics.contains("T094500"), ics.constData());
+}
+
+// The README's picture of the editor, docs/editor-repeat.png, is this one.
+void BookingWindowTest::editorPicture()
+{
+    addRows({"08/14/2001 09:00|Ann Smith"});
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
+        .then(QStringLiteral("frmEditAppt"), [](QDialog *d) {
+            combo(d, "cmbNote")->setEditText(QStringLiteral("$60 paid"));
+            pick(combo(d, "cmbRepeat"), QStringLiteral("Every week"));
+            d->findChild<QDateEdit *>(QStringLiteral("dtpUntil"))->setDate(QDate(2001, 12, 18));
+            QDir().mkpath(QStringLiteral(MOXTREL_BUILD_DIR "/screenshots"));
+            QVERIFY(
+                d->grab().save(QStringLiteral(MOXTREL_BUILD_DIR "/screenshots/editor-repeat.png")));
+            pressKey(d, Qt::Key_Escape);
+        });
+    clickDay(14, driver);
 }
 
 MOXTREL_TEST_MAIN(BookingWindowTest)
