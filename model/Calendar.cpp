@@ -50,14 +50,17 @@ QString monthTitle(int year, int month)
         .arg(monthName(month), QString::number(year));
 }
 
-QString longDate(int year, int month, int day)
+QString longDateFormat()
 {
     // The locale's long date with its weekday and what follows that taken out:
     // "dddd, MMMM d, yyyy" gives "MMMM d, yyyy", "dddd d. MMMM yyyy" "d. MMMM yyyy".
-    const QLocale l = locale();
     static const QRegularExpression weekday(QStringLiteral("dddd[,\\s]*"));
-    const QString format = l.dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
-    return l.toString(QDate(year, month, day), format);
+    return locale().dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
+}
+
+QString longDate(int year, int month, int day)
+{
+    return locale().toString(QDate(year, month, day), longDateFormat());
 }
 
 QString mediumDate(int year, int month, int day)

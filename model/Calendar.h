@@ -37,6 +37,9 @@ QString monthTitle(int year, int month);
 // "August 1, 2001": the locale's long date without the weekday.
 QString longDate(int year, int month, int day);
 
+// "MMMM d, yyyy": the format of longDate.
+QString longDateFormat();
+
 // "Wed, Sep 30, 2000": the locale's long date with short names.
 QString mediumDate(int year, int month, int day);
 

@@ -3,10 +3,12 @@
 #include "SingleLineValidator.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString &text,
                             Answer defaultAnswer)
@@ -66,6 +68,20 @@ Answer QtMessageBoxes::msgBox(QWidget *parent, const MessageRequest &request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(request.defaultAnswer == Answer::No ? QMessageBox::No
                                                                  : QMessageBox::Yes);
+    } else if (request.buttons == MessageRequest::ThisOneAllFollowing) {
+        QPushButton *thisOne = box.addButton(
+            QCoreApplication::translate("MessageBoxes", "This One"), QMessageBox::AcceptRole);
+        QPushButton *allFollowing = box.addButton(
+            QCoreApplication::translate("MessageBoxes", "All Following"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(request.defaultAnswer == Answer::AllFollowing ? allFollowing
+                                                                           : thisOne);
+        box.exec();
+        if (box.clickedButton() == thisOne)
+            return Answer::ThisOne;
+        if (box.clickedButton() == allFollowing)
+            return Answer::AllFollowing;
+        return Answer::Cancel;
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

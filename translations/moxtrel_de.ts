@@ -69,6 +69,32 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 ist am %4 von %2 bis %3 gebucht.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>Diesen Termin trotzdem buchen?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>und 1 weiteres Datum.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>und %n weiteres Datum.</numerusform>
+                <numerusform>und %n weitere Daten.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>Diese Termine trotzdem buchen?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -316,6 +342,17 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Nur diesen</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Alle folgenden</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -391,6 +428,29 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>Drucken nicht möglich: kein Drucker installiert oder gewählt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Nie</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Jede Woche</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>Alle 2 Wochen</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>Alle 4 Wochen</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Jeden Monat</translation>
         </message>
     </context>
     <context>
@@ -495,6 +555,13 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 hat nach dem %3 noch %2 weitere Termine wie diesen.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -591,6 +658,10 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
             <source>&amp;Close</source>
             <translation>&amp;Schließen</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>Diese auch löschen?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -655,6 +726,38 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <message>
             <source>New Client</source>
             <translation>Neuer Klient</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Datum...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Diesen Termin auf ein anderes Datum verschieben</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Diesen Termin auch an späteren Tagen buchen</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Wiederholen:</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>Das letzte Datum, an dem sich der Termin wiederholt</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Bis:</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>Diese auch ändern?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Doppelbuchung</translation>
         </message>
     </context>
     <context>
@@ -782,6 +885,142 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>%1 kann seine Einstellungen nicht speichern: die Fensterposition, der zuletzt benutzte Terminplan und der Dateityp .mxt werden nicht behalten. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Einstellungen...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ansicht</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Heute</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>%1 kann seine Einstellungen nicht speichern: sie gelten, bis %1 geschlossen wird. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Erste angebotene Stunde</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Letzte angebotene Stunde</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>Die erste Stunde, die der Termin-Editor anbietet</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>Die letzte Stunde, die der Termin-Editor anbietet</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Angebotene Minuten</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>Alle %n Minute</numerusform>
+                <numerusform>Alle %n Minuten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>Die Minuten, die der Termin-Editor anbietet</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 bis %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Dauer eines Termins in Minuten</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Erinnern</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Nie</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n Minute vorher</numerusform>
+                <numerusform>%n Minuten vorher</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Wie lange vor einem Termin seine Erinnerung kommt</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Änderungen übernehmen und schließen</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Abbrechen</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Änderungen verwerfen und schließen</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>Minuten, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Angebotene Stunden &amp;von:</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Angebotene Stunden &amp;bis:</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>Angebotene &amp;Minuten:</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Dauer eines Termins:</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Erinnern:</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>Die erste angebotene Stunde, %1, liegt nach der letzten, %2. Wählen Sie eine erste Stunde, die nicht nach der letzten liegt.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>Die Dauer eines Termins muss eine ganze Zahl von Minuten zwischen %1 und %2 sein.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 Minuten</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>Wie lange jeder Termin dauert, für Doppelbuchungen, Erinnerungen und den Export</translation>
         </message>
     </context>
 </TS>

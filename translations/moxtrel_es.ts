@@ -69,6 +69,32 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 tiene cita de %2 a %3 el %4.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>¿Reservar esta cita de todos modos?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>y 1 fecha más.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>y %n fecha más.</numerusform>
+                <numerusform>y %n fechas más.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>¿Reservar estas citas de todos modos?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -316,6 +342,17 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Solo esta</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Todas las siguientes</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -391,6 +428,29 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>No se puede imprimir: no hay ninguna impresora instalada o elegida.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Nunca</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Cada semana</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>Cada 2 semanas</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>Cada 4 semanas</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Cada mes</translation>
         </message>
     </context>
     <context>
@@ -495,6 +555,13 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 tiene %2 citas más como esta después del %3.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -591,6 +658,10 @@ Put the copy back in place of the file?  No deletes the copy.</source>
             <source>&amp;Close</source>
             <translation>&amp;Cerrar</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>¿Eliminarlas también?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -655,6 +726,38 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <message>
             <source>New Client</source>
             <translation>Nuevo cliente</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Fecha...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Mover esta cita a otra fecha</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Reservar esta cita también en fechas posteriores</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Repetir:</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>La última fecha en que se repite la cita</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Hasta:</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>¿Cambiarlas también?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Cita duplicada</translation>
         </message>
     </context>
     <context>
@@ -782,6 +885,142 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>%1 no puede guardar su configuración: no se conservan la posición de la ventana, la última agenda usada ni el tipo de archivo .mxt. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Preferencias...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Ver</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Hoy</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>%1 no puede guardar sus preferencias: valen hasta que se cierre %1. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Primera hora ofrecida</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Última hora ofrecida</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>La primera hora que ofrece el editor de citas</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>La última hora que ofrece el editor de citas</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Minutos ofrecidos</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>Cada %n minuto</numerusform>
+                <numerusform>Cada %n minutos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>Los minutos que ofrece el editor de citas</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>de %1 a %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Duración de la cita en minutos</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Recordarme</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Nunca</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n minuto antes</numerusform>
+                <numerusform>%n minutos antes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Cuánto antes de una cita llega su recordatorio</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;Aceptar</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Aceptar los cambios y cerrar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Descartar los cambios y cerrar</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>minutos, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Horas ofrecidas &amp;desde:</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Horas ofrecidas &amp;hasta:</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>&amp;Minutos ofrecidos:</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Duración de la cita:</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Recordarme:</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>La primera hora ofrecida, %1, es posterior a la última, %2. Elija una primera hora que no sea posterior a la última.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>La duración de la cita debe ser un número entero de minutos de %1 a %2.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 minutos</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>Cuánto dura cada cita, para citas duplicadas, recordatorios y la exportación</translation>
         </message>
     </context>
 </TS>

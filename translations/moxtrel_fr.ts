@@ -69,6 +69,32 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 a rendez-vous de %2 à %3 le %4.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>Réserver quand même ce rendez-vous ?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>et 1 autre date.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>et %n autre date.</numerusform>
+                <numerusform>et %n autres dates.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>Réserver quand même ces rendez-vous ?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -316,6 +342,17 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Celui-ci</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Tous les suivants</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -391,6 +428,29 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>Impossible d'imprimer : aucune imprimante n'est installée ou choisie.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Jamais</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Toutes les semaines</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>Toutes les 2 semaines</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>Toutes les 4 semaines</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Tous les mois</translation>
         </message>
     </context>
     <context>
@@ -495,6 +555,13 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 a encore %2 rendez-vous comme celui-ci après le %3.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -591,6 +658,10 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
             <source>&amp;Close</source>
             <translation>&amp;Fermer</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>Les supprimer aussi ?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -655,6 +726,38 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <message>
             <source>New Client</source>
             <translation>Nouveau client</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Date...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Déplacer ce rendez-vous à une autre date</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Réserver aussi ce rendez-vous à des dates ultérieures</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Répéter :</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>La dernière date à laquelle le rendez-vous se répète</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Jusqu'au :</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>Les modifier aussi ?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Double réservation</translation>
         </message>
     </context>
     <context>
@@ -782,6 +885,142 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>%1 ne peut pas enregistrer ses paramètres : la position de la fenêtre, le dernier agenda utilisé et le type de fichier .mxt ne sont pas conservés. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Préférences...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Affichage</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Aujourd'hui</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>%1 ne peut pas enregistrer ses préférences : elles valent jusqu'à la fermeture de %1. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Première heure proposée</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Dernière heure proposée</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>La première heure que l'éditeur de rendez-vous propose</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>La dernière heure que l'éditeur de rendez-vous propose</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Minutes proposées</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>Toutes les %n minutes</numerusform>
+                <numerusform>Toutes les %n minutes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>Les minutes que l'éditeur de rendez-vous propose</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>de %1 à %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Durée d'un rendez-vous en minutes</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Me rappeler</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Jamais</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n minute avant</numerusform>
+                <numerusform>%n minutes avant</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Combien de temps avant un rendez-vous son rappel arrive</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Accepter les modifications et fermer</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Rejeter les modifications et fermer</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>minutes, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Heures proposées &amp;de :</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Heures proposées &amp;à :</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>&amp;Minutes proposées :</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Durée d'un rendez-vous :</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Me rappeler :</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>La première heure proposée, %1, vient après la dernière, %2. Choisissez une première heure qui ne soit pas après la dernière.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>La durée d'un rendez-vous doit être un nombre entier de minutes de %1 à %2.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 minutes</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>La durée de chaque rendez-vous, pour les doubles réservations, les rappels et l'exportation</translation>
         </message>
     </context>
 </TS>

@@ -69,6 +69,32 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 è prenotato dalle %2 alle %3 il %4.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>Prenotare comunque questo appuntamento?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>e 1 altra data.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>e %n altra data.</numerusform>
+                <numerusform>e altre %n date.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>Prenotare comunque questi appuntamenti?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -316,6 +342,17 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Solo questo</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Tutti i successivi</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -391,6 +428,29 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>Impossibile stampare: nessuna stampante installata o scelta.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Mai</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Ogni settimana</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>Ogni 2 settimane</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>Ogni 4 settimane</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Ogni mese</translation>
         </message>
     </context>
     <context>
@@ -495,6 +555,13 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 ha altri %2 appuntamenti come questo dopo il %3.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -591,6 +658,10 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
             <source>&amp;Close</source>
             <translation>&amp;Chiudi</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>Eliminare anche questi?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -655,6 +726,38 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <message>
             <source>New Client</source>
             <translation>Nuovo cliente</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Data...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Sposta questo appuntamento a un'altra data</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Prenota questo appuntamento anche in date successive</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Ripeti:</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>L'ultima data in cui l'appuntamento si ripete</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Fino al:</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>Modificare anche questi?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Doppia prenotazione</translation>
         </message>
     </context>
     <context>
@@ -782,6 +885,142 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>%1 non può salvare le sue impostazioni: la posizione della finestra, l'ultima agenda usata e il tipo di file .mxt non vengono conservati. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Preferenze...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Visualizza</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Oggi</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>%1 non può salvare le sue preferenze: valgono fino alla chiusura di %1. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Prima ora proposta</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Ultima ora proposta</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>La prima ora che l'editor degli appuntamenti propone</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>L'ultima ora che l'editor degli appuntamenti propone</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Minuti proposti</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>Ogni %n minuto</numerusform>
+                <numerusform>Ogni %n minuti</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>I minuti che l'editor degli appuntamenti propone</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>da %1 a %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Durata dell'appuntamento in minuti</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Ricordami</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Mai</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n minuto prima</numerusform>
+                <numerusform>%n minuti prima</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Quanto tempo prima di un appuntamento arriva il promemoria</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Accetta le modifiche e chiudi</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annulla</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Annulla le modifiche e chiudi</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>minuti, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Ore proposte &amp;dalle:</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Ore proposte &amp;alle:</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>&amp;Minuti proposti:</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Durata dell'appuntamento:</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Ricordami:</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>La prima ora proposta, %1, viene dopo l'ultima, %2. Scegli una prima ora non successiva all'ultima.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>La durata dell'appuntamento deve essere un numero intero di minuti da %1 a %2.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 minuti</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>Quanto dura ogni appuntamento, per doppie prenotazioni, promemoria ed esportazione</translation>
         </message>
     </context>
 </TS>

@@ -69,6 +69,32 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 is geboekt van %2 tot %3 op %4.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>Deze afspraak toch boeken?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>en nog 1 datum.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>en nog %n datum.</numerusform>
+                <numerusform>en nog %n data.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>Deze afspraken toch boeken?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -316,6 +342,17 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Alleen deze</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Alle volgende</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -391,6 +428,29 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>Kan niet afdrukken: er is geen printer geïnstalleerd of gekozen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Nooit</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Elke week</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>Elke 2 weken</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>Elke 4 weken</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Elke maand</translation>
         </message>
     </context>
     <context>
@@ -495,6 +555,13 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 heeft na %3 nog %2 afspraken zoals deze.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -591,6 +658,10 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
             <source>&amp;Close</source>
             <translation>&amp;Sluiten</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>Deze ook verwijderen?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -655,6 +726,38 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <message>
             <source>New Client</source>
             <translation>Nieuwe cliënt</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Datum...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Deze afspraak naar een andere datum verplaatsen</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Deze afspraak ook op latere data boeken</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Herhalen:</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>De laatste datum waarop de afspraak terugkeert</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Tot:</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>Deze ook wijzigen?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Dubbele boeking</translation>
         </message>
     </context>
     <context>
@@ -782,6 +885,142 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>%1 kan zijn instellingen niet opslaan: de vensterpositie, de laatst gebruikte agenda en het bestandstype .mxt worden niet bewaard. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Voorkeuren...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Beeld</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Vandaag</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>%1 kan zijn voorkeuren niet opslaan: ze gelden tot %1 wordt gesloten. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Eerste aangeboden uur</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Laatste aangeboden uur</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>Het eerste uur dat de afsprakeneditor toont</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>Het laatste uur dat de afsprakeneditor toont</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Aangeboden minuten</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>Elke %n minuut</numerusform>
+                <numerusform>Elke %n minuten</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>De minuten die de afsprakeneditor toont</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 tot %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Duur van een afspraak in minuten</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Herinner mij</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Nooit</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n minuut van tevoren</numerusform>
+                <numerusform>%n minuten van tevoren</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Hoe lang voor een afspraak de herinnering komt</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Wijzigingen accepteren en sluiten</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Annuleren</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Wijzigingen verwerpen en sluiten</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>minuten, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Aangeboden uren &amp;van:</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Aangeboden uren &amp;tot:</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>Aangeboden &amp;minuten:</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Duur van een afspraak:</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Herinner mij:</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>Het eerste aangeboden uur, %1, komt na het laatste, %2. Kies een eerste uur dat niet later is dan het laatste.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>De duur van een afspraak moet een geheel aantal minuten van %1 tot %2 zijn.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 minuten</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>Hoe lang elke afspraak duurt, voor dubbele boekingen, herinneringen en de export</translation>
         </message>
     </context>
 </TS>

@@ -73,6 +73,33 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 ma wizytę od %2 do %3 dnia %4.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>Mimo to umówić tę wizytę?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>i 1 inna data.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>i %n inna data.</numerusform>
+                <numerusform>i %n inne daty.</numerusform>
+                <numerusform>i %n innych dat.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>Mimo to umówić te wizyty?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -322,6 +349,17 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Tylko tę</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Wszystkie następne</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -399,6 +437,29 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>Nie można drukować: nie zainstalowano ani nie wybrano drukarki.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Nigdy</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Co tydzień</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>Co 2 tygodnie</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>Co 4 tygodnie</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Co miesiąc</translation>
         </message>
     </context>
     <context>
@@ -503,6 +564,13 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 ma jeszcze %2 takich wizyt po %3.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -599,6 +667,10 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
             <source>&amp;Close</source>
             <translation>&amp;Zamknij</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>Usunąć je również?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -663,6 +735,38 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <message>
             <source>New Client</source>
             <translation>Nowy klient</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Data...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Przenieś tę wizytę na inny dzień</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Umów tę wizytę również w późniejszych dniach</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Powtarzaj:</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>Ostatni dzień, w którym wizyta się powtarza</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Do:</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>Zmienić je również?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Podwójna rezerwacja</translation>
         </message>
     </context>
     <context>
@@ -790,6 +894,144 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>%1 nie może zapisać swoich ustawień: położenie okna, ostatnio używany terminarz i typ pliku .mxt nie zostaną zachowane. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Preferencje...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>&amp;Widok</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Dzisiaj</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>%1 nie może zapisać preferencji: obowiązują do zamknięcia programu %1. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Pierwsza oferowana godzina</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Ostatnia oferowana godzina</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>Pierwsza godzina w edytorze wizyt</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>Ostatnia godzina w edytorze wizyt</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Oferowane minuty</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>Co %n minutę</numerusform>
+                <numerusform>Co %n minuty</numerusform>
+                <numerusform>Co %n minut</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>Minuty w edytorze wizyt</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>od %1 do %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Długość wizyty w minutach</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Przypomnij</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Nigdy</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n minutę wcześniej</numerusform>
+                <numerusform>%n minuty wcześniej</numerusform>
+                <numerusform>%n minut wcześniej</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Ile czasu przed wizytą pojawia się przypomnienie</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Zatwierdź zmiany i zamknij</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Anuluj</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Odrzuć zmiany i zamknij</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>minut, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Oferowane godziny &amp;od:</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Oferowane godziny &amp;do:</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>Oferowane &amp;minuty:</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Długość wizyty:</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Przypomnij:</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>Pierwsza oferowana godzina, %1, jest późniejsza niż ostatnia, %2. Wybierz pierwszą godzinę nie późniejszą niż ostatnia.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>Długość wizyty musi być całkowitą liczbą minut od %1 do %2.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 minut</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>Jak długo trwa każda wizyta – dla podwójnych rezerwacji, przypomnień i eksportu</translation>
         </message>
     </context>
 </TS>

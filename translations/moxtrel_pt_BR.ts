@@ -69,6 +69,32 @@
         </message>
     </context>
     <context>
+        <name>DoubleBooking</name>
+        <message>
+            <source>%1 is booked from %2 to %3 on %4.</source>
+            <translation>%1 está agendado das %2 às %3 em %4.</translation>
+        </message>
+        <message>
+            <source>Book this appointment anyway?</source>
+            <translation>Agendar este compromisso mesmo assim?</translation>
+        </message>
+        <message>
+            <source>and 1 more date.</source>
+            <translation>e mais 1 data.</translation>
+        </message>
+        <message numerus="yes">
+            <source>and %n more dates.</source>
+            <translation>
+                <numerusform>e mais %n data.</numerusform>
+                <numerusform>e mais %n datas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Book these appointments anyway?</source>
+            <translation>Agendar estes compromissos mesmo assim?</translation>
+        </message>
+    </context>
+    <context>
         <name>ExportResult</name>
         <message>
             <source>Exported %1 to "%2".</source>
@@ -316,6 +342,17 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         </message>
     </context>
     <context>
+        <name>MessageBoxes</name>
+        <message>
+            <source>This One</source>
+            <translation>Só este</translation>
+        </message>
+        <message>
+            <source>All Following</source>
+            <translation>Todos os seguintes</translation>
+        </message>
+    </context>
+    <context>
         <name>MonthGrid</name>
         <message numerus="yes">
             <source>%n appointment(s)</source>
@@ -391,6 +428,29 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <message>
             <source>Cannot print: no printer is installed or chosen.</source>
             <translation>Não é possível imprimir: nenhuma impressora instalada ou escolhida.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Repeat</name>
+        <message>
+            <source>Never</source>
+            <translation>Nunca</translation>
+        </message>
+        <message>
+            <source>Every week</source>
+            <translation>Toda semana</translation>
+        </message>
+        <message>
+            <source>Every 2 weeks</source>
+            <translation>A cada 2 semanas</translation>
+        </message>
+        <message>
+            <source>Every 4 weeks</source>
+            <translation>A cada 4 semanas</translation>
+        </message>
+        <message>
+            <source>Every month</source>
+            <translation>Todo mês</translation>
         </message>
     </context>
     <context>
@@ -495,6 +555,13 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         </message>
     </context>
     <context>
+        <name>Series</name>
+        <message>
+            <source>%1 has %2 more appointments like this one after %3.  %4</source>
+            <translation>%1 tem mais %2 compromissos como este depois de %3.  %4</translation>
+        </message>
+    </context>
+    <context>
         <name>frmAbout</name>
         <message>
             <source>About %1</source>
@@ -591,6 +658,10 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
             <source>&amp;Close</source>
             <translation>&amp;Fechar</translation>
         </message>
+        <message>
+            <source>Delete them too?</source>
+            <translation>Excluí-los também?</translation>
+        </message>
     </context>
     <context>
         <name>frmEditAppt</name>
@@ -655,6 +726,38 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <message>
             <source>New Client</source>
             <translation>Novo cliente</translation>
+        </message>
+        <message>
+            <source>&amp;Date...</source>
+            <translation>&amp;Data...</translation>
+        </message>
+        <message>
+            <source>Move this appointment to another date</source>
+            <translation>Mover este compromisso para outra data</translation>
+        </message>
+        <message>
+            <source>Book this appointment on later dates too</source>
+            <translation>Agendar este compromisso também em datas posteriores</translation>
+        </message>
+        <message>
+            <source>&amp;Repeat:</source>
+            <translation>&amp;Repetir:</translation>
+        </message>
+        <message>
+            <source>The last date the appointment repeats on</source>
+            <translation>A última data em que o compromisso se repete</translation>
+        </message>
+        <message>
+            <source>&amp;Until:</source>
+            <translation>&amp;Até:</translation>
+        </message>
+        <message>
+            <source>Change them too?</source>
+            <translation>Alterá-los também?</translation>
+        </message>
+        <message>
+            <source>Double Booking</source>
+            <translation>Agendamento duplo</translation>
         </message>
     </context>
     <context>
@@ -782,6 +885,142 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <message>
             <source>%1 cannot save its settings: the window position, the last schedule used and the .mxt file type are not kept. %2</source>
             <translation>O %1 não consegue salvar suas configurações: a posição da janela, a última agenda usada e o tipo de arquivo .mxt não são mantidos. %2</translation>
+        </message>
+        <message>
+            <source>&amp;Preferences...</source>
+            <translation>&amp;Preferências...</translation>
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation>E&amp;xibir</translation>
+        </message>
+        <message>
+            <source>&amp;Today</source>
+            <translation>&amp;Hoje</translation>
+        </message>
+        <message>
+            <source>%1 cannot save its preferences: they hold until %1 closes. %2</source>
+            <translation>O %1 não consegue salvar suas preferências: elas valem até o %1 ser fechado. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>frmPreferences</name>
+        <message>
+            <source>First hour offered</source>
+            <translation>Primeira hora oferecida</translation>
+        </message>
+        <message>
+            <source>Last hour offered</source>
+            <translation>Última hora oferecida</translation>
+        </message>
+        <message>
+            <source>The first hour the appointment editor lists</source>
+            <translation>A primeira hora que o editor de compromissos oferece</translation>
+        </message>
+        <message>
+            <source>The last hour the appointment editor lists</source>
+            <translation>A última hora que o editor de compromissos oferece</translation>
+        </message>
+        <message>
+            <source>Minutes offered</source>
+            <translation>Minutos oferecidos</translation>
+        </message>
+        <message numerus="yes">
+            <source>Every %n minutes</source>
+            <translation>
+                <numerusform>A cada %n minuto</numerusform>
+                <numerusform>A cada %n minutos</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>The minutes the appointment editor lists</source>
+            <translation>Os minutos que o editor de compromissos oferece</translation>
+        </message>
+        <message>
+            <source>%1 to %2</source>
+            <comment>a range of minutes</comment>
+            <translation>de %1 a %2</translation>
+        </message>
+        <message>
+            <source>Appointment length in minutes</source>
+            <translation>Duração do compromisso em minutos</translation>
+        </message>
+        <message>
+            <source>Remind me</source>
+            <translation>Lembrar-me</translation>
+        </message>
+        <message>
+            <source>Never</source>
+            <comment>no reminder</comment>
+            <translation>Nunca</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n minutes before</source>
+            <translation>
+                <numerusform>%n minuto antes</numerusform>
+                <numerusform>%n minutos antes</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>How long before an appointment its reminder comes</source>
+            <translation>Quanto tempo antes de um compromisso o lembrete chega</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>Accept changes and close</source>
+            <translation>Aceitar as alterações e fechar</translation>
+        </message>
+        <message>
+            <source>&amp;Cancel</source>
+            <translation>&amp;Cancelar</translation>
+        </message>
+        <message>
+            <source>Reject changes and close</source>
+            <translation>Descartar as alterações e fechar</translation>
+        </message>
+        <message>
+            <source>minutes, %1</source>
+            <translation>minutos, %1</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;from:</source>
+            <translation>Horas oferecidas &amp;de:</translation>
+        </message>
+        <message>
+            <source>Hours offered &amp;to:</source>
+            <translation>Horas oferecidas &amp;até:</translation>
+        </message>
+        <message>
+            <source>&amp;Minutes offered:</source>
+            <translation>&amp;Minutos oferecidos:</translation>
+        </message>
+        <message>
+            <source>Appointment &amp;length:</source>
+            <translation>&amp;Duração do compromisso:</translation>
+        </message>
+        <message>
+            <source>&amp;Remind me:</source>
+            <translation>&amp;Lembrar-me:</translation>
+        </message>
+        <message>
+            <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
+            <translation>A primeira hora oferecida, %1, vem depois da última, %2. Escolha uma primeira hora que não seja posterior à última.</translation>
+        </message>
+        <message>
+            <source>The appointment length must be a whole number of minutes from %1 to %2.</source>
+            <translation>A duração do compromisso deve ser um número inteiro de minutos de %1 a %2.</translation>
+        </message>
+        <message>
+            <source>%1 minutes</source>
+            <comment>a range of minutes</comment>
+            <translation>%1 minutos</translation>
+        </message>
+        <message>
+            <source>How long every appointment lasts, for double bookings, reminders and the export</source>
+            <translation>Quanto dura cada compromisso, para agendamentos duplos, lembretes e a exportação</translation>
         </message>
     </context>
 </TS>
