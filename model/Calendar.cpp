@@ -18,12 +18,6 @@ int daysInMonth(int year, int month)
     return QDate(year, month, 1).daysInMonth();
 }
 
-int firstWeekday(int year, int month)
-{
-    // Qt counts Monday = 1 to Sunday = 7.
-    return QDate(year, month, 1).dayOfWeek() % 7 + 1;
-}
-
 int firstColumn(int year, int month)
 {
     return (QDate(year, month, 1).dayOfWeek() - locale().firstDayOfWeek() + 7) % 7;

@@ -16,9 +16,6 @@ QLocale locale();
 // Days in a month by the Gregorian rule (February 1900 and 2100 have 28).
 int daysInMonth(int year, int month);
 
-// Weekday of the first of the month, Sunday = 1 to Saturday = 7.
-int firstWeekday(int year, int month);
-
 // The grid's column of the first of the month, 0 to 6, where column 0 is the
 // locale's first day of the week (Sunday in the United States, Monday in
 // Germany).
