@@ -27,8 +27,8 @@ struct ScheduleChange {
     Kind kind = Replaced;
     qsizetype index = 0;
     qsizetype count = 0;
-    // For Removed and Changed: the values the appointment had, which the
-    // store no longer holds.
+    // For Changed, and Removed of one appointment: the values the appointment
+    // had, which the store no longer holds.
     Appointment before;
 
     bool wholeStore() const { return kind == Replaced; }
@@ -58,6 +58,8 @@ public:
     void change(qsizetype i, const Appointment &appointment);
     // Removes appointment i and returns it.
     Appointment remove(qsizetype i);
+    // Removes count appointments from store index i on, with one notice; nothing for none.
+    void removeMany(qsizetype i, qsizetype count);
     // Appends every appointment of added, in its order; nothing for none.
     void addMany(const AppointmentStore &added);
     // Sets the name; the same name counts as an edit too.
