@@ -1,5 +1,6 @@
 // The appointment editor: opening it builds both distinct lists from the store.
 #include "BenchData.h"
+#include "EditHistory.h"
 #include "Module1.h"
 #include "frmEditAppt.h"
 
@@ -18,8 +19,9 @@ struct Editing {
         m.lngSelDay = 14;
         m.lngSelAppt = 0;
     }
-    void open() { frmEditAppt editor(m, nullptr); }
+    void open() { frmEditAppt editor(m, history, nullptr); }
     Module1 m;
+    EditHistory history{m};
 };
 
 void BM_OpenEditor(benchmark::State &state)

@@ -3,6 +3,7 @@
 #include "Calendar.h"
 #include "DayListing.h"
 #include "DisplayText.h"
+#include "EditHistory.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "Twips.h"
@@ -30,12 +31,13 @@ QPushButton *commandButton(const QString &caption, const QString &tip, const cha
 
 } // namespace
 
-frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
+frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
                      std::function<void(qint32, qint32)> setCalendar, QWidget *parent,
                      qsizetype selectDayPosition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m(m)
+    , m_history(history)
     , m_messages(messages)
     , SetCalendar(std::move(setCalendar))
 {
@@ -138,7 +140,7 @@ void frmChoose::cmdDelete_Click()
         m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d);
     if (target == 0)
         return;
-    m.edits().remove(target);
+    m_history.deleteAppointment(target);
     // The appointments after the deleted one on this day have moved up one
     // day position; keep every row naming the appointment it shows.
     lngRowPos.erase(lngRowPos.begin() + s);

@@ -3,6 +3,7 @@
 #include "Calendar.h"
 #include "DisplayText.h"
 #include "DistinctValues.h"
+#include "EditHistory.h"
 #include "Module1.h"
 #include "SingleLine.h"
 #include "SingleLineValidator.h"
@@ -68,10 +69,11 @@ int selectValue(QComboBox *combo, int value, const QString &text)
 
 } // namespace
 
-frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
+frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m(m)
+    , m_history(history)
 {
     setObjectName(QStringLiteral("frmEditAppt"));
     setWindowTitle(QStringLiteral("Edit Appointment"));
@@ -205,9 +207,9 @@ void frmEditAppt::cmdOK_Click()
     const Appointment edited{stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
                              time};
     if (lngApptIndex > 0)
-        m.edits().change(lngApptIndex, edited);
+        m_history.changeAppointment(lngApptIndex, edited);
     else
-        m.edits().add(edited);
+        m_history.addAppointment(edited);
     accept();
 }
 

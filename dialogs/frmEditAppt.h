@@ -5,6 +5,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class EditHistory;
 class Module1;
 class StoreColumn;
 
@@ -18,7 +19,7 @@ class frmEditAppt : public QDialog
     Q_OBJECT
 
 public:
-    frmEditAppt(Module1 &m, QWidget *parent);
+    frmEditAppt(Module1 &m, EditHistory &history, QWidget *parent);
 
     // Returns at once when the appointment to edit no longer exists.
     int exec() override;
@@ -38,6 +39,7 @@ private:
     void cmdCancel_Click();
 
     Module1 &m;
+    EditHistory &m_history;
     qsizetype lngApptIndex = 0;
     bool m_missing = false;
     // A stored time the hour and minute lists cannot show is kept as it was

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CommonDialog;
+class EditHistory;
 class Module1;
 class QWidget;
 
@@ -17,14 +18,15 @@ class ScheduleExchange
 {
 public:
     // redraw shows the shown month again after appointments were added.
-    ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop, CommonDialog &dialog,
-                     std::function<void()> redraw);
+    ScheduleExchange(Module1 &m, EditHistory &history, QWidget *window, const Desktop &desktop,
+                     CommonDialog &dialog, std::function<void()> redraw);
 
     void fileImport();
     void fileExport();
 
 private:
     Module1 &m;
+    EditHistory &m_history;
     QWidget *m_window;
     Desktop m_desktop;
     CommonDialog &m_dialog;

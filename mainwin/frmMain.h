@@ -13,12 +13,14 @@ class QLabel;
 class QPushButton;
 class CommonDialog;
 class DayButton;
+class EditHistory;
 class frmFind;
 class Module1;
 class ScheduleDocument;
 class ScheduleExchange;
 class StartupSettings;
 class StatusLabel;
+class UnsavedCopyWriter;
 
 // The main window: the month grid with its month stepping, the toolbar, the
 // File, Edit and Help menus and the status line. It wires these to the logic that
@@ -39,6 +41,14 @@ public:
     CommonDialog &commonDialog() { return *m_commonDialog; }
     // The open schedule as a document; tests reach its file work through it.
     ScheduleDocument &document() { return *m_document; }
+    EditHistory &history() { return *m_history; }
+    UnsavedCopyWriter &unsavedCopy() { return *m_unsavedCopy; }
+
+    // A logout: asks as at exit when the session manager lets the program ask, else
+    // keeps a copy of unsaved changes.
+    void commitData(bool mayAsk);
+    // SIGTERM, SIGHUP, SIGINT: keeps the unsaved changes and the settings, then ends.
+    void endOnSignal();
 
 public Q_SLOTS:
     void mnuFileNew_Click();
@@ -50,6 +60,8 @@ public Q_SLOTS:
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void mnuEditFind_Click();
     void mnuHelpAbout_Click();
     // selectDayPosition: the appointment the chooser selects as it opens; 0 for none.
@@ -75,6 +87,8 @@ private:
     void announceFocusDay();
     void centreFrame();
     bool Form_Unload();
+    bool mayAbandon();
+    QString saveSettings();
     void reportSettingsError(const QString &error);
 
     Module1 &m;
@@ -88,11 +102,13 @@ private:
     QPushButton *cmdLeft = nullptr;
     QPushButton *cmdRight = nullptr;
     frmFind *m_find = nullptr; // made when first asked for
+    std::unique_ptr<EditHistory> m_history;
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
     std::unique_ptr<StartupSettings> m_settings;
+    std::unique_ptr<UnsavedCopyWriter> m_unsavedCopy;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;
     QString m_settingsError; // the registration's, shown once the window is on screen
