@@ -69,8 +69,9 @@ void printUnsaved()
             w.writer().startCopy();
         });
     settled();
-    std::printf("undo_delete_ms=%.2f change_ms=%.2f change_while_copying_ms=%.2f\n", undo * 1e3,
-                change * 1e3, changeWhileWriting * 1e3);
+    std::printf("undo_delete_ms=%.2f change_ms=%.2f hand_over_ms=%.3f "
+                "change_while_copying_ms=%.2f\n",
+                undo * 1e3, change * 1e3, handOver * 1e3, changeWhileWriting * 1e3);
     std::printf("undo_vs_open=%.4f\n", undo / openSeconds());
     std::printf("recovery_ui_ms=%.2f\n",
                 (handOver + std::max(0.0, changeWhileWriting - change)) * 1e3);
