@@ -537,6 +537,13 @@ void CommonDialogTest::qtPrintDialogKeepsPrintToFile()
         QVERIFY2(control, name);
         QVERIFY2(!control->isEnabled() && !control->isVisibleTo(printDialog), name);
     }
+    // Not even the word between the page numbers is left.
+    for (const QWidget *control : printDialog->findChildren<QWidget *>()) {
+        const QVariant text = control->property("text");
+        if (control->isVisibleTo(printDialog) && text.isValid())
+            QVERIFY2(text.toString().remove(QLatin1Char('&')).trimmed() != QLatin1String("to"),
+                     qPrintable(control->objectName()));
+    }
     printDialog->hide();
 
     // Without a printer installed the printer prints to PDF, which Qt warns of.
