@@ -247,6 +247,12 @@ void CommandLineTest::commandsPrintAndExit_data()
     QTest::newRow("unknown option without a display")
         << QStringList{"--bogus", ReportFile} << 2 << "^$"
         << "^moxtrel: Unknown option 'bogus'\\.\\nTry \"moxtrel --help\"\\.\\n$";
+    QTest::newRow("the window without a display")
+        << QStringList{} << 1 << "^$"
+        << "^moxtrel: no display was found \\([^\\n]*\\); \"moxtrel --help\" lists the "
+           "commands that need none\\.\\n$";
+    QTest::newRow("a schedule without a display") << QStringList{ReportFile} << 1 << "^$"
+                                                  << "^moxtrel: no display was found [^\\n]*\\n$";
     QTest::newRow("list, a usage error") << QStringList{"--list", "July", ReportFile} << 2 << "^$"
                                          << "not \"July\"\\.\\nTry \"moxtrel --help\"\\.\\n$";
     QTest::newRow("export CSV to standard output")
