@@ -8,6 +8,7 @@
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
 #include "Shell.h"
+#include "WindowSystem.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -39,7 +40,8 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
-    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+    QtWindowSystem windows;
+    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell, &windows};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);

@@ -73,6 +73,9 @@ private:
     void buildMenus();
     void Form_Load(const QString &commandLine);
     void announceFocusDay();
+    void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
+    void placeFind();
+    [[nodiscard]] QString saveFindPlace();
     void centreFrame();
     bool Form_Unload();
     void reportSettingsError(const QString &error);

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "FixedClock.h"
 #include "Module1.h"
+#include "NamedWindowSystem.h"
 #include "QtPrinterDevice.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingMessageBoxes.h"
@@ -447,9 +448,11 @@ void CommandLineTest::printGivesTheWindowsReport()
     RecordingDialogPlatform dialogs;
     QtSettingsStore settings;
     ProcessShell shell;
+    NamedWindowSystem windows;
     Module1 m;
     {
-        frmMain window(m, Desktop{&clock, &messages, &dialogs, &device, &settings, &shell},
+        frmMain window(m,
+                       Desktop{&clock, &messages, &dialogs, &device, &settings, &shell, &windows},
                        ReportFile);
         dialogs.setNextPrintResult(1);
         window.mnuFilePrint_Click();
