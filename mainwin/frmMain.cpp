@@ -255,7 +255,7 @@ void frmMain::Form_Load(const QString &commandLine)
                                                         QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
-    if (m_desktop.windows->placesWindows())
+    if (placesWindows())
         move(m_settings->mainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
     // The keyboard starts on today, so that Enter opens it rather than the
@@ -336,7 +336,7 @@ bool frmMain::Form_Unload()
     QString settingsError;
     // Where the program cannot place its windows, it cannot tell where they
     // are either: the place saved before is kept for a session that can.
-    if (m_desktop.windows->placesWindows() && !isMinimized())
+    if (placesWindows() && !isMinimized())
         settingsError = m_settings->saveMainPosition(frameGeometry().topLeft());
     if (m_find) {
         const QString error = saveFindPlace();
@@ -534,13 +534,20 @@ void frmMain::mnuEditFind_Click()
     m_find->focusSearch();
 }
 
+// Without a window system of its own, the one Qt runs on.
+bool frmMain::placesWindows() const
+{
+    return m_desktop.windows ? m_desktop.windows->placesWindows()
+                             : QtWindowSystem().placesWindows();
+}
+
 // Find stays above the main window and must not hide the calendar: it opens
 // beside it, in the size and place it had last; where the windows cannot be
 // placed, in its last size wherever the desktop puts it.
 void frmMain::placeFind()
 {
     m_find->resize(m_settings->findSize(m_find->size()));
-    if (!m_desktop.windows->placesWindows())
+    if (!placesWindows())
         return;
     // Find's frame is known only once it shows; the main window's is alike.
     const QRect outer = frameGeometry();
@@ -561,7 +568,7 @@ void frmMain::placeFind()
 QString frmMain::saveFindPlace()
 {
     const QString error = m_settings->saveFindSize(m_find->size());
-    if (!error.isEmpty() || !m_desktop.windows->placesWindows())
+    if (!error.isEmpty() || !placesWindows())
         return error;
     return m_settings->saveFindPosition(m_find->frameGeometry().topLeft());
 }

@@ -74,6 +74,7 @@ private:
     void Form_Load(const QString &commandLine);
     void announceFocusDay();
     void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool placesWindows() const;
     void placeFind();
     [[nodiscard]] QString saveFindPlace();
     void centreFrame();

@@ -17,5 +17,5 @@ struct Desktop {
     PrinterDevice *printer = nullptr;  // where the month report is printed
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
-    WindowSystem *windows = nullptr; // whether the program may place its windows
+    WindowSystem *windows = nullptr; // whether windows can be placed; none: ask Qt
 };
