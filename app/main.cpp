@@ -8,6 +8,7 @@
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
 #include "Shell.h"
+#include "WindowSystem.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -39,7 +40,8 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
-    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+    QtWindowSystem windows;
+    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell, &windows};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);
@@ -62,10 +64,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     CommandLine::Needs needs = CommandLine::needsOf(words);
-    // Words that are not ours may be Qt's own options for the window; with no
-    // display there is no window to give them to, so they are a usage error.
-    if (needs == CommandLine::NeedsWindow && !hasDisplay() &&
-        !CommandLine::parse(words).error.isEmpty())
+    // Without a display Qt would abort on the window's first step. The command
+    // line says so instead; words that are not ours, Qt's own options for the
+    // window, are then a usage error.
+    if (needs == CommandLine::NeedsWindow && !hasDisplay())
         needs = CommandLine::NeedsNothing;
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);

@@ -79,6 +79,10 @@ private:
     void buildMenus();
     void Form_Load(const QString &commandLine);
     void announceFocusDay();
+    void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool placesWindows() const;
+    void placeFind();
+    [[nodiscard]] QString saveFindPlace();
     void centreFrame();
     bool Form_Unload();
     void reportSettingsError(const QString &error);
