@@ -181,11 +181,15 @@ QString SyncEngine::hrefOf(const QString &serverHref, const QUrl &base) const
     return base.resolved(QUrl(serverHref)).path(QUrl::FullyDecoded);
 }
 
-bool SyncEngine::fails(const DavReply &reply)
+bool SyncEngine::read(const DavReply &reply, DavXml::Multistatus &answer)
 {
+    QString error;
+    if (reply.status == 207 && DavXml::parse(reply.body, answer, error))
+        return true;
     if (reply.status == 207)
-        return false;
-    if (reply.status == 404)
+        fail(QStringLiteral("%1 sent an answer that cannot be read: %2")
+                 .arg(CalDavClient::serverName(reply.url), error));
+    else if (reply.status == 404)
         fail(QStringLiteral("%1 is not a calendar").arg(m_account.calendar.toDisplayString()));
     else if (reply.ok())
         fail(QStringLiteral("%1 answered %2 where a list was expected")
@@ -193,7 +197,7 @@ bool SyncEngine::fails(const DavReply &reply)
                  .arg(reply.status));
     else
         fail(CalDavClient::failureOf(reply));
-    return true;
+    return false;
 }
 
 void SyncEngine::readCalendar()
@@ -207,14 +211,10 @@ void SyncEngine::readCalendar()
     const QList<DavXml::Name> properties{dav("resourcetype"), dav("displayname"),
                                          dav("supported-report-set"), dav("sync-token")};
     m_client.propfind(m_account.calendar, 0, properties, [this](const DavReply &reply) {
-        if (fails(reply))
-            return;
         DavXml::Multistatus answer;
-        QString error;
-        if (!DavXml::parse(reply.body, answer, error) || answer.responses.isEmpty())
-            return fail(QStringLiteral("%1 sent an answer that cannot be read: %2")
-                            .arg(CalDavClient::serverName(reply.url), error));
-        const DavXml::Response &calendar = answer.responses.first();
+        if (!read(reply, answer))
+            return;
+        const DavXml::Response calendar = answer.responses.value(0);
         const DavXml::Property *type = calendar.property(DavXml::Dav, "resourcetype");
         if (!type || !type->has(DavXml::CalDav, "calendar"))
             return fail(
@@ -234,15 +234,9 @@ void SyncEngine::listEvents(bool fromToken)
     if (!m_base.syncCollection) {
         m_client.propfind(m_account.calendar, 1, {dav("getetag"), dav("resourcetype")},
                           [this](const DavReply &reply) {
-                              if (fails(reply))
-                                  return;
                               DavXml::Multistatus answer;
-                              QString error;
-                              if (!DavXml::parse(reply.body, answer, error))
-                                  return fail(
-                                      QStringLiteral("%1 sent a list that cannot be read: %2")
-                                          .arg(CalDavClient::serverName(reply.url), error));
-                              listed(answer, false);
+                              if (read(reply, answer))
+                                  listed(answer, false);
                           });
         return;
     }
@@ -264,13 +258,9 @@ void SyncEngine::listEvents(bool fromToken)
                             listEvents(false);
                             return;
                         }
-                        if (fails(reply))
-                            return;
                         DavXml::Multistatus answer;
-                        QString error;
-                        if (!DavXml::parse(reply.body, answer, error))
-                            return fail(QStringLiteral("%1 sent a list that cannot be read: %2")
-                                            .arg(CalDavClient::serverName(reply.url), error));
+                        if (!read(reply, answer))
+                            return;
                         m_newToken = answer.syncToken;
                         listed(answer, fromToken);
                     });
@@ -346,13 +336,9 @@ void SyncEngine::readNextBatch()
                         DavXml::calendarMultiget(paths, {dav("getetag"), calDav("calendar-data")}),
                         [this, batch](const DavReply &reply) {
                             --m_reading;
-                            if (fails(reply))
-                                return;
                             DavXml::Multistatus answer;
-                            QString error;
-                            if (!DavXml::parse(reply.body, answer, error))
-                                return fail(QStringLiteral("%1 sent events that cannot be read: %2")
-                                                .arg(CalDavClient::serverName(reply.url), error));
+                            if (!read(reply, answer))
+                                return;
                             QSet<QString> answered;
                             for (const DavXml::Response &response : answer.responses) {
                                 const QString href = hrefOf(response.href, m_account.calendar);
@@ -466,7 +452,7 @@ void SyncEngine::sendOne(Send send)
         if (!taken.error.isEmpty()) {
             // Left on the server, and no longer tried.
             ++m_result.notTakenOut;
-            const BaseEvent &was = m_base.events[s.href];
+            const BaseEvent was = m_base.events.value(s.href);
             recordEvent({s.href, was.etag, without(was.appointments, s.appointments)});
             completeSend();
             break;
@@ -500,8 +486,8 @@ void SyncEngine::sent(const Send &send, const DavReply &reply)
             recordRemoval(s.href);
             break;
         case SyncSend::Exclude:
-            recordEvent(
-                {s.href, reply.etag, without(m_base.events[s.href].appointments, s.appointments)});
+            recordEvent({s.href, reply.etag,
+                         without(m_base.events.value(s.href).appointments, s.appointments)});
             break;
         }
     }

@@ -104,7 +104,9 @@ private:
 
     QUrl urlOf(const QString &href) const;
     QString hrefOf(const QString &serverHref, const QUrl &base) const;
-    bool fails(const DavReply &reply);
+    // Reads a multistatus answer; else fails the sync with the reason and
+    // returns false.
+    bool read(const DavReply &reply, DavXml::Multistatus &answer);
     ServerEvent serverEvent(const DavXml::Response &response) const;
 
     SyncLocalSide &m_local;

@@ -102,20 +102,18 @@ SyncPlan Planner::run()
     here.reserve(size_t(hrefs.size()));
     for (const QString &href : hrefs) {
         QList<qsizetype> copies;
-        for (const QByteArray &key : m_base.events[href].appointments)
+        for (const QByteArray &key : m_base.events.constFind(href)->appointments)
             copies.append(m_copies.claim(key));
         here.push_back(std::move(copies));
     }
     for (qsizetype k = 0; k < hrefs.size(); ++k) {
-        const BaseEvent &event = m_base.events[hrefs[k]];
+        const BaseEvent &event = *m_base.events.constFind(hrefs[k]);
         const auto etag = m_server.etags.constFind(event.href);
         const auto read = m_server.read.constFind(event.href);
         if (etag == m_server.etags.cend())
             deletedOnServer(event, here[size_t(k)]);
-        else if (*etag == event.etag)
-            unchangedOnServer(event, here[size_t(k)]);
-        else if (read == m_server.read.cend())
-            deletedOnServer(event, here[size_t(k)]); // gone before it could be read
+        else if (*etag == event.etag || read == m_server.read.cend())
+            unchangedOnServer(event, here[size_t(k)]); // one not read is taken next time
         else
             changedOnServer(event, here[size_t(k)], *read);
     }
