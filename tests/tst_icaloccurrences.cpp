@@ -1,10 +1,8 @@
 // Single occurrences taken out of repeating events as other programs write
 // them: an EXDATE in the event's own kind of time, an override removed, and
 // what cannot be taken out.
+#include "CoreTestMain.h"
 #include "ICalendarOccurrences.h"
-#include "TestMain.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -104,13 +102,6 @@ void ICalendarOccurrencesTest::appointmentNotInEventIsRefused()
     QVERIFY(result.text.isEmpty());
 }
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    prepareTestEnvironment(home);
-    QCoreApplication app(argc, argv);
-    ICalendarOccurrencesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MOXTREL_CORE_TEST_MAIN(ICalendarOccurrencesTest)
 
 #include "tst_icaloccurrences.moc"

@@ -2,14 +2,14 @@
 // with nothing to do, changes on either side and on both, a repeating event
 // of another program, a sync cut off part way and run again, two computers
 // through one calendar, and the failures a user meets.
+#include "CoreTestMain.h"
 #include "CountingNetworkAccess.h"
 #include "CuttingProxy.h"
+#include "ICalendarExport.h"
 #include "RadicaleServer.h"
 #include "SyncBase.h"
 #include "SyncFixture.h"
-#include "TestMain.h"
-
-#include <QCoreApplication>
+#include "ValueKey.h"
 
 using namespace SyncFixture;
 
@@ -43,6 +43,8 @@ private Q_SLOTS:
     void changesOnEitherSide_data();
     void changesOnEitherSide();
     void occurrenceOfRepeatingServerEventDeletedHere();
+    void serverChangesDuringSync_data();
+    void serverChangesDuringSync();
     void syncCutOffEndsAsUninterrupted_data();
     void syncCutOffEndsAsUninterrupted();
     void twoComputersConverge();
@@ -298,6 +300,69 @@ void SyncTest::occurrenceOfRepeatingServerEventDeletedHere()
              QStringLiteral("Synced with Practice calendar: 0 added here, 0 sent, 0 removed"));
 }
 
+void SyncTest::serverChangesDuringSync_data()
+{
+    QTest::addColumn<QStringList>("here");
+    QTest::addColumn<QString>("there"); // what another client does just before the request
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("summary");
+
+    const QString Bob2 = QStringLiteral("Bob|cancelled|03/03/2026 10:30");
+    const QString Dee = QStringLiteral("Dee||03/05/2026 08:00");
+    QTest::newRow("rewritten without a change before the delete")
+        << QStringList{QLatin1Char('-') + Bob} << Bob + QLatin1Char('>') + Bob
+        << QByteArray("DELETE") << QStringList{Ann, Cy}
+        << QStringLiteral("0 added here, 1 sent, 0 removed");
+    QTest::newRow("changed before the delete: left for the next sync")
+        << QStringList{QLatin1Char('-') + Bob} << Bob + QLatin1Char('>') + Bob2
+        << QByteArray("DELETE") << QStringList{Ann, Bob2, Cy}
+        << QStringLiteral("0 added here, 0 sent, 0 removed; 1 changed on the server meanwhile, "
+                          "left for the next sync");
+    QTest::newRow("the same event made before the create")
+        << QStringList{QLatin1Char('+') + Dee} << QLatin1Char('=') + Dee << QByteArray("PUT")
+        << QStringList{Ann, Bob, Cy, Dee} << QStringLiteral("0 added here, 0 sent, 0 removed");
+}
+
+void SyncTest::serverChangesDuringSync()
+{
+    QFETCH(QStringList, here);
+    QFETCH(QString, there);
+    QFETCH(QByteArray, verb);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, summary);
+
+    writeSchedule(m_schedule, {Ann, Bob, Cy});
+    QVERIFY(runSync(m_schedule, m_calendar).ok);
+    changeHere(m_schedule, here);
+    CountingNetworkAccess network;
+    network.beforeRequest = [&](const QByteArray &v, const QUrl &) {
+        if (v != verb || there.isEmpty())
+            return;
+        if (there.startsWith(QLatin1Char('='))) {
+            // As a sync cut off before it heard back would have left it.
+            const AppointmentStore store = storeOf({there.mid(1)});
+            const QByteArray uid =
+                ICalendarExport::eventUid(ICalendarExport::valueDigest(ValueKey(store, 1)), 1);
+            m_server.put(m_calendar.resolved(QUrl(QString::fromLatin1(uid + ".ics"))),
+                         ICalendarExport::eventText(store, 1, uid));
+        } else {
+            // A new stamp is a new ETag, even where nothing else changes.
+            changeOnServer({there});
+        }
+        there.clear();
+    };
+    const SyncResult result = runSync(m_schedule, m_calendar, &network);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.summary(), QStringLiteral("Synced with Practice calendar: ") + summary);
+
+    const SyncResult next = runSync(m_schedule, m_calendar);
+    QVERIFY2(next.ok, qPrintable(next.error));
+    expected.sort();
+    QCOMPARE(scheduleRows(m_schedule), expected);
+    QCOMPARE(serverRows(m_server, m_calendar), expected);
+}
+
 void SyncTest::syncCutOffEndsAsUninterrupted_data()
 {
     QTest::addColumn<int>("limit");
@@ -474,13 +539,6 @@ void SyncTest::baseKeepsJournalOfCutOffSync()
                                    QStringLiteral("/moxtrel/sync/")));
 }
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    prepareTestEnvironment(home);
-    QCoreApplication app(argc, argv);
-    SyncTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MOXTREL_CORE_TEST_MAIN(SyncTest)
 
 #include "tst_sync.moc"

@@ -3,6 +3,7 @@
 // and the command line's sync with its messages and exit status.
 #include "CalDavClient.h"
 #include "CalendarDiscovery.h"
+#include "CoreTestMain.h"
 #include "RadicaleServer.h"
 #include "RecordingKeyring.h"
 #include "SettingsStore.h"
@@ -10,9 +11,7 @@
 #include "SyncFixture.h"
 #include "SyncPasswords.h"
 #include "SyncSettings.h"
-#include "TestMain.h"
 
-#include <QCoreApplication>
 #include <QSettings>
 
 using namespace SyncFixture;
@@ -278,13 +277,6 @@ void SyncCommandTest::keyringWithoutSessionBusSaysNone()
     QCOMPARE(answer.status, Keyring::Status::NoKeyring);
 }
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir home;
-    prepareTestEnvironment(home);
-    QCoreApplication app(argc, argv);
-    SyncCommandTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+MOXTREL_CORE_TEST_MAIN(SyncCommandTest)
 
 #include "tst_synccommand.moc"

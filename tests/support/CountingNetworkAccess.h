@@ -4,13 +4,17 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <functional>
+
 // A network access manager that counts the requests made through it, by verb
 // ("PUT", "REPORT", ...); redirects each count, the retries of
-// authentication within one request do not.
+// authentication within one request do not. A test may act just before a
+// request goes out, as another client would.
 class CountingNetworkAccess : public QNetworkAccessManager
 {
 public:
     QMap<QByteArray, int> counts;
+    std::function<void(const QByteArray &verb, const QUrl &url)> beforeRequest;
     int total() const
     {
         int n = 0;
@@ -28,9 +32,13 @@ protected:
                                                        {PutOperation, "PUT"},
                                                        {PostOperation, "POST"},
                                                        {DeleteOperation, "DELETE"}};
-        ++counts[op == CustomOperation
-                     ? request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray()
-                     : verbs.value(op)];
+        const QByteArray verb =
+            op == CustomOperation
+                ? request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray()
+                : verbs.value(op);
+        ++counts[verb];
+        if (beforeRequest)
+            beforeRequest(verb, request.url());
         return QNetworkAccessManager::createRequest(op, request, data);
     }
 };

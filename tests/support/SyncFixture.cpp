@@ -88,7 +88,7 @@ QByteArray otherClientEvent(const QByteArray &uid, const QString &row)
 }
 
 SyncResult runSync(const QString &schedule, const QUrl &calendar, QNetworkAccessManager *network,
-                   const QString &password)
+                   const QString &password, int waitMs)
 {
     ScheduleFileSide side(schedule);
     SyncResult result;
@@ -105,8 +105,8 @@ SyncResult runSync(const QString &schedule, const QUrl &calendar, QNetworkAccess
         loop.quit();
     });
     engine.start({calendar, QString(), QStringLiteral("alice"), password}, {60, Until});
-    // A stop for a hung test, far beyond any sync here.
-    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    // A stop for a hung test, far beyond any sync it makes.
+    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     loop.exec();
     if (!ended)
         result.error = QStringLiteral("the sync did not end");

@@ -31,9 +31,9 @@ QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row)
 QByteArray otherClientEvent(const QByteArray &uid, const QString &row);
 
 // Syncs the schedule file with the calendar as user alice, through network
-// when given, and waits for the end.
+// when given, and waits for the end, or gives up after waitMs.
 SyncResult runSync(const QString &schedule, const QUrl &calendar,
                    QNetworkAccessManager *network = nullptr,
-                   const QString &password = QStringLiteral("secret"));
+                   const QString &password = QStringLiteral("secret"), int waitMs = 300000);
 
 } // namespace SyncFixture
