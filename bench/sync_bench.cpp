@@ -25,18 +25,21 @@ void print(const char *name, double value)
     std::fflush(stdout);
 }
 
-// One sync, timed; its requests printed under name.
+// One sync, timed; its requests printed under name when it is given.
 bool timedSync(const char *name, const QString &schedule, const QUrl &calendar, double &ms)
 {
     CountingNetworkAccess network;
     QElapsedTimer clock;
     clock.start();
-    const SyncResult result = SyncFixture::runSync(schedule, calendar, &network);
+    const SyncResult result = SyncFixture::runSync(schedule, calendar, &network,
+                                                   QStringLiteral("secret"), 6 * 3600 * 1000);
     ms = double(clock.nsecsElapsed()) / 1e6;
     if (!result.ok) {
-        std::fprintf(stderr, "%s: %s\n", name, qPrintable(result.summary()));
+        std::fprintf(stderr, "%s\n", qPrintable(result.summary()));
         return false;
     }
+    if (!name)
+        return true;
     std::printf("# %s: %s\n", name, qPrintable(result.summary()));
     const QByteArray prefix(name);
     print(prefix + "_requests", network.total());
@@ -76,7 +79,7 @@ int main(int argc, char **argv)
     // The steady state: the median of five syncs with nothing to do.
     QList<double> times;
     for (int run = 0; run < 5; ++run) {
-        if (!timedSync(run == 0 ? "sync_noop" : "# sync_noop_again", schedule, calendar, ms))
+        if (!timedSync(run == 0 ? "sync_noop" : nullptr, schedule, calendar, ms))
             return 1;
         times << ms;
     }
