@@ -43,6 +43,8 @@ bool timedSync(const char *name, const QString &schedule, const QUrl &calendar, 
     std::printf("# %s: %s\n", name, qPrintable(result.summary()));
     const QByteArray prefix(name);
     print(prefix + "_requests", network.total());
+    // A sum over the requests: where several run at once, it exceeds the time.
+    print(prefix + "_waiting_for_server_ms", double(network.waitedMs));
     for (auto it = network.counts.cbegin(); it != network.counts.cend(); ++it)
         print(prefix + '_' + it.key().toLower(), it.value());
     return true;

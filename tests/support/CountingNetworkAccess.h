@@ -1,19 +1,23 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include <functional>
 
 // A network access manager that counts the requests made through it, by verb
 // ("PUT", "REPORT", ...); redirects each count, the retries of
-// authentication within one request do not. A test may act just before a
-// request goes out, as another client would.
+// authentication within one request do not. It also adds up how long each
+// request waited for its answer. A test may act just before a request goes
+// out, as another client would.
 class CountingNetworkAccess : public QNetworkAccessManager
 {
 public:
     QMap<QByteArray, int> counts;
+    qint64 waitedMs = 0;
     std::function<void(const QByteArray &verb, const QUrl &url)> beforeRequest;
     int total() const
     {
@@ -39,6 +43,11 @@ protected:
         ++counts[verb];
         if (beforeRequest)
             beforeRequest(verb, request.url());
-        return QNetworkAccessManager::createRequest(op, request, data);
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+        QElapsedTimer clock;
+        clock.start();
+        connect(reply, &QNetworkReply::finished, this,
+                [this, clock] { waitedMs += clock.elapsed(); });
+        return reply;
     }
 };
