@@ -121,8 +121,8 @@ QString CalDavClient::refusal(const QUrl &url)
     if (scheme == QLatin1String("http")) {
         if (isLoopback(url.host()))
             return {};
-        return QStringLiteral("%1 is reached without encryption (http); only a server on this "
-                              "computer may be, use https")
+        return QStringLiteral("%1 is addressed with plain http, which only a server on this "
+                              "computer may be; use https")
             .arg(serverName(url));
     }
     return QStringLiteral("\"%1\" is not an https address").arg(url.toDisplayString());

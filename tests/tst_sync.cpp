@@ -473,8 +473,8 @@ void SyncTest::failureNamesReasonAndKeepsSchedule_data()
                           "self-signed, and untrusted");
     QTest::newRow("plain http to another computer")
         << QStringLiteral("http://192.0.2.1/alice/cal/") << QString()
-        << QStringLiteral("192.0.2.1 is reached without encryption (http); only a server on "
-                          "this computer may be, use https");
+        << QStringLiteral("192.0.2.1 is addressed with plain http, which only a server on this "
+                          "computer may be; use https");
 }
 
 void SyncTest::failureNamesReasonAndKeepsSchedule()
