@@ -40,4 +40,5 @@ void printEditor();
 void printFind();
 void printReport();
 void printExchange();
+void printReminders();
 } // namespace BenchRatios

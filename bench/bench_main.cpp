@@ -31,6 +31,7 @@ int main(int argc, char **argv)
     BenchRatios::printFind();
     BenchRatios::printReport();
     BenchRatios::printExchange();
+    BenchRatios::printReminders();
     BenchRatios::printModel(); // its line comes last
     return 0;
 }

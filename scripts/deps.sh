@@ -12,6 +12,7 @@ radicale python3-tz openssl
 fonts-dejavu-core fonts-liberation2
 xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 poppler-utils bindfs
+dbus-daemon dbus-bin
 appstream man-db
 dpkg-dev file
 "

@@ -1,0 +1,70 @@
+#include "Agenda.h"
+
+#include "AppointmentStore.h"
+#include "TimeText.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+qint64 minutes(const QDate &date, int minuteOfDay)
+{
+    return date.toJulianDay() * 1440 + minuteOfDay;
+}
+
+QDate dateOf(int dateKey)
+{
+    const int month = TimeText::packedMonth(dateKey);
+    return QDate(month / 16, month % 16, TimeText::packedDay(dateKey));
+}
+
+} // namespace
+
+QByteArray agendaLines(const AppointmentStore &store, const QDateTime &now, int days)
+{
+    const QDateTime local = now.toLocalTime();
+    const QDate today = local.date();
+    const qint64 from = minutes(today, local.time().hour() * 60 + local.time().minute());
+    const qint64 until = from + qint64(days) * 1440;
+    const QDate last = today.addDays(days);
+    const int firstKey = TimeText::packDate(today.year(), today.month(), today.day());
+    const int lastKey = TimeText::packDate(last.year(), last.month(), last.day());
+
+    // (minute, store index): the order of the lines.
+    std::vector<std::pair<qint64, qsizetype>> found;
+    for (qsizetype i = 1; i <= store.count(); ++i) {
+        const int dateKey = store.dateKey(i);
+        if (dateKey < firstKey || dateKey > lastKey) // a time text that is no date has 0
+            continue;
+        const qint64 at = minutes(dateOf(dateKey), store.minuteOfDay(i));
+        if (at >= from && at < until)
+            found.emplace_back(at, i);
+    }
+    std::sort(found.begin(), found.end());
+
+    QByteArray out;
+    for (const auto &[at, i] : found)
+        appendListLine(out, store, i);
+    return out;
+}
+
+void appendListLine(QByteArray &out, const AppointmentStore &store, qsizetype i)
+{
+    const QDate date = dateOf(store.dateKey(i));
+    const int minute = store.minuteOfDay(i);
+    out += QStringLiteral("%1-%2-%3 %4:%5\t")
+               .arg(date.year(), 4, 10, QLatin1Char('0'))
+               .arg(date.month(), 2, 10, QLatin1Char('0'))
+               .arg(date.day(), 2, 10, QLatin1Char('0'))
+               .arg(minute / 60, 2, 10, QLatin1Char('0'))
+               .arg(minute % 60, 2, 10, QLatin1Char('0'))
+               .toUtf8();
+    out += store.utf8(AppointmentStore::ClientName, i);
+    out += '\t';
+    out += store.utf8(AppointmentStore::Note, i);
+    out += '\n';
+}
