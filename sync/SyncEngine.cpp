@@ -176,9 +176,9 @@ QUrl SyncEngine::urlOf(const QString &href) const
     return url;
 }
 
-QString SyncEngine::hrefOf(const QString &serverHref, const QUrl &base) const
+QString SyncEngine::hrefOf(const QString &serverHref) const
 {
-    return base.resolved(QUrl(serverHref)).path(QUrl::FullyDecoded);
+    return m_account.calendar.resolved(QUrl(serverHref)).path(QUrl::FullyDecoded);
 }
 
 bool SyncEngine::read(const DavReply &reply, DavXml::Multistatus &answer)
@@ -223,8 +223,10 @@ void SyncEngine::readCalendar()
             name && !name->text.trimmed().isEmpty())
             m_result.calendarName = m_base.calendarName = name->text.trimmed();
         const DavXml::Property *reports = calendar.property(DavXml::Dav, "supported-report-set");
-        m_base.syncCollection = (reports && reports->has(DavXml::Dav, "sync-collection")) ||
-                                calendar.property(DavXml::Dav, "sync-token");
+        // Once the server refused the report, it is not asked again.
+        m_base.syncCollection =
+            m_base.syncCollection && ((reports && reports->has(DavXml::Dav, "sync-collection")) ||
+                                      calendar.property(DavXml::Dav, "sync-token"));
         listEvents(false);
     });
 }
@@ -274,7 +276,7 @@ void SyncEngine::listed(const DavXml::Multistatus &answer, bool delta)
             m_server.etags.insert(event.href, event.etag);
     }
     for (const DavXml::Response &response : answer.responses) {
-        const QString href = hrefOf(response.href, m_account.calendar);
+        const QString href = hrefOf(response.href);
         if (href == m_calendarPath || href + QLatin1Char('/') == m_calendarPath)
             continue;
         if (response.status == 404) {
@@ -341,7 +343,7 @@ void SyncEngine::readNextBatch()
                                 return;
                             QSet<QString> answered;
                             for (const DavXml::Response &response : answer.responses) {
-                                const QString href = hrefOf(response.href, m_account.calendar);
+                                const QString href = hrefOf(response.href);
                                 answered.insert(href);
                                 if (response.status == 404 ||
                                     !response.property(DavXml::CalDav, "calendar-data"))
@@ -531,32 +533,32 @@ void SyncEngine::completeSend()
 
 void SyncEngine::readOne(const QString &href, std::function<void(const ServerEvent *)> done)
 {
-    m_client.report(
-        m_account.calendar,
-        DavXml::calendarMultiget({urlOf(href).path(QUrl::FullyEncoded)},
-                                 {dav("getetag"), calDav("calendar-data")}),
-        [this, href, done](const DavReply &reply) {
-            DavXml::Multistatus answer;
-            QString error;
-            if (reply.status != 207 || !DavXml::parse(reply.body, answer, error)) {
-                if (m_sendError.isEmpty())
-                    m_sendError = reply.status == 207
-                                      ? QStringLiteral("%1 sent an event that cannot be read: %2")
-                                            .arg(CalDavClient::serverName(reply.url), error)
-                                      : CalDavClient::failureOf(reply);
-                completeSend();
-                return;
-            }
-            for (const DavXml::Response &response : answer.responses) {
-                if (hrefOf(response.href, m_account.calendar) == href && response.status != 404 &&
-                    response.property(DavXml::CalDav, "calendar-data")) {
-                    const ServerEvent event = serverEvent(response);
-                    done(&event);
-                    return;
-                }
-            }
-            done(nullptr);
-        });
+    m_client.report(m_account.calendar,
+                    DavXml::calendarMultiget({urlOf(href).path(QUrl::FullyEncoded)},
+                                             {dav("getetag"), calDav("calendar-data")}),
+                    [this, href, done](const DavReply &reply) {
+                        DavXml::Multistatus answer;
+                        QString error;
+                        if (reply.status != 207 || !DavXml::parse(reply.body, answer, error)) {
+                            if (m_sendError.isEmpty())
+                                m_sendError =
+                                    reply.status == 207
+                                        ? QStringLiteral("%1 sent an event that cannot be read: %2")
+                                              .arg(CalDavClient::serverName(reply.url), error)
+                                        : CalDavClient::failureOf(reply);
+                            completeSend();
+                            return;
+                        }
+                        for (const DavXml::Response &response : answer.responses) {
+                            if (hrefOf(response.href) == href && response.status != 404 &&
+                                response.property(DavXml::CalDav, "calendar-data")) {
+                                const ServerEvent event = serverEvent(response);
+                                done(&event);
+                                return;
+                            }
+                        }
+                        done(nullptr);
+                    });
 }
 
 void SyncEngine::recordEvent(const BaseEvent &event)

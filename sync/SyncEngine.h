@@ -25,7 +25,9 @@ struct SyncAccount {
 
 struct SyncOptions {
     int minutes = 60; // the length of an event made from an appointment
-    QDate until;      // repeats are read up to this day, as an import reads them
+    // Repeats are read up to this day, as an import reads them; when it is
+    // invalid, to a year from today.
+    QDate until;
 };
 
 // How a sync ended.
@@ -103,7 +105,8 @@ private:
     void end();
 
     QUrl urlOf(const QString &href) const;
-    QString hrefOf(const QString &serverHref, const QUrl &base) const;
+    // The decoded path of an href as the server wrote it.
+    QString hrefOf(const QString &serverHref) const;
     // Reads a multistatus answer; else fails the sync with the reason and
     // returns false.
     bool read(const DavReply &reply, DavXml::Multistatus &answer);

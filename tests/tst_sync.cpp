@@ -43,6 +43,7 @@ private Q_SLOTS:
     void changesOnEitherSide_data();
     void changesOnEitherSide();
     void occurrenceOfRepeatingServerEventDeletedHere();
+    void serverWithoutSyncCollection();
     void serverChangesDuringSync_data();
     void serverChangesDuringSync();
     void syncCutOffEndsAsUninterrupted_data();
@@ -298,6 +299,28 @@ void SyncTest::occurrenceOfRepeatingServerEventDeletedHere()
     const SyncResult again = runSync(m_schedule, m_calendar);
     QCOMPARE(again.summary(),
              QStringLiteral("Synced with Practice calendar: 0 added here, 0 sent, 0 removed"));
+}
+
+void SyncTest::serverWithoutSyncCollection()
+{
+    CuttingProxy proxy(m_server.port());
+    proxy.refuse("sync-collection");
+    const QUrl calendar = m_server.url(m_calendar.path(), proxy.port());
+    const QString Dee = QStringLiteral("Dee||03/05/2026 08:00");
+    writeSchedule(m_schedule, {Ann, Bob, Cy});
+    QVERIFY(runSync(m_schedule, calendar).ok);
+    changeHere(m_schedule, {QLatin1Char('-') + Cy});
+    changeOnServer({QLatin1Char('+') + Dee, QLatin1Char('-') + Bob});
+
+    // The events' ETags come from PROPFIND instead.
+    const SyncResult result = runSync(m_schedule, calendar);
+    QCOMPARE(result.summary(),
+             QStringLiteral("Synced with Practice calendar: 1 added here, 1 sent, 1 removed"));
+    QCOMPARE(scheduleRows(m_schedule), sorted({Ann, Dee}));
+    QCOMPARE(serverRows(m_server, m_calendar), sorted({Ann, Dee}));
+    CountingNetworkAccess network;
+    QVERIFY(runSync(m_schedule, calendar, &network).ok);
+    QCOMPARE(network.counts, (QMap<QByteArray, int>{{"PROPFIND", 2}}));
 }
 
 void SyncTest::serverChangesDuringSync_data()

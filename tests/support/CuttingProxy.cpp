@@ -43,6 +43,12 @@ void CuttingProxy::readRequest(QTcpSocket *client)
     const QByteArray request = buffer.left(headEnd + 4 + length);
     client->setProperty("buffer", buffer.mid(request.size()));
 
+    if (!m_refused.isEmpty() && request.contains(m_refused)) {
+        client->write("HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\n"
+                      "Connection: close\r\n\r\n");
+        client->disconnectFromHost();
+        return;
+    }
     const bool cut = m_limit >= 0 && m_passed >= m_limit;
     if (cut && m_passed > m_limit) {
         client->abort();

@@ -10,6 +10,8 @@ class QTcpSocket;
 // of them. The next one still reaches the server, but its answer is dropped
 // and the connection closed, as when the network fails after the server did
 // the work; later ones get no answer at all. A limit below 0 passes everything.
+// It can also answer requests whose body holds a text with 501 Not Implemented,
+// as a server without that kind of request.
 class CuttingProxy : public QObject
 {
 public:
@@ -19,6 +21,7 @@ public:
     // Starts counting again, up to limit.
     void setLimit(int limit);
     int passed() const { return m_passed; }
+    void refuse(const QByteArray &text) { m_refused = text; }
 
 private:
     void accepted();
@@ -28,4 +31,5 @@ private:
     QTcpServer m_listener;
     int m_limit = -1;
     int m_passed = 0;
+    QByteArray m_refused;
 };
