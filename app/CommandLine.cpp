@@ -104,7 +104,7 @@ bool readDate(const QString &text, bool dayAllowed, int &year, int &month, int &
 
 } // namespace
 
-CommandLine::Needs CommandLine::NeedsOf(const QStringList &arguments)
+CommandLine::Needs CommandLine::needsOf(const QStringList &arguments)
 {
     const Parser p(arguments);
     if (p.parser.isSet(p.options.print))
@@ -112,7 +112,7 @@ CommandLine::Needs CommandLine::NeedsOf(const QStringList &arguments)
     return p.anyCommand() ? NeedsNothing : NeedsWindow;
 }
 
-CommandLine CommandLine::Parse(const QStringList &arguments)
+CommandLine CommandLine::parse(const QStringList &arguments)
 {
     const Parser p(arguments);
     const QCommandLineParser &parser = p.parser;
@@ -187,14 +187,14 @@ CommandLine CommandLine::Parse(const QStringList &arguments)
     case Export:
         c.output = parser.value(o.exportTo);
         if (parser.isSet(o.format)) {
-            c.format = ScheduleExport::FormatNamed(parser.value(o.format));
+            c.format = ScheduleExport::formatNamed(parser.value(o.format));
             if (c.format == ScheduleExport::Format::Unknown)
                 return fail(QStringLiteral("--format is ics or csv, not \"%1\".")
                                 .arg(parser.value(o.format)));
         } else if (c.output == QLatin1String("-")) {
             return fail(QStringLiteral("--export - needs --format ics or --format csv."));
         } else {
-            c.format = ScheduleExport::FormatOfPath(c.output);
+            c.format = ScheduleExport::formatOfPath(c.output);
             if (c.format == ScheduleExport::Format::Unknown)
                 return fail(QStringLiteral("\"%1\" ends in neither .ics nor .csv: give --format.")
                                 .arg(c.output));

@@ -32,8 +32,8 @@ struct CommandLine {
     QString usage; // the help text
 
     // arguments[0] is the program.
-    static CommandLine Parse(const QStringList &arguments);
+    static CommandLine parse(const QStringList &arguments);
     // Judged from the words as the program received them, before Qt has
     // taken its own options out.
-    static Needs NeedsOf(const QStringList &arguments);
+    static Needs needsOf(const QStringList &arguments);
 };

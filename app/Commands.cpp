@@ -1,20 +1,17 @@
 #include "Commands.h"
 
 #include "AppInfo.h"
-#include "Clock.h"
 #include "CommandLine.h"
 #include "DayListing.h"
 #include "ICalendarImport.h"
-#include "Module1.h"
 #include "MonthReport.h"
-#include "QtPrinterDevice.h"
+#include "PrinterDevice.h"
 #include "SameFile.h"
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <cerrno>
 #include <cstdio>
@@ -62,7 +59,7 @@ int outputIsSchedule(const QString &verb, const CommandLine &c)
 int list(const CommandLine &c, const Schedule &schedule)
 {
     const AppointmentStore &store = schedule.appointments;
-    const std::vector<DayRows> days = ListMonthAppointments(store, c.year, c.month);
+    const std::vector<DayRows> days = listMonthAppointments(store, c.year, c.month);
     const int first = c.day == 0 ? 1 : c.day;
     const int last = c.day == 0 ? int(days.size()) - 1 : c.day;
     QByteArray out;
@@ -93,29 +90,29 @@ int exportTo(const CommandLine &c, const Schedule &schedule)
     ICalendarOptions options;
     options.minutes = c.minutes;
     if (c.output != QLatin1String("-")) {
-        if (IsSameFile(c.output, c.file))
+        if (isSameFile(c.output, c.file))
             return outputIsSchedule(QStringLiteral("export"), c);
-        const ExportResult result = ScheduleExport::Write(c.output, c.format, schedule.name,
+        const ExportResult result = ScheduleExport::write(c.output, c.format, schedule.name,
                                                           schedule.appointments, options);
         if (!result.error.isEmpty())
             return fail(result.error);
-        say(stdout, result.Summary(c.output));
+        say(stdout, result.summary(c.output));
         return 0;
     }
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
     const ExportResult result =
-        ScheduleExport::Write(out, c.format, schedule.name, schedule.appointments, options);
+        ScheduleExport::write(out, c.format, schedule.name, schedule.appointments, options);
     if (!result.error.isEmpty())
         return fail(QStringLiteral("Cannot export to standard output: %1.").arg(result.error));
     if (!out.flush() || !stdoutWritten())
         return cannotWriteStdout();
     // Standard output holds the schedule, so the summary goes with the errors.
-    say(stderr, result.Summary(QStringLiteral("standard output")));
+    say(stderr, result.summary(QStringLiteral("standard output")));
     return 0;
 }
 
-int importFrom(const CommandLine &c, const Clock &clock)
+int importFrom(const CommandLine &c, QDate today)
 {
     // Saved as File Save saves: only a file that still holds what was read is
     // replaced, and only by a complete new one.
@@ -123,49 +120,42 @@ int importFrom(const CommandLine &c, const Clock &clock)
     FileStamp stamp;
     const bool exists = QFileInfo::exists(c.file);
     if (exists) {
-        const QString error = ScheduleFile::Read(c.file, schedule, &stamp);
+        const QString error = ScheduleFile::read(c.file, schedule, &stamp);
         if (!error.isEmpty())
             return fail(error);
     } else {
-        schedule.name = QStringLiteral("My Schedule");
+        schedule.name = Schedule::NewName;
     }
-    const QDate until = c.until.isValid() ? c.until : clock.today().addYears(1);
-    const ImportResult result = ICalendarImport::Read(c.input, schedule.appointments, {until});
+    const QDate until = c.until.isValid() ? c.until : ICalendarImport::defaultUntil(today);
+    const ImportResult result = ICalendarImport::read(c.input, schedule.appointments, {until});
     if (!result.error.isEmpty())
         return fail(result.error);
     if (result.added > 0 || !exists) {
-        if (stamp.ChangedOnDisk(c.file))
+        if (stamp.changedOnDisk(c.file))
             return fail(QStringLiteral("Cannot save \"%1\": another program changed it while "
                                        "the events were read; nothing was written.")
                             .arg(c.file));
         const QString error =
-            ScheduleFile::Write(c.file, schedule.name, schedule.appointments, &stamp);
+            ScheduleFile::write(c.file, schedule.name, schedule.appointments, &stamp);
         if (!error.isEmpty())
             return fail(error);
     }
-    say(stdout, result.Summary(c.input));
+    say(stdout, result.summary(c.input));
     return 0;
 }
 
-int print(const CommandLine &c, Schedule &&schedule)
+int print(const CommandLine &c, const Schedule &schedule, const PdfPrinter &pdfPrinter)
 {
-    if (IsSameFile(c.output, c.file))
+    if (isSameFile(c.output, c.file))
         return outputIsSchedule(QStringLiteral("print"), c);
     // The report Print gives in the window, on the same kind of printer.
-    Module1 m;
-    m.strScheduleName = schedule.name;
-    m.appointments = std::move(schedule.appointments);
-    m.lngCurYear = c.year;
-    m.lngCurMonth = c.month;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(c.output);
-    QtPrinterDevice device(&printer);
-    const QString error = MonthReport(m, device).PrintMonth();
+    const std::unique_ptr<PrinterDevice> printer = pdfPrinter(c.output);
+    const QString error =
+        MonthReport(schedule.name, schedule.appointments, c.year, c.month, *printer).printMonth();
     return error.isEmpty() ? 0 : fail(error);
 }
 
-int run(const CommandLine &c, const Clock &clock)
+int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
 {
     if (!c.error.isEmpty()) {
         fail(c.error);
@@ -180,7 +170,7 @@ int run(const CommandLine &c, const Clock &clock)
         say(stdout, programName() + QLatin1Char(' ') + QString::fromLatin1(AppInfo::Version));
         return 0;
     case CommandLine::Import:
-        return importFrom(c, clock);
+        return importFrom(c, today);
     case CommandLine::Window: // main's to open, not a command
         return 0;
     default:
@@ -188,7 +178,7 @@ int run(const CommandLine &c, const Clock &clock)
     }
 
     Schedule schedule;
-    const QString error = ScheduleFile::Read(c.file, schedule);
+    const QString error = ScheduleFile::read(c.file, schedule);
     if (!error.isEmpty())
         return fail(error);
     switch (c.command) {
@@ -200,7 +190,7 @@ int run(const CommandLine &c, const Clock &clock)
     case CommandLine::Export:
         return exportTo(c, schedule);
     case CommandLine::Print:
-        return print(c, std::move(schedule));
+        return print(c, schedule, pdfPrinter);
     default:
         return 0;
     }
@@ -208,8 +198,8 @@ int run(const CommandLine &c, const Clock &clock)
 
 } // namespace
 
-int RunCommand(const CommandLine &c, const Clock &clock)
+int runCommand(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
 {
-    const int status = run(c, clock);
+    const int status = run(c, today, pdfPrinter);
     return status == 0 && !stdoutWritten() ? cannotWriteStdout() : status;
 }

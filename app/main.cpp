@@ -20,10 +20,10 @@ int runWindow(int argc, char **argv)
 {
     QApplication app(argc, argv);
     // Qt has taken its own options out; the rest are ours.
-    const CommandLine commandLine = CommandLine::Parse(app.arguments());
+    const CommandLine commandLine = CommandLine::parse(app.arguments());
     SystemClock clock;
     if (!commandLine.error.isEmpty())
-        return RunCommand(commandLine, clock);
+        return runCommand(commandLine, clock.today());
 
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
@@ -61,24 +61,24 @@ int main(int argc, char **argv)
     QStringList words;
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
-    CommandLine::Needs needs = CommandLine::NeedsOf(words);
+    CommandLine::Needs needs = CommandLine::needsOf(words);
     // Words that are not ours may be Qt's own options for the window; with no
     // display there is no window to give them to, so they are a usage error.
     if (needs == CommandLine::NeedsWindow && !hasDisplay() &&
-        !CommandLine::Parse(words).error.isEmpty())
+        !CommandLine::parse(words).error.isEmpty())
         needs = CommandLine::NeedsNothing;
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
 
-    SystemClock clock;
+    const QDate today = SystemClock().today();
     if (needs == CommandLine::NeedsFonts) {
         // The report measures text in real fonts; without a display they come
         // through the offscreen platform.
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return RunCommand(CommandLine::Parse(app.arguments()), clock);
+        return runCommand(CommandLine::parse(app.arguments()), today, &QtPrinterDevice::toPdf);
     }
     QCoreApplication app(argc, argv);
-    return RunCommand(CommandLine::Parse(app.arguments()), clock);
+    return runCommand(CommandLine::parse(app.arguments()), today);
 }

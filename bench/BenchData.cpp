@@ -91,7 +91,7 @@ QString schedulePath(qsizetype n)
 {
     const QString path = folder().filePath(QStringLiteral("schedule-%1.mxt").arg(n));
     if (!QFile::exists(path)) {
-        const QString error = ScheduleFile::Write(path, QStringLiteral("Bench Schedule"), store(n));
+        const QString error = ScheduleFile::write(path, QStringLiteral("Bench Schedule"), store(n));
         if (!error.isEmpty())
             qFatal("%s", qPrintable(error));
     }
@@ -103,8 +103,7 @@ qint64 fileSize(qsizetype n)
     return QFile(schedulePath(n)).size();
 }
 
-double medianSeconds(int runs, const std::function<void()> &f,
-                     const std::function<void()> &before)
+double medianSeconds(int runs, const std::function<void()> &f, const std::function<void()> &before)
 {
     f();
     std::vector<double> times;

@@ -13,7 +13,7 @@ struct Window : MainWindowFixture {
     explicit Window(qsizetype n)
         : MainWindowFixture(QDate(2013, 6, 14))
     {
-        m.appointments = BenchData::store(n); // as a schedule opened after start-up
+        m.edits().replace(QString(), BenchData::store(n)); // as a schedule opened after start-up
     }
     // One step forward: SetCalendar of the next month, as the arrow button does.
     void step()

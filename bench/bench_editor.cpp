@@ -12,7 +12,7 @@ namespace {
 struct Editing {
     explicit Editing(qsizetype n)
     {
-        m.appointments = BenchData::store(n);
+        m.edits().replace(QString(), BenchData::store(n));
         m.lngCurYear = 2013;
         m.lngCurMonth = 6;
         m.lngSelDay = 14;

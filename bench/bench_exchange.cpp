@@ -28,7 +28,7 @@ QTemporaryDir &folder()
 void exportICalendar(const QString &path, qsizetype n)
 {
     const ExportResult result =
-        ScheduleExport::Write(path, ScheduleExport::Format::ICalendar,
+        ScheduleExport::write(path, ScheduleExport::Format::ICalendar,
                               QStringLiteral("Bench Schedule"), BenchData::store(n));
     if (!result.error.isEmpty())
         qFatal("%s", qPrintable(result.error));
@@ -48,7 +48,7 @@ QString icsPath()
 void importICalendar(const QString &path)
 {
     AppointmentStore store;
-    const ImportResult result = ICalendarImport::Read(path, store, {QDate(9999, 12, 31)});
+    const ImportResult result = ICalendarImport::read(path, store, {QDate(9999, 12, 31)});
     if (!result.error.isEmpty() || result.added != Appointments)
         qFatal("import: %s, %lld added", qPrintable(result.error), qlonglong(result.added));
     benchmark::DoNotOptimize(store.count());
@@ -82,7 +82,7 @@ void printExchange()
     const QString saved = folder().filePath(QStringLiteral("save.mxt"));
     const QString exported = folder().filePath(QStringLiteral("export.ics"));
     const double save = BenchData::medianSeconds(5, [&] {
-        const QString error = ScheduleFile::Write(saved, QStringLiteral("Bench Schedule"), store);
+        const QString error = ScheduleFile::write(saved, QStringLiteral("Bench Schedule"), store);
         if (!error.isEmpty())
             qFatal("%s", qPrintable(error));
     });
@@ -90,7 +90,7 @@ void printExchange()
         BenchData::medianSeconds(5, [&] { exportICalendar(exported, Appointments); });
     const double open = BenchData::medianSeconds(5, [&] {
         Schedule schedule;
-        const QString error = ScheduleFile::Read(mxt, schedule);
+        const QString error = ScheduleFile::read(mxt, schedule);
         if (!error.isEmpty())
             qFatal("%s", qPrintable(error));
     });
@@ -103,7 +103,9 @@ void printExchange()
     const qint64 before = BenchData::residentBytes();
     QFile sink(QStringLiteral("/dev/null"));
     sink.open(QIODevice::WriteOnly);
-    ScheduleExport::Write(sink, ScheduleExport::Format::ICalendar, QStringLiteral("Bench"), big);
+    benchmark::DoNotOptimize(
+        ScheduleExport::write(sink, ScheduleExport::Format::ICalendar, QStringLiteral("Bench"), big)
+            .written);
     const double addedMb = double(BenchData::peakResidentBytes() - before) / 1e6;
 
     std::printf("ics_export_ms=%.1f save_ms=%.1f ics_import_ms=%.1f open_ms=%.1f "
@@ -123,7 +125,7 @@ void printExchange()
     {
         AppointmentStore imported;
         const ImportResult result =
-            ICalendarImport::Read(importPath, imported, {QDate(9999, 12, 31)});
+            ICalendarImport::read(importPath, imported, {QDate(9999, 12, 31)});
         if (!result.error.isEmpty())
             qFatal("%s", qPrintable(result.error));
     }

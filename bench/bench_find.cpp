@@ -1,6 +1,6 @@
 // Finding appointments: a client's name typed into the Find window over a large store.
 #include "BenchData.h"
-#include "Clock.h"
+#include "FixedClock.h"
 #include "Module1.h"
 #include "frmFind.h"
 
@@ -24,7 +24,7 @@ struct FindWindow {
     explicit FindWindow(qsizetype n)
         : clock(QDate(2013, 6, 14))
     {
-        m.appointments = BenchData::store(n);
+        m.edits().replace(QString(), BenchData::store(n));
         find = std::make_unique<frmFind>(m, clock, nullptr);
         find->show();
         field = find->findChild<QLineEdit *>(QStringLiteral("txtFind"));

@@ -20,7 +20,7 @@ namespace {
 void openSchedule(const QString &path)
 {
     Schedule schedule;
-    const QString error = ScheduleFile::Read(path, schedule);
+    const QString error = ScheduleFile::read(path, schedule);
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
     benchmark::DoNotOptimize(schedule.appointments.count());
@@ -51,7 +51,7 @@ void BM_SaveSchedule(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("save.mxt"));
     for (auto _ : state) {
-        const QString error = ScheduleFile::Write(path, QStringLiteral("Bench"), store);
+        const QString error = ScheduleFile::write(path, QStringLiteral("Bench"), store);
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));
     }
@@ -62,7 +62,7 @@ void BM_MarkMonth(benchmark::State &state)
 {
     const AppointmentStore &store = BenchData::store(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountMonthAppointments(store, 2013, 6));
+        benchmark::DoNotOptimize(countMonthAppointments(store, 2013, 6));
 }
 
 void BM_ListDay(benchmark::State &state)
@@ -129,7 +129,8 @@ double openSeconds()
 void printModel()
 {
     const QString path = BenchData::schedulePath(1000000);
-    const double scan = BenchData::medianSeconds(9, [&] { rawPass(path); }, returnFreeMemory);
+    const double scan = BenchData::medianSeconds(
+        9, [&] { rawPass(path); }, returnFreeMemory);
     const double open = openSeconds();
 
     // Peak resident memory added while a schedule opens, over the file size.
@@ -154,7 +155,7 @@ void printModel()
 int printPeakOfOpening(const char *path)
 {
     Schedule schedule;
-    ScheduleFile::Read(QString::fromLocal8Bit(path), schedule); // ends early, as it should
+    (void)ScheduleFile::read(QString::fromLocal8Bit(path), schedule); // ends early, as it should
     std::printf("%lld\n", BenchData::peakResidentBytes());
     return 0;
 }

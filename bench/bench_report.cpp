@@ -16,22 +16,24 @@ namespace {
 struct BusyMonth {
     BusyMonth()
     {
-        m.strScheduleName = QStringLiteral("Bench Schedule");
-        m.appointments = BenchData::store(1000000);
+        AppointmentStore store = BenchData::store(1000000);
         for (int i = 0; i < 600; ++i) {
             const int quarter = (i * 7) % 44; // 6:00 to 16:45
-            m.appointments.append(
+            store.append(
                 QStringLiteral("Client %1").arg(i),
                 i % 3 == 0 ? QString() : QStringLiteral("Note %1").arg(i),
                 TimeText::format(2026, 6, 1 + i % 30, 6 + quarter / 4, 15 * (quarter % 4)));
         }
+        m.edits().replace(QStringLiteral("Bench Schedule"), std::move(store));
         m.lngCurMonth = 6;
         m.lngCurYear = 2026;
     }
     void print()
     {
         RecordingPrinter printer;
-        const QString error = MonthReport(m, printer).PrintMonth();
+        const QString error =
+            MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                .printMonth();
         if (!error.isEmpty())
             qFatal("%s", qPrintable(error));
         benchmark::DoNotOptimize(printer.lines.size());

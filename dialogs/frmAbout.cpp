@@ -4,12 +4,12 @@
 #include "LineShape.h"
 #include "MessageBoxes.h"
 #include "ProgramIcon.h"
+#include "SettingsStore.h"
 #include "Shell.h"
 #include "Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
@@ -33,7 +33,7 @@ QLabel *label(const char *name, const QString &text, double pointSize, QWidget *
 {
     auto *control = new QLabel(text, parent);
     control->setObjectName(QString::fromLatin1(name));
-    control->setFont(LayoutFont(pointSize));
+    control->setFont(layoutFont(pointSize));
     return control;
 }
 
@@ -62,10 +62,10 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Moxtrel"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFont(LayoutFont(8));
+    setFont(layoutFont(8));
     setFixedSize(Twips::toPixels(4908), Twips::toPixels(2844));
 
     // Created first so that it has the focus and comes first in the tab order.
@@ -84,7 +84,7 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     picIcon->setPalette(grey);
     picIcon->setAutoFillBackground(true);
-    picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    picIcon->setPixmap(programIcon().pixmap(32, 32));
     picIcon->setGeometry(Twips::toPixels(240), Twips::toPixels(240), 32, 32);
 
     QLabel *lblTitle = label(
@@ -124,12 +124,10 @@ bool frmAbout::GetKeyValue(quint32 KeyRoot, const QString &KeyName, const QStrin
 {
     // Only the machine-wide root exists here; any other cannot be opened.
     QVariant value;
-    if (KeyRoot == HKEY_LOCAL_MACHINE) {
-        const QSettings machine(QSettings::NativeFormat, QSettings::SystemScope, AppTitle,
-                                AppTitle);
-        value = machine.value(QString(KeyName).replace(QLatin1Char('\\'), QLatin1Char('/')) +
-                              QLatin1Char('/') + SubKeyRef);
-    }
+    if (KeyRoot == HKEY_LOCAL_MACHINE)
+        value = m_desktop.settings->machineSetting(
+            QString(KeyName).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') +
+            SubKeyRef);
     // A list (an unquoted comma) or another stored type is not text: it is
     // read, but gives no text.
     if (value.isValid() && value.typeId() != QMetaType::QString)
@@ -153,23 +151,23 @@ void frmAbout::cmdOK_Click()
 void frmAbout::cmdSysInfo_Click()
 {
     // Whatever fails, the box stays open.
-    if (!StartSysInfo())
-        m_desktop.messages->MsgBox(
+    if (!startSysInfo())
+        m_desktop.messages->msgBox(
             this, {AppTitle, QStringLiteral("System information is unavailable at this time"),
                    MessageRequest::OkOnly, Answer::Ok});
 }
 
 // Starts the program the machine-wide settings name, else the first known
 // system-information program on PATH; false when none was started.
-bool frmAbout::StartSysInfo()
+bool frmAbout::startSysInfo()
 {
     QString SysInfoPath;
     if (GetKeyValue(HKEY_LOCAL_MACHINE, SysInfoKey, SysInfoValue, SysInfoPath))
-        return m_desktop.shell->StartDetached(SysInfoPath, {});
+        return m_desktop.shell->startDetached(SysInfoPath, {});
     for (const char *name : SysInfoPrograms) {
-        const QString found = m_desktop.shell->FindExecutable(QString::fromLatin1(name));
+        const QString found = m_desktop.shell->findExecutable(QString::fromLatin1(name));
         if (!found.isEmpty())
-            return m_desktop.shell->StartDetached(found, {});
+            return m_desktop.shell->startDetached(found, {});
     }
     return false;
 }

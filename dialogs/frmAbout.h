@@ -24,19 +24,19 @@ public:
     frmAbout(const Desktop &desktop, QWidget *parent);
 
     // Reads value SubKeyRef of key KeyName (groups separated by "\" or "/")
-    // under KeyRoot. True with the text in KeyVal, cut at a NUL; true with
-    // KeyVal unchanged for a value that is not plain text (a list); false with
-    // empty text when the key or value is missing or does not end within 1024
-    // bytes.
-    static bool GetKeyValue(quint32 KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                            QString &KeyVal);
+    // under KeyRoot, through the desktop's settings. True with the text in
+    // KeyVal, cut at a NUL; true with KeyVal unchanged for a value that is not
+    // plain text (a list); false with empty text when the key or value is
+    // missing or does not end within 1024 bytes.
+    bool GetKeyValue(quint32 KeyRoot, const QString &KeyName, const QString &SubKeyRef,
+                     QString &KeyVal);
 
 public Q_SLOTS:
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
 private:
-    bool StartSysInfo();
+    bool startSysInfo();
 
     Desktop m_desktop;
 };

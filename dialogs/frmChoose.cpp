@@ -41,7 +41,7 @@ frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
 {
     setObjectName(QStringLiteral("frmChoose"));
     setWindowTitle(QStringLiteral("Choose Appointment"));
-    setFont(LayoutFont(8));
+    setFont(layoutFont(8));
     setFixedSize(Twips::toPixels(4224), Twips::toPixels(1656));
 
     const QString listTip =
@@ -93,8 +93,8 @@ void frmChoose::Form_Load(qsizetype selectDayPosition)
         const qsizetype i = rows.storeIndex(r);
         const int minute = m.appointments.minuteOfDay(i);
         lngRowPos.push_back(rows.dayPosition(r));
-        lstAppts->addItem(Calendar::TimeOfDay(minute / 60, minute % 60) + QStringLiteral("  (") +
-                          DisplayText::Cut(m.colClientNames.utf8(i)) + QLatin1Char(')'));
+        lstAppts->addItem(Calendar::timeOfDay(minute / 60, minute % 60) + QStringLiteral("  (") +
+                          DisplayText::cut(m.colClientNames.utf8(i)) + QLatin1Char(')'));
     }
     // No row holds day position 0: then "(New Appointment)" is selected.
     const auto row = std::find(lngRowPos.begin() + 1, lngRowPos.end(), selectDayPosition);
@@ -127,7 +127,7 @@ void frmChoose::reject()
 void frmChoose::cmdDelete_Click()
 {
     WaitCursor wait(this);
-    if (!m_messages.AskYesNo(this, QStringLiteral("Delete Appointment"),
+    if (!m_messages.askYesNo(this, QStringLiteral("Delete Appointment"),
                              QStringLiteral("Are you sure you want to delete this appointment?")))
         return;
     const int s = lstAppts->currentRow();
@@ -138,7 +138,7 @@ void frmChoose::cmdDelete_Click()
         m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d);
     if (target == 0)
         return;
-    m.appointments.remove(target);
+    m.edits().remove(target);
     // The appointments after the deleted one on this day have moved up one
     // day position; keep every row naming the appointment it shows.
     lngRowPos.erase(lngRowPos.begin() + s);
@@ -149,6 +149,5 @@ void frmChoose::cmdDelete_Click()
     delete lstAppts->takeItem(s);
     lstAppts->setCurrentRow(s - 1);
     SetCalendar(m.lngCurMonth, m.lngCurYear);
-    m.SetModified(true);
     cmdCancel->setText(QStringLiteral("&Close"));
 }

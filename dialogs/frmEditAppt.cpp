@@ -75,7 +75,7 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEditAppt"));
     setWindowTitle(QStringLiteral("Edit Appointment"));
-    setFont(LayoutFont(8));
+    setFont(layoutFont(8));
     setFixedSize(Twips::toPixels(3084), Twips::toPixels(1848));
 
     const QString dateTip = QStringLiteral("Shows the date of this appointment");
@@ -100,7 +100,7 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
 
     // Row k of the hour list is 6 + k o'clock, row k of the minute list 15 * k minutes.
     for (int hour = 6; hour <= 16; ++hour)
-        cmbHour->addItem(Calendar::HourText(hour), hour);
+        cmbHour->addItem(Calendar::hourText(hour), hour);
     for (int minute = 0; minute < 60; minute += 15)
         cmbMinute->addItem(minuteText(minute), minute);
 
@@ -129,7 +129,7 @@ void frmEditAppt::Form_Load()
     WaitCursor wait(this);
     FillDistinctList(cmbClientName, m.colClientNames);
     FillDistinctList(cmbNote, m.colNotes);
-    lblApptDate->setText(Calendar::LongDate(m.lngCurYear, m.lngCurMonth, m.lngSelDay));
+    lblApptDate->setText(Calendar::longDate(m.lngCurYear, m.lngCurMonth, m.lngSelDay));
     lblApptDate->adjustSize();
     cmbHour->setCurrentIndex(0);
     cmbMinute->setCurrentIndex(0);
@@ -147,8 +147,8 @@ void frmEditAppt::Form_Load()
     }
     m_ownClientName = m.colClientNames.item(lngApptIndex);
     m_ownNote = m.colNotes.item(lngApptIndex);
-    cmbClientName->setEditText(DisplayText::Cut(m_ownClientName));
-    cmbNote->setEditText(DisplayText::Cut(m_ownNote));
+    cmbClientName->setEditText(DisplayText::cut(m_ownClientName));
+    cmbNote->setEditText(DisplayText::cut(m_ownNote));
     const int minuteOfDay = m.appointments.minuteOfDay(lngApptIndex);
     showStoredTime(minuteOfDay / 60, minuteOfDay % 60);
 }
@@ -156,7 +156,7 @@ void frmEditAppt::Form_Load()
 void frmEditAppt::showStoredTime(int hour, int minute)
 {
     const bool listed = hour >= 6 && hour <= 16 && minute % 15 == 0;
-    const int hourRow = selectValue(cmbHour, hour, Calendar::HourText(hour));
+    const int hourRow = selectValue(cmbHour, hour, Calendar::hourText(hour));
     const int minuteRow = selectValue(cmbMinute, minute, minuteText(minute));
     if (!listed) {
         m_keptTime = m.colApptTimes.item(lngApptIndex);
@@ -173,11 +173,11 @@ void frmEditAppt::FillDistinctList(QComboBox *combo, const StoreColumn &column)
     if (column.count() == 0)
         return;
     WaitCursor wait(this);
-    const QStringList values = DistinctValues(column);
+    const QStringList values = distinctValues(column);
     QStringList shown;
     shown.reserve(values.size());
     for (const QString &value : values)
-        shown << DisplayText::Cut(value);
+        shown << DisplayText::cut(value);
     combo->addItems(shown);
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (shown[i].size() != values[i].size())
@@ -196,17 +196,18 @@ int frmEditAppt::exec()
 void frmEditAppt::cmdOK_Click()
 {
     WaitCursor wait(this);
-    if (lngApptIndex > 0)
-        m.appointments.remove(lngApptIndex);
     const bool timeUntouched = m_keptHourRow >= 0 && cmbHour->currentIndex() == m_keptHourRow &&
                                cmbMinute->currentIndex() == m_keptMinuteRow;
     const QString time = timeUntouched ? m_keptTime
                                        : TimeText::format(m.lngCurYear, m.lngCurMonth, m.lngSelDay,
                                                           cmbHour->currentData().toInt(),
                                                           cmbMinute->currentData().toInt());
-    m.appointments.append(stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
-                          time);
-    m.SetModified(true);
+    const Appointment edited{stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
+                             time};
+    if (lngApptIndex > 0)
+        m.edits().change(lngApptIndex, edited);
+    else
+        m.edits().add(edited);
     accept();
 }
 
@@ -216,7 +217,7 @@ QString frmEditAppt::stored(const QComboBox *combo, const QString &own) const
     const int picked = combo->currentIndex();
     if (picked >= 0 && combo->itemText(picked) == text && combo->itemData(picked).isValid())
         return combo->itemData(picked).toString();
-    return text == DisplayText::Cut(own) ? own : SingleLine(text);
+    return text == DisplayText::cut(own) ? own : singleLine(text);
 }
 
 void frmEditAppt::cmdCancel_Click()

@@ -2,6 +2,7 @@
 
 #include "AppointmentStore.h"
 #include "ChunkedOutput.h"
+#include "DayOrder.h"
 #include "QuickSort.h"
 #include "TimeText.h"
 
@@ -42,10 +43,8 @@ void appendField(QByteArray &row, QByteArrayView value)
 
 namespace CsvExport {
 
-ExportResult Write(QIODevice &out, const AppointmentStore &store)
+ExportResult write(QIODevice &out, const AppointmentStore &store)
 {
-    // Date, minute of the day and store index packed into one key, so that one
-    // sort gives date and time order with store order among equal times.
     ExportResult result;
     std::vector<quint64> keys;
     keys.reserve(size_t(store.count()));
@@ -53,8 +52,7 @@ ExportResult Write(QIODevice &out, const AppointmentStore &store)
         if (store.dateKey(i) == 0)
             ++result.skipped;
         else
-            keys.push_back(quint64(store.dateKey(i)) << 41 | quint64(store.minuteOfDay(i)) << 30 |
-                           quint64(i));
+            keys.push_back(DayOrder::key(store.dateKey(i), store.minuteOfDay(i), i));
     }
     QuickSort(keys, 1, qsizetype(keys.size()));
 
@@ -62,7 +60,7 @@ ExportResult Write(QIODevice &out, const AppointmentStore &store)
     output.append("Date,Time,Client Name,Note\r\n");
     QByteArray row;
     for (const quint64 key : keys) {
-        const qsizetype i = qsizetype(key & ((quint64(1) << 30) - 1));
+        const qsizetype i = DayOrder::rank(key);
         TimeParts t;
         TimeText::read(store.utf8(AppointmentStore::ApptTime, i), t);
         row = QByteArray::number(t.year).rightJustified(4, '0') + '-' +

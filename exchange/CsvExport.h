@@ -15,6 +15,6 @@ class QIODevice;
 // it as text instead of running it as a formula.
 namespace CsvExport {
 
-ExportResult Write(QIODevice &out, const AppointmentStore &store);
+[[nodiscard]] ExportResult write(QIODevice &out, const AppointmentStore &store);
 
 } // namespace CsvExport

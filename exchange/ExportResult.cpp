@@ -2,22 +2,22 @@
 
 #include "SafeSave.h"
 
-QString CountOf(qsizetype n, const char *singular, const char *plural)
+QString countOf(qsizetype n, const char *singular, const char *plural)
 {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? singular : plural));
 }
 
-QString ExportResult::Summary(const QString &destination) const
+QString ExportResult::summary(const QString &destination) const
 {
     QString text = QStringLiteral("Exported %1 to \"%2\".")
-                       .arg(CountOf(written, "appointment", "appointments"), destination);
+                       .arg(countOf(written, "appointment", "appointments"), destination);
     if (skipped > 0)
         text += QStringLiteral(" Left out %1 whose time is not a date and time.")
-                    .arg(CountOf(skipped, "appointment", "appointments"));
+                    .arg(countOf(skipped, "appointment", "appointments"));
     return text;
 }
 
-ExportResult ExportResult::ToFile(const QString &path,
+ExportResult ExportResult::toFile(const QString &path,
                                   const std::function<ExportResult(QIODevice &)> &write)
 {
     SafeSave file(path);

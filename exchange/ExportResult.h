@@ -15,14 +15,14 @@ struct ExportResult {
     QString error;
 
     // "Exported 12 appointments to "plans.ics"." with the ones left out, for the user.
-    QString Summary(const QString &destination) const;
+    QString summary(const QString &destination) const;
 
     // Runs write on a new file at path that replaces the old one only when
     // write succeeded, so a failed export leaves the old file as it was. The
     // error names the file.
-    static ExportResult ToFile(const QString &path,
-                               const std::function<ExportResult(QIODevice &)> &write);
+    [[nodiscard]] static ExportResult toFile(const QString &path,
+                                             const std::function<ExportResult(QIODevice &)> &write);
 };
 
 // "1 appointment", "3 appointments".
-QString CountOf(qsizetype n, const char *singular, const char *plural);
+QString countOf(qsizetype n, const char *singular, const char *plural);

@@ -31,7 +31,7 @@ public:
         std::vector<size_t> hashes;
         hashes.reserve(size_t(store.count()));
         for (qsizetype i = 1; i <= store.count(); ++i)
-            hashes.push_back(qHash(ValueKey(store, i)));
+            hashes.push_back(qHash(valueKey(store, i)));
         std::sort(hashes.begin(), hashes.end());
         for (size_t k = 1; k < hashes.size(); ++k) {
             if (hashes[k] == hashes[k - 1])
@@ -102,7 +102,7 @@ std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezon
                               zoneId(zone));
         icalcomponent_add_component(calendar.get(), vtimezone);
     }
-    const QByteArray text = LibIcal::Text(calendar.get());
+    const QByteArray text = LibIcal::text(calendar.get());
     const qsizetype end = text.lastIndexOf("END:VCALENDAR");
     return {text.first(end), text.sliced(end)};
 }
@@ -153,10 +153,10 @@ icaltimetype stampOf(const ICalendarOptions &options)
 
 namespace ICalendarExport {
 
-ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &store,
+ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &store,
                    const ICalendarOptions &options)
 {
-    LibIcal::Init();
+    LibIcal::init();
     icaltimezone *const zone = localZone();
     const icaltimetype stamp = stampOf(options);
     const icaldurationtype duration = icaldurationtype_from_int(options.minutes * 60);
@@ -168,12 +168,12 @@ ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &
     UidMaker uids(store);
     for (qsizetype i = 1; i <= store.count(); ++i) {
         const Component event = eventOf(
-            store, i, [&] { return uids.next(ValueKey(store, i)); }, zone, stamp, duration);
+            store, i, [&] { return uids.next(valueKey(store, i)); }, zone, stamp, duration);
         if (!event) {
             ++result.skipped;
             continue;
         }
-        output.append(LibIcal::Text(event.get()));
+        output.append(LibIcal::text(event.get()));
         ++result.written;
     }
     output.append(tail);
@@ -181,10 +181,6 @@ ExportResult Write(QIODevice &out, const QString &name, const AppointmentStore &
         result.error = output.error();
     return result;
 }
-
-} // namespace ICalendarExport
-
-namespace ICalendarExport {
 
 QByteArray valueDigest(QByteArrayView valueKey)
 {
@@ -199,7 +195,7 @@ QByteArray eventUid(const QByteArray &digest, int rank)
 QByteArray eventText(const AppointmentStore &store, qsizetype i, const QByteArray &uid,
                      const ICalendarOptions &options)
 {
-    LibIcal::Init();
+    LibIcal::init();
     icaltimezone *const zone = localZone();
     const Component event = eventOf(
         store, i, [&uid] { return uid; }, zone, stampOf(options),
@@ -207,7 +203,7 @@ QByteArray eventText(const AppointmentStore &store, qsizetype i, const QByteArra
     if (!event)
         return {};
     const auto [head, tail] = calendarFrame(QString(), zone);
-    return head + LibIcal::Text(event.get()) + tail;
+    return head + LibIcal::text(event.get()) + tail;
 }
 
 } // namespace ICalendarExport

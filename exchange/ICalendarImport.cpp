@@ -3,6 +3,7 @@
 #include "ExportResult.h"
 #include "FileStamp.h"
 #include "LibIcal.h"
+#include "ReadRegularFile.h"
 #include "SingleLine.h"
 #include "TimeText.h"
 
@@ -700,10 +701,10 @@ struct Padding {
     QString around(const char *libicalValue) const
     {
         if (blank)
-            return SingleLine(QString::fromUtf8(lead + trail));
+            return singleLine(QString::fromUtf8(lead + trail));
         if (lead.isEmpty() && trail.isEmpty()) // no copy of a long value
-            return SingleLine(QString::fromUtf8(libicalValue));
-        return SingleLine(QString::fromUtf8(lead + QByteArray(libicalValue) + trail));
+            return singleLine(QString::fromUtf8(libicalValue));
+        return singleLine(QString::fromUtf8(lead + QByteArray(libicalValue) + trail));
     }
 };
 
@@ -875,7 +876,7 @@ void EventReader::readEvent(icalcomponent *event, const Definitions &definitions
     m_ruleCut = false;
     const Time start = m_clocks.timeOf(dtstart, icalproperty_get_dtstart(dtstart), definitions);
     const auto text = [](const Padding &padding, const char *value) {
-        return padding.seen ? padding.around(value) : SingleLine(QString::fromUtf8(value));
+        return padding.seen ? padding.around(value) : singleLine(QString::fromUtf8(value));
     };
     const QString clientName = text(summary, icalcomponent_get_summary(event));
     const QString note = text(description, icalcomponent_get_description(event));
@@ -1085,7 +1086,7 @@ ImportResult readText(QByteArrayView text, const AppointmentStore &store,
                       const ICalendarImport::Options &options,
                       const ICalendarImport::Progress &progress)
 {
-    LibIcal::Init();
+    LibIcal::init();
     const icalerrorstate malformed = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
     icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
     ImportResult result;
@@ -1114,19 +1115,19 @@ ImportResult readText(QByteArrayView text, const AppointmentStore &store,
 
 } // namespace
 
-QString ImportResult::Summary(const QString &source) const
+QString ImportResult::summary(const QString &source) const
 {
     QString text = QStringLiteral("Imported \"%1\": %2 added, %3 already in the schedule.")
-                       .arg(source, CountOf(added, "appointment", "appointments"))
+                       .arg(source, countOf(added, "appointment", "appointments"))
                        .arg(present);
     QStringList skipped;
     if (cancelled > 0)
         skipped << QStringLiteral("%1 cancelled").arg(cancelled);
     if (notEvents > 0)
-        skipped << CountOf(notEvents, "to-do, journal entry or free/busy time",
+        skipped << countOf(notEvents, "to-do, journal entry or free/busy time",
                            "to-dos, journal entries or free/busy times");
     if (noStart > 0)
-        skipped << CountOf(noStart, "event without a start time", "events without a start time");
+        skipped << countOf(noStart, "event without a start time", "events without a start time");
     if (!skipped.isEmpty())
         text += QStringLiteral(" Skipped %1.").arg(skipped.join(QStringLiteral(", ")));
     if (stoppedAt.isValid())
@@ -1134,15 +1135,15 @@ QString ImportResult::Summary(const QString &source) const
                     .arg(stoppedAt.toString(Qt::ISODate));
     if (cutShort > 0)
         text += QStringLiteral(" Not every time of %1 was read: they repeat too often.")
-                    .arg(CountOf(cutShort, "repeating event", "repeating events"));
+                    .arg(countOf(cutShort, "repeating event", "repeating events"));
     if (rulesCut > 0)
         text += QStringLiteral(" Not every time of %1 was read: following their rules takes too "
                                "long.")
-                    .arg(CountOf(rulesCut, "repeating event", "repeating events"));
+                    .arg(countOf(rulesCut, "repeating event", "repeating events"));
     return text;
 }
 
-void ImportResult::AddTo(AppointmentStore &store) const
+void ImportResult::addTo(AppointmentStore &store) const
 {
     for (qsizetype i = 1; i <= toAdd.count(); ++i)
         store.append(toAdd.value(AppointmentStore::ClientName, i),
@@ -1152,19 +1153,19 @@ void ImportResult::AddTo(AppointmentStore &store) const
 
 namespace ICalendarImport {
 
-ImportResult ReadNew(QIODevice &in, const AppointmentStore &store, const Options &options,
+ImportResult readNew(QIODevice &in, const AppointmentStore &store, const Options &options,
                      const Progress &progress)
 {
     return readText(in.readAll(), store, options, progress);
 }
 
-ImportResult ReadNew(const QString &path, const AppointmentStore &store, const Options &options,
+ImportResult readNew(const QString &path, const AppointmentStore &store, const Options &options,
                      const Progress &progress)
 {
     ImportResult result;
     QByteArray text;
     text.reserve(QFileInfo(path).size());
-    result.error = ReadRegularFile(path, [&text, &progress](QByteArrayView piece) {
+    result.error = readRegularFile(path, [&text, &progress](QByteArrayView piece) {
         text += piece;
         return !progress || progress(0);
     });
@@ -1181,21 +1182,21 @@ namespace {
 
 ImportResult added(ImportResult result, AppointmentStore &store)
 {
-    result.AddTo(store);
+    result.addTo(store);
     result.toAdd = AppointmentStore(); // in the store now
     return result;
 }
 
 } // namespace
 
-ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options)
+ImportResult read(QIODevice &in, AppointmentStore &store, const Options &options)
 {
-    return added(ReadNew(in, store, options), store);
+    return added(readNew(in, store, options), store);
 }
 
-ImportResult Read(const QString &path, AppointmentStore &store, const Options &options)
+ImportResult read(const QString &path, AppointmentStore &store, const Options &options)
 {
-    return added(ReadNew(path, store, options), store);
+    return added(readNew(path, store, options), store);
 }
 
 } // namespace ICalendarImport

@@ -24,9 +24,9 @@ struct ImportResult {
 
     // "Imported "work.ics": 3 appointments added, ..." with the reasons for
     // what was skipped, for the user.
-    QString Summary(const QString &source) const;
+    QString summary(const QString &source) const;
     // Appends toAdd to store.
-    void AddTo(AppointmentStore &store) const;
+    void addTo(AppointmentStore &store) const;
 };
 
 // Reads the events of iCalendar (RFC 5545) text into a store. Each VEVENT
@@ -61,20 +61,27 @@ struct Options {
     QDate until; // the last day repeats are read to; must be valid
 };
 
+// How far repeats are read unless the user says otherwise: a year from today.
+inline QDate defaultUntil(QDate today)
+{
+    return today.addYears(1);
+}
+
 // How far a read has come, in thousandths. Returning false stops the read,
 // which then gives an error and nothing to add.
 using Progress = std::function<bool(int permille)>;
 
 // What importing into store would do, store only being read: the result's
 // toAdd holds the appointments that are not in it yet. Runs on any thread.
-ImportResult ReadNew(QIODevice &in, const AppointmentStore &store, const Options &options,
-                     const Progress &progress = {});
+[[nodiscard]] ImportResult readNew(QIODevice &in, const AppointmentStore &store,
+                                   const Options &options, const Progress &progress = {});
 // As above, for the file at path; the error names the file.
-ImportResult ReadNew(const QString &path, const AppointmentStore &store, const Options &options,
-                     const Progress &progress = {});
+[[nodiscard]] ImportResult readNew(const QString &path, const AppointmentStore &store,
+                                   const Options &options, const Progress &progress = {});
 
 // ReadNew, then its appointments added to store; toAdd is left empty.
-ImportResult Read(QIODevice &in, AppointmentStore &store, const Options &options);
-ImportResult Read(const QString &path, AppointmentStore &store, const Options &options);
+[[nodiscard]] ImportResult read(QIODevice &in, AppointmentStore &store, const Options &options);
+[[nodiscard]] ImportResult read(const QString &path, AppointmentStore &store,
+                                const Options &options);
 
 } // namespace ICalendarImport

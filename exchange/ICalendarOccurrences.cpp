@@ -30,7 +30,7 @@ QList<QByteArray> sortedKeys(const AppointmentStore &store)
     QList<QByteArray> keys;
     keys.reserve(store.count());
     for (qsizetype i = 1; i <= store.count(); ++i)
-        keys << ValueKey(store, i);
+        keys << valueKey(store, i);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -168,7 +168,7 @@ AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::O
     QByteArray copy = text;
     QBuffer in(&copy);
     in.open(QIODevice::ReadOnly);
-    ImportResult result = ICalendarImport::ReadNew(in, AppointmentStore(), options);
+    ImportResult result = ICalendarImport::readNew(in, AppointmentStore(), options);
     if (error)
         *error = result.error;
     return std::move(result.toAdd);
@@ -184,13 +184,13 @@ Result withoutAppointments(const QByteArray &text, const AppointmentStore &remov
         return {{}, error};
     QList<QByteArray> expected = sortedKeys(before);
 
-    LibIcal::Init();
+    LibIcal::init();
     Component calendar(icalparser_parse_string(text.constData()));
     if (!calendar || icalcomponent_isa(calendar.get()) != ICAL_VCALENDAR_COMPONENT)
         return {{}, QStringLiteral("the event is not one calendar")};
 
     for (qsizetype r = 1; r <= removed.count(); ++r) {
-        const QByteArray key = ValueKey(removed, r);
+        const QByteArray key = valueKey(removed, r);
         const auto at = std::lower_bound(expected.begin(), expected.end(), key);
         if (at == expected.end() || *at != key)
             return {{},
@@ -228,7 +228,7 @@ Result withoutAppointments(const QByteArray &text, const AppointmentStore &remov
             if (++tries > MaxTries)
                 break;
             Component tried = without(calendar.get(), c);
-            const QByteArray triedText = LibIcal::Text(tried.get());
+            const QByteArray triedText = LibIcal::text(tried.get());
             QString triedError;
             const AppointmentStore after = appointmentsOf(triedText, options, &triedError);
             if (triedError.isEmpty() && sortedKeys(after) == expected) {
@@ -242,7 +242,7 @@ Result withoutAppointments(const QByteArray &text, const AppointmentStore &remov
                 {},
                 QStringLiteral("no occurrence of the event gives the appointment at %1").arg(time)};
     }
-    return {LibIcal::Text(calendar.get()), {}};
+    return {LibIcal::text(calendar.get()), {}};
 }
 
 } // namespace ICalendarOccurrences

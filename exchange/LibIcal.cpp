@@ -4,13 +4,13 @@
 
 namespace LibIcal {
 
-void Init()
+void init()
 {
     static std::once_flag once;
     std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
 }
 
-QByteArray Text(icalcomponent *component)
+QByteArray text(icalcomponent *component)
 {
     char *text = icalcomponent_as_ical_string_r(component);
     QByteArray result(text);

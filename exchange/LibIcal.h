@@ -16,9 +16,9 @@ struct ComponentFree {
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 
 // Makes libical report malformed data instead of aborting; safe to call often.
-void Init();
+void init();
 
 // The component as iCalendar text: escaped, folded, lines ended by CR LF.
-QByteArray Text(icalcomponent *component);
+QByteArray text(icalcomponent *component);
 
 } // namespace LibIcal

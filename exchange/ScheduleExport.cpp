@@ -6,7 +6,7 @@
 
 namespace ScheduleExport {
 
-Format FormatNamed(const QString &name)
+Format formatNamed(const QString &name)
 {
     if (name.compare(QLatin1String("ics"), Qt::CaseInsensitive) == 0)
         return Format::ICalendar;
@@ -15,19 +15,19 @@ Format FormatNamed(const QString &name)
     return Format::Unknown;
 }
 
-Format FormatOfPath(const QString &path)
+Format formatOfPath(const QString &path)
 {
-    return FormatNamed(QFileInfo(path).suffix());
+    return formatNamed(QFileInfo(path).suffix());
 }
 
-ExportResult Write(QIODevice &out, Format format, const QString &name,
+ExportResult write(QIODevice &out, Format format, const QString &name,
                    const AppointmentStore &store, const ICalendarOptions &options)
 {
     switch (format) {
     case Format::ICalendar:
-        return ICalendarExport::Write(out, name, store, options);
+        return ICalendarExport::write(out, name, store, options);
     case Format::Csv:
-        return CsvExport::Write(out, store);
+        return CsvExport::write(out, store);
     case Format::Unknown:
         break;
     }
@@ -36,11 +36,11 @@ ExportResult Write(QIODevice &out, Format format, const QString &name,
     return unknown;
 }
 
-ExportResult Write(const QString &path, Format format, const QString &name,
+ExportResult write(const QString &path, Format format, const QString &name,
                    const AppointmentStore &store, const ICalendarOptions &options)
 {
-    return ExportResult::ToFile(
-        path, [&](QIODevice &out) { return Write(out, format, name, store, options); });
+    return ExportResult::toFile(
+        path, [&](QIODevice &out) { return write(out, format, name, store, options); });
 }
 
 } // namespace ScheduleExport

@@ -12,14 +12,16 @@ namespace ScheduleExport {
 enum class Format { Unknown, ICalendar, Csv };
 
 // "ics" and "csv", in any case; Unknown for anything else.
-Format FormatNamed(const QString &name);
+Format formatNamed(const QString &name);
 // The format a file's extension stands for: .ics or .csv, in any case.
-Format FormatOfPath(const QString &path);
+Format formatOfPath(const QString &path);
 
-ExportResult Write(QIODevice &out, Format format, const QString &name,
-                   const AppointmentStore &store, const ICalendarOptions &options = {});
+[[nodiscard]] ExportResult write(QIODevice &out, Format format, const QString &name,
+                                 const AppointmentStore &store,
+                                 const ICalendarOptions &options = {});
 // Replaces the file at path only when the whole export succeeded.
-ExportResult Write(const QString &path, Format format, const QString &name,
-                   const AppointmentStore &store, const ICalendarOptions &options = {});
+[[nodiscard]] ExportResult write(const QString &path, Format format, const QString &name,
+                                 const AppointmentStore &store,
+                                 const ICalendarOptions &options = {});
 
 } // namespace ScheduleExport

@@ -6,7 +6,7 @@
 
 // One byte string for an appointment's three values, equal exactly when all
 // three are equal: 0xFF, which UTF-8 never uses, stands between them.
-inline QByteArray ValueKey(QByteArrayView clientName, QByteArrayView note, QByteArrayView apptTime)
+inline QByteArray valueKey(QByteArrayView clientName, QByteArrayView note, QByteArrayView apptTime)
 {
     QByteArray key;
     key.reserve(clientName.size() + note.size() + apptTime.size() + 2);
@@ -14,9 +14,9 @@ inline QByteArray ValueKey(QByteArrayView clientName, QByteArrayView note, QByte
     return key;
 }
 
-inline QByteArray ValueKey(const AppointmentStore &store, qsizetype i)
+inline QByteArray valueKey(const AppointmentStore &store, qsizetype i)
 {
-    return ValueKey(store.utf8(AppointmentStore::ClientName, i),
+    return valueKey(store.utf8(AppointmentStore::ClientName, i),
                     store.utf8(AppointmentStore::Note, i),
                     store.utf8(AppointmentStore::ApptTime, i));
 }

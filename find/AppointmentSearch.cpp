@@ -1,5 +1,6 @@
 #include "AppointmentSearch.h"
 
+#include "DayOrder.h"
 #include "QuickSort.h"
 #include "TimeText.h"
 
@@ -10,14 +11,8 @@ namespace {
 
 bool listedBefore(const FoundAppointment &a, const FoundAppointment &b)
 {
-    // Appointments without a date come last.
-    if ((a.dateKey == 0) != (b.dateKey == 0))
-        return b.dateKey == 0;
-    if (a.dateKey != b.dateKey)
-        return a.dateKey < b.dateKey;
-    if (a.minute != b.minute)
-        return a.minute < b.minute;
-    return a.storeIndex < b.storeIndex;
+    return DayOrder::key(a.dateKey, a.minute, a.storeIndex) <
+           DayOrder::key(b.dateKey, b.minute, b.storeIndex);
 }
 
 const FoundAppointments &nothingFound()

@@ -13,7 +13,7 @@ namespace {
 QString longDate(const FoundAppointment &a)
 {
     const QDate d = a.date();
-    return Calendar::LongDate(d.year(), d.month(), d.day());
+    return Calendar::longDate(d.year(), d.month(), d.day());
 }
 
 } // namespace
@@ -62,7 +62,7 @@ QString FoundAppointmentsModel::history(QDate today) const
     if (next != dated)
         parts << QStringLiteral("next %1 at %2")
                      .arg(longDate(*next),
-                          Calendar::TimeOfDay(next->minute / 60, next->minute % 60));
+                          Calendar::timeOfDay(next->minute / 60, next->minute % 60));
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
@@ -96,7 +96,7 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
         return QVariant();
     // Values are cut for display: laying out a very long one would hold up every paint.
     const auto shown = [&](AppointmentStore::Field field) {
-        return DisplayText::Cut(m_store.utf8(field, a.storeIndex));
+        return DisplayText::cut(m_store.utf8(field, a.storeIndex));
     };
     switch (index.column()) {
     case DateColumn:
@@ -104,7 +104,7 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
         return a.dateKey == 0 ? shown(AppointmentStore::ApptTime)
                               : QLocale::c().toString(a.date(), QStringLiteral("ddd, MMM d, yyyy"));
     case TimeColumn:
-        return a.dateKey == 0 ? QString() : Calendar::TimeOfDay(a.minute / 60, a.minute % 60);
+        return a.dateKey == 0 ? QString() : Calendar::timeOfDay(a.minute / 60, a.minute % 60);
     case ClientNameColumn:
         return shown(AppointmentStore::ClientName);
     case NoteColumn:

@@ -22,17 +22,6 @@ namespace {
 constexpr int SliceMilliseconds = 10;
 constexpr qsizetype StepAppointments = 16384;
 
-// The rank of appointment i among the appointments of its date, in store order.
-qsizetype dayPositionOf(const AppointmentStore &store, qsizetype i)
-{
-    qsizetype position = 0;
-    for (qsizetype j = 1; j <= i; ++j) {
-        if (store.dateKey(j) == store.dateKey(i))
-            ++position;
-    }
-    return position;
-}
-
 } // namespace
 
 frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
@@ -44,7 +33,7 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find Appointments"));
-    setFont(LayoutFont(8));
+    setFont(layoutFont(8));
     setSizeGripEnabled(true);
     resize(Twips::toPixels(9000), Twips::toPixels(5400));
 
@@ -93,7 +82,7 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     connect(&m_slices, &QTimer::timeout, this, &frmFind::searchSlice);
     connect(grdFound, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { openRow(index.row()); });
-    connect(&m, &Module1::scheduleChanged, this, &frmFind::scheduleChanged);
+    connect(&m.edits(), &ScheduleEdits::scheduleChanged, this, &frmFind::scheduleChanged);
     // Ctrl+F here too goes back to the search field.
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this,
             &frmFind::focusSearch);
@@ -186,8 +175,8 @@ void frmFind::showResults()
     grdFound->scrollTo(next, QAbstractItemView::PositionAtCenter);
 }
 
-// Every change of the store ends with SetModified: search again at once, so
-// that no row names an appointment that has moved.
+// Every change of the schedule: search again at once, so that no row names
+// an appointment that has moved.
 void frmFind::scheduleChanged()
 {
     m_search.clear();
@@ -210,7 +199,7 @@ void frmFind::openRow(int row)
     }
     const QDate date = a.date();
     Q_EMIT dayChosen(date.year(), date.month(), date.day(),
-                     dayPositionOf(m.appointments, a.storeIndex));
+                     m.appointments.dayPositionOf(a.storeIndex));
     // Back to the results, ready for the next one.
     raise();
     activateWindow();

@@ -17,7 +17,7 @@ ImportResult import(const QByteArray &bytes, AppointmentStore &store)
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    return ICalendarImport::Read(in, store, {QDate(2004, 12, 31)});
+    return ICalendarImport::read(in, store, {QDate(2004, 12, 31)});
 }
 
 } // namespace
@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    check(ScheduleFile::Write(out, QStringLiteral("Imported"), store).isEmpty());
+    check(ScheduleFile::write(out, QStringLiteral("Imported"), store).isEmpty());
     QBuffer in(&out.buffer());
     in.open(QIODevice::ReadOnly);
     Schedule back;
-    check(ScheduleFile::Read(in, back).isEmpty());
+    check(ScheduleFile::read(in, back).isEmpty());
     check(back.name == QStringLiteral("Imported") && sameStore(back.appointments, store));
     return 0;
 }

@@ -18,14 +18,14 @@ QString read(const QByteArray &bytes, Schedule &schedule)
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    return ScheduleFile::Read(in, schedule);
+    return ScheduleFile::read(in, schedule);
 }
 
 QByteArray write(const Schedule &schedule)
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    check(ScheduleFile::Write(out, schedule.name, schedule.appointments).isEmpty());
+    check(ScheduleFile::write(out, schedule.name, schedule.appointments).isEmpty());
     return out.data();
 }
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Schedule inPieces = kept;
     PieceDevice pieces(bytes, qint64(1 + size % 7));
-    check(ScheduleFile::Read(pieces, inPieces) == error);
+    check(ScheduleFile::read(pieces, inPieces) == error);
     check(same(inPieces, schedule));
     if (!error.isEmpty())
         return 0;

@@ -41,8 +41,8 @@ void MonthGrid::drawMonth(qint32 month, qint32 year)
         button->setBackColor(m.lngDayColor);
         button->hide();
     }
-    const int days = Calendar::DaysInMonth(year, month);
-    m.lngDayOffset = Calendar::FirstWeekday(year, month) - 2;
+    const int days = Calendar::daysInMonth(year, month);
+    m.lngDayOffset = Calendar::firstWeekday(year, month) - 2;
     const QDate today = m_clock.today();
     for (int d = 1; d <= days; ++d) {
         DayButton *button = cmdDay[size_t(d + m.lngDayOffset)];
@@ -54,28 +54,28 @@ void MonthGrid::drawMonth(qint32 month, qint32 year)
     lblMonthYear->setText(Module1::GetMonthName(month) + QLatin1Char(' ') + QString::number(year));
     // The label keeps its left edge and grows or shrinks to the right.
     lblMonthYear->adjustSize();
-    SetFocusDay(m_focusDay);
+    setFocusDay(m_focusDay);
 }
 
-DayButton *MonthGrid::DayButtonOf(int day) const
+DayButton *MonthGrid::dayButtonOf(int day) const
 {
     return cmdDay[size_t(day + m.lngDayOffset)];
 }
 
-void MonthGrid::SetFocusDay(int day)
+void MonthGrid::setFocusDay(int day)
 {
-    m_focusDay = qBound(1, day, Calendar::DaysInMonth(m.lngCurYear, m.lngCurMonth));
+    m_focusDay = qBound(1, day, Calendar::daysInMonth(m.lngCurYear, m.lngCurMonth));
     // Tab stops at one day only; the arrow keys move within the grid.
     for (DayButton *button : cmdDay)
         button->setFocusPolicy(Qt::ClickFocus);
-    DayButtonOf(m_focusDay)->setFocusPolicy(Qt::StrongFocus);
+    dayButtonOf(m_focusDay)->setFocusPolicy(Qt::StrongFocus);
 }
 
 void MonthGrid::SetCalendar(qint32 lngMonth, qint32 lngYear)
 {
     drawMonth(lngMonth, lngYear);
-    ClearDayMarks();
-    MarkDays();
+    clearDayMarks();
+    markDays();
 }
 
 void MonthGrid::InitCalendar(int clientWidth)
@@ -86,7 +86,7 @@ void MonthGrid::InitCalendar(int clientWidth)
     lblMonthYear->move((clientWidth - lblMonthYear->width()) / 2, lblMonthYear->y());
 }
 
-void MonthGrid::ClearDayMarks()
+void MonthGrid::clearDayMarks()
 {
     for (DayButton *button : cmdDay) {
         setDayFont(button, 8, false);
@@ -96,10 +96,10 @@ void MonthGrid::ClearDayMarks()
         describe(d, 0);
 }
 
-void MonthGrid::MarkDays()
+void MonthGrid::markDays()
 {
     const std::array<int, 32> counts =
-        CountMonthAppointments(m.appointments, m.lngCurYear, m.lngCurMonth);
+        countMonthAppointments(m.appointments, m.lngCurYear, m.lngCurMonth);
     for (int d = 1; d <= 31; ++d) {
         if (counts[size_t(d)] > 0)
             setMark(d, counts[size_t(d)]);
@@ -108,7 +108,7 @@ void MonthGrid::MarkDays()
 
 void MonthGrid::setMark(int day, int count)
 {
-    DayButton *button = DayButtonOf(day);
+    DayButton *button = dayButtonOf(day);
     setDayFont(button, 10, true);
     // The tooltip holds the day's count: add to what is already there.
     const int before = button->toolTip().section(QLatin1Char(' '), 0, 0).toInt();
@@ -121,9 +121,9 @@ void MonthGrid::describe(int day, int count)
 {
     const int index = day + m.lngDayOffset;
     if (index < 0 || index >= DayButtons ||
-        day > Calendar::DaysInMonth(m.lngCurYear, m.lngCurMonth))
+        day > Calendar::daysInMonth(m.lngCurYear, m.lngCurMonth))
         return;
-    QString name = Calendar::WeekdayLongDate(m.lngCurYear, m.lngCurMonth, day);
+    QString name = Calendar::weekdayLongDate(m.lngCurYear, m.lngCurMonth, day);
     if (QDate(m.lngCurYear, m.lngCurMonth, day) == m_clock.today())
         name += QStringLiteral(", today");
     name += count == 1 ? QStringLiteral(", 1 appointment")

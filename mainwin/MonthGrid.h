@@ -26,17 +26,17 @@ public:
     // wide (pixels); marks nothing.
     void InitCalendar(int clientWidth);
     // Every day button plain at 8 points with "0 appointment(s)".
-    void ClearDayMarks();
+    void clearDayMarks();
     // Marks the days of the shown month that hold appointments, from one walk
     // over the store.
-    void MarkDays();
+    void markDays();
 
     // The day the keyboard is on: the grid's one Tab stop. It is today's at
     // start, follows the keys and the mouse, and keeps its number (cut to the
     // month's length) when the month changes.
-    int FocusDay() const { return m_focusDay; }
-    void SetFocusDay(int day);
-    DayButton *DayButtonOf(int day) const;
+    int focusDay() const { return m_focusDay; }
+    void setFocusDay(int day);
+    DayButton *dayButtonOf(int day) const;
 
 private:
     void drawMonth(qint32 month, qint32 year);

@@ -42,7 +42,7 @@ bool isOwnFile(const QString &own, const FileStamp &stamp, const QString &path)
 
 QString folderOf(const QString &path)
 {
-    return DisplayText::Cut(QFileInfo(path).absolutePath());
+    return DisplayText::cut(QFileInfo(path).absolutePath());
 }
 
 } // namespace
@@ -90,7 +90,8 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
     QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, m_window,
                      [this] { m_reloadTimer->start(); });
     QObject::connect(m_reloadTimer, &QTimer::timeout, m_window, [this] { reloadIfChanged(); });
-    QObject::connect(&m, &Module1::scheduleChanged, m_worker.get(), [this] { ++m_changes; });
+    QObject::connect(&m.edits(), &ScheduleEdits::scheduleChanged, m_worker.get(),
+                     [this] { ++m_changes; });
 }
 
 ScheduleDocument::~ScheduleDocument() = default;
@@ -100,7 +101,7 @@ void ScheduleDocument::setFolderGate(std::function<void(const QString &)> gate)
     m_gate = gate ? std::move(gate) : [](const QString &) {};
 }
 
-bool ScheduleDocument::FileWorkRunning() const
+bool ScheduleDocument::fileWorkRunning() const
 {
     return m_worker->running() > 0;
 }
@@ -160,20 +161,20 @@ void ScheduleDocument::reloadIfChanged()
     check->path = path;
     m_check = check;
     reportWhenLate(check);
-    m_worker->Run(
+    m_worker->run(
         [this, check, path, absolute = QFileInfo(path).absoluteFilePath(), gate = m_gate,
          stamp = m_stamp, mayReload]() -> std::function<void()> {
             gate(path);
             const bool exists = QFileInfo::exists(absolute);
-            const bool changed = mayReload && stamp.ChangedOnDisk(path);
+            const bool changed = mayReload && stamp.changedOnDisk(path);
             Schedule schedule;
             FileStamp now;
             QString error;
             quint64 hash = 0;
             if (changed) {
-                error = ScheduleFile::Read(path, schedule, &now);
+                error = ScheduleFile::read(path, schedule, &now);
                 if (!error.isEmpty())
-                    hash = FileStamp::Of(path).hash;
+                    hash = FileStamp::of(path).hash;
             }
             return [this, check, exists, changed, schedule, now, error, hash]() mutable {
                 checkedForReload(check, exists, changed, schedule, now, error, hash);
@@ -205,17 +206,17 @@ void ScheduleDocument::checkedForReload(const std::shared_ptr<Check> &check, boo
         if (hash == m_unreadableHash)
             return;
         m_unreadableHash = hash;
-        m_desktop.messages->ShowError(
+        m_desktop.messages->showError(
             m_window, error + QStringLiteral(" The schedule in the window stays as it was."));
         return;
     }
     adopt(check->path, schedule, stamp);
 }
 
-bool ScheduleDocument::MayAbandon()
+bool ScheduleDocument::mayAbandon()
 {
     return !m.blnModified ||
-           m_desktop.messages->AskYesNo(
+           m_desktop.messages->askYesNo(
                m_window, AppTitle,
                QStringLiteral("Your current schedule is not saved!  Abandon file?"));
 }
@@ -239,45 +240,43 @@ void ScheduleDocument::showStatus()
         return;
     }
     lblStatus->setAccessibleName(QStringLiteral("Schedule name: %1. Press Enter to rename.")
-                                     .arg(DisplayText::Cut(m.strScheduleName)));
-    lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::Cut(m.strScheduleName) +
+                                     .arg(DisplayText::cut(m.strScheduleName)));
+    lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::cut(m.strScheduleName) +
                        QStringLiteral(" (Click to change)"));
 }
 
 void ScheduleDocument::NewSchedule()
 {
-    if (!MayAbandon())
+    if (!mayAbandon())
         return;
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(FileStamp());
-    m.ClearAppointments();
+    m.edits().replace(Schedule::NewName, AppointmentStore());
     m.strScheduleFile.clear();
     followFile();
-    m.strScheduleName = QStringLiteral("My Schedule");
     showStatus();
-    m_grid.ClearDayMarks();
+    m_grid.clearDayMarks();
     UpdateCaption();
-    m.SetModified(false);
 }
 
 bool ScheduleDocument::OpenSchedule(const QString &path)
 {
-    if (!MayAbandon())
+    if (!mayAbandon())
         return false;
-    const QString error = LoadSchedule(path);
+    const QString error = loadSchedule(path);
     if (!error.isEmpty())
-        m_desktop.messages->ShowError(m_window, error);
+        m_desktop.messages->showError(m_window, error);
     return error.isEmpty();
 }
 
-QString ScheduleDocument::LoadSchedule(const QString &path)
+QString ScheduleDocument::loadSchedule(const QString &path)
 {
     // The file is read whole before anything of the open schedule changes,
     // so a file that cannot be read leaves it as it was.
     // A network folder that no longer answers would hold the window up for good.
     const QByteArray name = QFile::encodeName(path);
-    if (!FinishesWithin(
+    if (!finishesWithin(
             [name] {
                 struct stat st;
                 ::stat(name.constData(), &st);
@@ -289,7 +288,7 @@ QString ScheduleDocument::LoadSchedule(const QString &path)
             .arg(AnswerLimit.count());
     Schedule schedule;
     FileStamp stamp;
-    const QString error = ScheduleFile::Read(path, schedule, &stamp);
+    const QString error = ScheduleFile::read(path, schedule, &stamp);
     if (!error.isEmpty())
         return error;
     adopt(path, schedule, stamp);
@@ -302,15 +301,13 @@ void ScheduleDocument::adopt(const QString &path, Schedule &schedule, const File
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(stamp);
-    m.appointments = std::move(schedule.appointments);
-    m.strScheduleName = schedule.name;
+    m.edits().replace(schedule.name, std::move(schedule.appointments));
     m.strScheduleFile = path;
     m_usedAFile = true;
     showStatus();
-    m_grid.ClearDayMarks();
-    m_grid.MarkDays();
+    m_grid.clearDayMarks();
+    m_grid.markDays();
     UpdateCaption();
-    m.SetModified(false);
     followFile();
 }
 
@@ -321,7 +318,7 @@ bool ScheduleDocument::SaveSchedule(const QString &path, std::function<void()> w
     save->absolute = QFileInfo(path).absoluteFilePath();
     // Two writes of one file could end in either order, the older last.
     if (m_saving.contains(save->absolute)) {
-        m_desktop.messages->ShowError(
+        m_desktop.messages->showError(
             m_window, QStringLiteral("Cannot save \"%1\" yet: an earlier save of it is still "
                                      "waiting for its folder to answer. Save As can save the "
                                      "schedule in another folder.")
@@ -333,11 +330,11 @@ bool ScheduleDocument::SaveSchedule(const QString &path, std::function<void()> w
     m_saving.insert(save->absolute);
     showStatus();
     reportWhenLate(save);
-    m_worker->Run(
+    m_worker->run(
         [this, save, path, own = m.strScheduleFile, stamp = m_stamp,
          gate = m_gate]() -> std::function<void()> {
             gate(path);
-            const bool changed = isOwnFile(own, stamp, path) && stamp.ChangedOnDisk(path);
+            const bool changed = isOwnFile(own, stamp, path) && stamp.changedOnDisk(path);
             return [this, save, changed] { checkedForSave(save, changed); };
         },
         ShortWait);
@@ -361,7 +358,7 @@ void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save, bool ch
     if (!isCurrent(save))
         return giveUp();
     if (changedByOthers &&
-        !m_desktop.messages->AskYesNo(
+        !m_desktop.messages->askYesNo(
             m_window, AppTitle,
             QStringLiteral("The file \"%1\" was changed by another program after you opened it.  "
                            "Replace it with your schedule?")
@@ -372,12 +369,12 @@ void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save, bool ch
         return giveUp();
     // The worker writes a copy: edits made meanwhile stay unsaved.
     save->changes = m_changes;
-    m_worker->Run(
+    m_worker->run(
         [this, save, path = save->path, name = m.strScheduleName, appointments = m.appointments,
          gate = m_gate]() -> std::function<void()> {
             gate(path);
             FileStamp stamp;
-            const QString error = ScheduleFile::Write(path, name, appointments, &stamp);
+            const QString error = ScheduleFile::write(path, name, appointments, &stamp);
             return [this, save, error, stamp] { written(save, error, stamp); };
         },
         ShortWait);
@@ -395,7 +392,7 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
         return endSave(save, false);
     }
     if (!error.isEmpty()) {
-        m_desktop.messages->ShowError(m_window, error);
+        m_desktop.messages->showError(m_window, error);
         return endSave(save, false);
     }
     const bool editedSince = m_changes != save->changes;
@@ -403,7 +400,7 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
     m.strScheduleFile = save->path;
     m_usedAFile = true;
     UpdateCaption();
-    m.SetModified(editedSince);
+    m.setModified(editedSince);
     followFile();
     endSave(save, true);
 }
@@ -428,64 +425,55 @@ void ScheduleDocument::UpdateCaption()
         // Qt reads "[*]" in a title as the modified marker and "[*][*]" as the
         // text itself, so a file name shows as it stands.
         caption +=
-            QStringLiteral(" - ") + DisplayText::Cut(QStringView(m.strScheduleFile).mid(slash + 1))
+            QStringLiteral(" - ") + DisplayText::cut(QStringView(m.strScheduleFile).mid(slash + 1))
                                         .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     }
     m_window->setWindowTitle(caption);
 }
 
-void ScheduleDocument::FileNew()
+void ScheduleDocument::fileNew()
 {
     WaitCursor wait(m_window);
     NewSchedule();
 }
 
-void ScheduleDocument::FileOpen()
+void ScheduleDocument::fileOpen()
 {
     WaitCursor wait(m_window);
-    m_dialog.setOption(CommonDialog::OSPFileMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.setOpenOptions();
     m_dialog.ShowOpen(m_window, QString(), QString(), strFilterNames, strFilterTypes, 1, DefaultExt,
                       QStringLiteral("Open Schedule"));
-    if (CommonDialog::Chosen(m_dialog.OSRPathFile()))
+    if (CommonDialog::chosen(m_dialog.OSRPathFile()))
         OpenSchedule(m_dialog.OSRPathFile());
 }
 
-bool ScheduleDocument::FileSave(std::function<void()> whenSavedLater)
+bool ScheduleDocument::fileSave(std::function<void()> whenSavedLater)
 {
     if (m.strScheduleFile.isEmpty())
-        return FileSaveAs(std::move(whenSavedLater));
+        return fileSaveAs(std::move(whenSavedLater));
     WaitCursor wait(m_window);
     return SaveSchedule(m.strScheduleFile, std::move(whenSavedLater));
 }
 
-bool ScheduleDocument::FileSaveAs(std::function<void()> whenSavedLater)
+bool ScheduleDocument::fileSaveAs(std::function<void()> whenSavedLater)
 {
     WaitCursor wait(m_window);
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
+    m_dialog.setSaveOptions();
     m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames, strFilterTypes, 1,
                       DefaultExt, QStringLiteral("Save Schedule"));
-    return CommonDialog::Chosen(m_dialog.OSRPathFile()) &&
+    return CommonDialog::chosen(m_dialog.OSRPathFile()) &&
            SaveSchedule(m_dialog.OSRPathFile(), std::move(whenSavedLater));
 }
 
-void ScheduleDocument::RenameSchedule()
+void ScheduleDocument::renameSchedule()
 {
     WaitCursor wait(m_window);
     // A name too long to show is offered cut; taken back unchanged, it stays whole.
-    const QString shown = DisplayText::Cut(m.strScheduleName);
-    const QString answer = SingleLine(m_desktop.messages->InputBox(
+    const QString shown = DisplayText::cut(m.strScheduleName);
+    const QString answer = singleLine(m_desktop.messages->inputBox(
         m_window, {QStringLiteral("Enter a new name for this schedule:"),
                    QStringLiteral("Change Name"), shown}));
-    if (!answer.isEmpty()) {
-        m.SetModified(true);
-        if (answer != shown)
-            m.strScheduleName = answer;
-    }
+    if (!answer.isEmpty())
+        m.edits().rename(answer != shown ? answer : m.strScheduleName);
     showStatus();
 }

@@ -41,7 +41,7 @@ public:
     bool OpenSchedule(const QString &path);
     // OpenSchedule without the question, and without showing a failure:
     // returns what went wrong, empty text when the schedule was replaced.
-    QString LoadSchedule(const QString &path);
+    [[nodiscard]] QString loadSchedule(const QString &path);
     // True when the file was written; it then becomes the schedule's file.
     // Before writing over its own file that another program changed since, it
     // asks; No writes nothing. A save still waiting for its folder when this
@@ -50,18 +50,18 @@ public:
     void UpdateCaption();
 
     // The commands of the File menu and the status line, with the hourglass.
-    void FileNew();
-    void FileOpen();
+    void fileNew();
+    void fileOpen();
     // True when the schedule was written; whenSavedLater as for SaveSchedule.
-    bool FileSave(std::function<void()> whenSavedLater = {});
-    bool FileSaveAs(std::function<void()> whenSavedLater = {});
-    void RenameSchedule();
+    bool fileSave(std::function<void()> whenSavedLater = {});
+    bool fileSaveAs(std::function<void()> whenSavedLater = {});
+    void renameSchedule();
 
     // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
-    bool MayAbandon();
+    bool mayAbandon();
 
     // True once a schedule was opened from, or saved to, a file in this run.
-    bool UsedAFile() const { return m_usedAFile; }
+    bool usedAFile() const { return m_usedAFile; }
 
     // How long the file may take to answer before it counts as unreachable.
     static constexpr std::chrono::seconds AnswerLimit{5};
@@ -76,7 +76,7 @@ public:
     // After how long waiting file work is reported on the status line.
     void setAnswerLimit(std::chrono::milliseconds limit) { m_answerLimit = limit; }
     // True while file work has not been dealt with, given up work included.
-    bool FileWorkRunning() const;
+    bool fileWorkRunning() const;
 
 private:
     struct Save;

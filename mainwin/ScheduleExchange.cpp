@@ -24,7 +24,7 @@ namespace {
 
 void showSummary(MessageBoxes &messages, QWidget *window, const QString &text)
 {
-    messages.MsgBox(window, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok});
+    messages.msgBox(window, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok});
 }
 
 // An import on a thread of its own, which owns all it touches: Cancel then
@@ -46,7 +46,7 @@ std::optional<ImportResult> readWithProgress(QWidget *window, const QString &pat
 {
     auto job = std::make_shared<ImportJob>();
     std::thread([job, path, store, options] {
-        job->result = ICalendarImport::ReadNew(path, store, options, [&job = *job](int permille) {
+        job->result = ICalendarImport::readNew(path, store, options, [&job = *job](int permille) {
             job.permille = permille;
             return !job.cancelled;
         });
@@ -91,47 +91,40 @@ ScheduleExchange::ScheduleExchange(Module1 &m, QWidget *window, const Desktop &d
     , m_redraw(std::move(redraw))
 {}
 
-void ScheduleExchange::FileImport()
+void ScheduleExchange::fileImport()
 {
     WaitCursor wait(m_window);
     // The same options as File Open; they stay set on the dialog as its do.
-    m_dialog.setOption(CommonDialog::OSPFileMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
+    m_dialog.setOpenOptions();
     m_dialog.ShowOpen(m_window, QString(), QString(),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("All Files (*.*)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Import Events"));
     const QString path = m_dialog.OSRPathFile();
-    if (!CommonDialog::Chosen(path))
+    if (!CommonDialog::chosen(path))
         return;
-    // The store changes here, on the window's thread, and only once the
-    // import was read whole.
-    const std::optional<ImportResult> result =
-        readWithProgress(m_window, path, m.appointments, {m_desktop.clock->today().addYears(1)});
+    // The schedule changes here, on the window's thread, through its edits,
+    // and only once the import was read whole.
+    const std::optional<ImportResult> result = readWithProgress(
+        m_window, path, m.appointments, {ICalendarImport::defaultUntil(m_desktop.clock->today())});
     if (!result)
         return;
     if (!result->error.isEmpty()) {
-        m_desktop.messages->ShowError(m_window, result->error);
+        m_desktop.messages->showError(m_window, result->error);
         return;
     }
     if (result->added > 0) {
-        result->AddTo(m.appointments);
-        m.SetModified(true);
+        m.edits().addMany(result->toAdd);
         m_redraw();
     }
-    showSummary(*m_desktop.messages, m_window, result->Summary(QFileInfo(path).fileName()));
+    showSummary(*m_desktop.messages, m_window, result->summary(QFileInfo(path).fileName()));
 }
 
-void ScheduleExchange::FileExport()
+void ScheduleExchange::fileExport()
 {
     WaitCursor wait(m_window);
     // The same options as File Save As.
-    m_dialog.setOption(CommonDialog::OSPHideNetworkButton, true);
-    m_dialog.setOption(CommonDialog::OSPHideReadOnly, true);
-    m_dialog.setOption(CommonDialog::OSPPathMustExist, true);
-    m_dialog.setOption(CommonDialog::OSPPromptIfExists, true);
+    m_dialog.setSaveOptions();
     // Named after the schedule's file, beside it.
     const QString suggested = m.strScheduleFile.isEmpty()
                                   ? QString()
@@ -144,10 +137,10 @@ void ScheduleExchange::FileExport()
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
     const QString path = m_dialog.OSRPathFile();
-    if (!CommonDialog::Chosen(path))
+    if (!CommonDialog::chosen(path))
         return;
-    if (IsSameFile(path, m.strScheduleFile)) {
-        m_desktop.messages->ShowError(
+    if (isSameFile(path, m.strScheduleFile)) {
+        m_desktop.messages->showError(
             m_window,
             QStringLiteral("Cannot export to \"%1\": it is the file of the open schedule, "
                            "which the export would replace. Choose another name.")
@@ -156,13 +149,13 @@ void ScheduleExchange::FileExport()
     }
     // A name that ends in neither .ics nor .csv gets iCalendar, the default.
     const ScheduleExport::Format format =
-        ScheduleExport::FormatOfPath(path) == ScheduleExport::Format::Csv
+        ScheduleExport::formatOfPath(path) == ScheduleExport::Format::Csv
             ? ScheduleExport::Format::Csv
             : ScheduleExport::Format::ICalendar;
     const ExportResult result =
-        ScheduleExport::Write(path, format, m.strScheduleName, m.appointments);
+        ScheduleExport::write(path, format, m.strScheduleName, m.appointments);
     if (!result.error.isEmpty())
-        m_desktop.messages->ShowError(m_window, result.error);
+        m_desktop.messages->showError(m_window, result.error);
     else
-        showSummary(*m_desktop.messages, m_window, result.Summary(QFileInfo(path).fileName()));
+        showSummary(*m_desktop.messages, m_window, result.summary(QFileInfo(path).fileName()));
 }

@@ -20,8 +20,8 @@ public:
     ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop, CommonDialog &dialog,
                      std::function<void()> redraw);
 
-    void FileImport();
-    void FileExport();
+    void fileImport();
+    void fileExport();
 
 private:
     Module1 &m;

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
+#include "FileTypeRegistration.h"
 #include "LeftoverCopies.h"
 #include "LineShape.h"
 #include "MessageBoxes.h"
@@ -48,11 +49,11 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine,
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("%1 %2").arg(AppInfo::Name, AppInfo::ShortVersion));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(LayoutFont(8));
+    setFont(layoutFont(8));
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -102,7 +103,7 @@ void frmMain::buildControls()
     for (const Tool &tool : tools) {
         auto *button = new QPushButton(m_client);
         button->setObjectName(QString::fromLatin1(tool.name));
-        Pictures::SetButtonPicture(button, QLatin1String(tool.picture));
+        Pictures::setButtonPicture(button, QLatin1String(tool.picture));
         button->setIconSize(QSize(16, 15));
         button->setToolTip(QString::fromLatin1(tool.tip));
         button->setAccessibleName(QString::fromLatin1(tool.spoken));
@@ -125,7 +126,7 @@ void frmMain::buildControls()
                                      6000, &frmMain::cmdRight_Click}}) {
         auto *button = new QPushButton(m_client);
         button->setObjectName(QString::fromLatin1(arrow.name));
-        Pictures::SetButtonPicture(button, QLatin1String(arrow.picture));
+        Pictures::setButtonPicture(button, QLatin1String(arrow.picture));
         button->setIconSize(QSize(16, 16));
         button->setToolTip(QString::fromLatin1(arrow.tip));
         button->setAccessibleName(QString::fromLatin1(arrow.spoken));
@@ -136,7 +137,7 @@ void frmMain::buildControls()
 
     lblMonthYear = new QLabel(QStringLiteral("August 2001"), m_client);
     lblMonthYear->setObjectName(QStringLiteral("lblMonthYear"));
-    lblMonthYear->setFont(LayoutFont(12));
+    lblMonthYear->setFont(layoutFont(12));
     Twips::place(lblMonthYear, 2640, 480, 1332, 300);
     lblMonthYear->adjustSize();
 
@@ -248,18 +249,18 @@ void frmMain::Form_Load(const QString &commandLine)
     m.lngTodayColor = cmdDay[1]->backColor();
     cmdDay[1]->setBackColor(m.lngDayColor);
     WaitCursor wait(this);
-    m_settingsError = StartupSettings::RegisterFileType(*m_desktop.shell,
+    m_settingsError = FileTypeRegistration::registerFor(*m_desktop.shell,
                                                         QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
-    move(m_settings->MainPosition(size(), &m_centreOnShow));
+    move(m_settings->mainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
 
     // Before a schedule is opened: the file it opens may be one to put back.
-    OfferLeftoverCopies(this, *m_desktop.messages);
-    const QString path = commandLine.isEmpty() ? m_settings->LastUsed() : commandLine;
+    offerLeftoverCopies(this, *m_desktop.messages);
+    const QString path = commandLine.isEmpty() ? m_settings->lastUsed() : commandLine;
     if (!path.isEmpty())
-        m_startupError = m_document->LoadSchedule(path);
+        m_startupError = m_document->loadSchedule(path);
     m_startupOpenFailed = !m_startupError.isEmpty();
     if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
@@ -276,7 +277,7 @@ void frmMain::showEvent(QShowEvent *event)
     }
     if (!m_startupError.isEmpty())
         QTimer::singleShot(0, this, [this, error = std::exchange(m_startupError, QString())] {
-            m_desktop.messages->ShowError(this, error);
+            m_desktop.messages->showError(this, error);
         });
     if (!m_settingsError.isEmpty())
         QTimer::singleShot(0, this, [this, error = std::exchange(m_settingsError, QString())] {
@@ -290,7 +291,7 @@ void frmMain::reportSettingsError(const QString &error)
 {
     if (error.isEmpty() || std::exchange(m_settingsErrorTold, true))
         return;
-    m_desktop.messages->ShowError(
+    m_desktop.messages->showError(
         this, QStringLiteral("%1 cannot save its settings: the window position, the last schedule "
                              "used and the .mxt file type are not kept. %2")
                   .arg(AppTitle, error));
@@ -301,7 +302,7 @@ void frmMain::reportSettingsError(const QString &error)
 void frmMain::centreFrame()
 {
     const QSize frame = frameGeometry().size();
-    move(StartupSettings::Centred(frame));
+    move(StartupSettings::centred(frame));
     if (frame != size())
         m_centreOnShow = false;
 }
@@ -328,16 +329,16 @@ bool frmMain::Form_Unload()
     WaitCursor wait(this);
     QString settingsError;
     if (!isMinimized())
-        settingsError = m_settings->SaveMainPosition(frameGeometry().topLeft());
+        settingsError = m_settings->saveMainPosition(frameGeometry().topLeft());
     // Here No to "Abandon file?" means save first. A save that waits for its
     // folder keeps the window open and usable, and closes it once it is done.
-    if (!m_document->MayAbandon() && !m_document->FileSave([this] { close(); }))
+    if (!m_document->mayAbandon() && !m_document->fileSave([this] { close(); }))
         return false;
     // After the question, so that a schedule first saved there opens next time.
     // A last file that could not be opened today (a drive not mounted) is
     // kept for the next start unless the user went on to another file.
-    if (!m_startupOpenFailed || m_document->UsedAFile()) {
-        const QString error = m_settings->SaveLastUsed(m.strScheduleFile);
+    if (!m_startupOpenFailed || m_document->usedAFile()) {
+        const QString error = m_settings->saveLastUsed(m.strScheduleFile);
         if (settingsError.isEmpty())
             settingsError = error;
     }
@@ -355,7 +356,7 @@ void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
 // name; the arrow buttons describe the day the grid is on.
 void frmMain::announceFocusDay()
 {
-    const QString where = m_grid->DayButtonOf(m_grid->FocusDay())->accessibleName();
+    const QString where = m_grid->dayButtonOf(m_grid->focusDay())->accessibleName();
     cmdLeft->setAccessibleDescription(where);
     cmdRight->setAccessibleDescription(where);
 }
@@ -367,7 +368,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     const int day = button->text().toInt();
     if (event->type() == QEvent::FocusIn) {
-        m_grid->SetFocusDay(day);
+        m_grid->setFocusDay(day);
         announceFocusDay();
         return false;
     }
@@ -417,8 +418,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         button->clearFocus();
         SetCalendar(to.month(), to.year());
     }
-    m_grid->SetFocusDay(to.day());
-    m_grid->DayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
+    m_grid->setFocusDay(to.day());
+    m_grid->dayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
     return true;
 }
 
@@ -447,32 +448,32 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::mnuFileNew_Click()
 {
-    m_document->FileNew();
+    m_document->fileNew();
 }
 
 void frmMain::mnuFileOpen_Click()
 {
-    m_document->FileOpen();
+    m_document->fileOpen();
 }
 
 void frmMain::mnuFileSave_Click()
 {
-    m_document->FileSave();
+    m_document->fileSave();
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_document->FileSaveAs();
+    m_document->fileSaveAs();
 }
 
 void frmMain::mnuFileImport_Click()
 {
-    m_exchange->FileImport();
+    m_exchange->fileImport();
 }
 
 void frmMain::mnuFileExport_Click()
 {
-    m_exchange->FileExport();
+    m_exchange->fileExport();
 }
 
 void frmMain::mnuFilePrintSetup_Click()
@@ -486,9 +487,11 @@ void frmMain::mnuFilePrint_Click()
     WaitCursor wait(this);
     if (!m_commonDialog->ShowPrint(this))
         return;
-    const QString error = MonthReport(m, *m_desktop.printer).PrintMonth();
+    const QString error = MonthReport(m.strScheduleName, m.appointments, m.lngCurYear,
+                                      m.lngCurMonth, *m_desktop.printer)
+                              .printMonth();
     if (!error.isEmpty())
-        m_desktop.messages->ShowError(this, error);
+        m_desktop.messages->showError(this, error);
 }
 
 void frmMain::mnuHelpAbout_Click()
@@ -501,7 +504,7 @@ void frmMain::mnuEditFind_Click()
 {
     if (!m_find) {
         m_find = new frmFind(m, *m_desktop.clock, this);
-        connect(m_find, &frmFind::dayChosen, this, &frmMain::ShowFoundDay);
+        connect(m_find, &frmFind::dayChosen, this, &frmMain::showFoundDay);
     }
     m_find->show();
     m_find->raise();
@@ -509,10 +512,10 @@ void frmMain::mnuEditFind_Click()
     m_find->focusSearch();
 }
 
-void frmMain::ShowFoundDay(int year, int month, int day, qsizetype dayPosition)
+void frmMain::showFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
-    m_grid->SetFocusDay(day); // the keyboard goes on from the day shown
+    m_grid->setFocusDay(day); // the keyboard goes on from the day shown
     cmdDay_Click(day + m.lngDayOffset, dayPosition);
 }
 
@@ -537,5 +540,5 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
 
 void frmMain::lblStatus_Click()
 {
-    m_document->RenameSchedule();
+    m_document->renameSchedule();
 }

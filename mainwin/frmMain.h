@@ -55,7 +55,7 @@ public Q_SLOTS:
     // selectDayPosition: the appointment the chooser selects as it opens; 0 for none.
     void cmdDay_Click(int index, qsizetype selectDayPosition = 0);
     // The day of an appointment found: its month, then the day's chooser on it.
-    void ShowFoundDay(int year, int month, int day, qsizetype dayPosition);
+    void showFoundDay(int year, int month, int day, qsizetype dayPosition);
     void cmdLeft_Click();
     void cmdRight_Click();
     void lblStatus_Click();

@@ -5,47 +5,47 @@
 
 namespace Calendar {
 
-int DaysInMonth(int year, int month)
+int daysInMonth(int year, int month)
 {
     return QDate(year, month, 1).daysInMonth();
 }
 
-int FirstWeekday(int year, int month)
+int firstWeekday(int year, int month)
 {
     // Qt counts Monday = 1 to Sunday = 7.
     return QDate(year, month, 1).dayOfWeek() % 7 + 1;
 }
 
-QString MonthName(int month)
+QString monthName(int month)
 {
     if (month < 1 || month > 12)
         return QString();
     return QLocale::c().standaloneMonthName(month, QLocale::LongFormat);
 }
 
-QString LongDate(int year, int month, int day)
+QString longDate(int year, int month, int day)
 {
-    return QStringLiteral("%1 %2, %3").arg(MonthName(month)).arg(day).arg(year);
+    return QStringLiteral("%1 %2, %3").arg(monthName(month)).arg(day).arg(year);
 }
 
-QString WeekdayLongDate(int year, int month, int day)
+QString weekdayLongDate(int year, int month, int day)
 {
     const QDate date(year, month, day);
     return QLocale::c().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
-           LongDate(year, month, day);
+           longDate(year, month, day);
 }
 
-QString HourText(int hour)
+QString hourText(int hour)
 {
     const int h12 = hour % 12 == 0 ? 12 : hour % 12;
     return QStringLiteral("%1 %2").arg(h12).arg(hour < 12 ? QStringLiteral("AM")
                                                           : QStringLiteral("PM"));
 }
 
-QString TimeOfDay(int hour, int minute)
+QString timeOfDay(int hour, int minute)
 {
     // "9 AM" with the minutes put in after the hour: "9:15 AM".
-    const QString h = HourText(hour);
+    const QString h = hourText(hour);
     const qsizetype space = h.indexOf(QLatin1Char(' '));
     return h.left(space) + QLatin1Char(':') +
            QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')) + h.mid(space);

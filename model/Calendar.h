@@ -7,24 +7,24 @@
 namespace Calendar {
 
 // Days in a month by the Gregorian rule (February 1900 and 2100 have 28).
-int DaysInMonth(int year, int month);
+int daysInMonth(int year, int month);
 
 // Weekday of the first of the month, Sunday = 1 to Saturday = 7.
-int FirstWeekday(int year, int month);
+int firstWeekday(int year, int month);
 
 // "January" ... "December"; empty text for any other number.
-QString MonthName(int month);
+QString monthName(int month);
 
 // "August 1, 2001"
-QString LongDate(int year, int month, int day);
+QString longDate(int year, int month, int day);
 
 // "Tuesday, July 15, 2003"
-QString WeekdayLongDate(int year, int month, int day);
+QString weekdayLongDate(int year, int month, int day);
 
 // "9 AM", "12 PM", "12 AM": the hour on the 12-hour clock.
-QString HourText(int hour);
+QString hourText(int hour);
 
 // "9:15 AM", "12:30 PM": 12-hour clock, hour without a leading zero.
-QString TimeOfDay(int hour, int minute);
+QString timeOfDay(int hour, int minute);
 
 } // namespace Calendar

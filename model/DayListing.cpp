@@ -1,6 +1,7 @@
 #include "DayListing.h"
 
 #include "Calendar.h"
+#include "DayOrder.h"
 #include "QuickSort.h"
 #include "TimeText.h"
 
@@ -19,19 +20,20 @@ template <typename F> void forEachInMonth(const AppointmentStore &store, int yea
 
 } // namespace
 
-DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes)
+DayRows orderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes)
 {
-    // Key (minute of the day, day position) packed into one number, so that
-    // equal times keep store order.
-    std::vector<qint64> keys(dayIndexes.size());
-    for (size_t p = 1; p <= dayIndexes.size(); ++p)
-        keys[p - 1] = (qint64(store.minuteOfDay(dayIndexes[p - 1])) << 32) | qint64(p);
+    // Ranked by day position, so that equal times keep store order.
+    std::vector<quint64> keys(dayIndexes.size());
+    for (size_t p = 1; p <= dayIndexes.size(); ++p) {
+        const qsizetype i = dayIndexes[p - 1];
+        keys[p - 1] = DayOrder::key(store.dateKey(i), store.minuteOfDay(i), qsizetype(p));
+    }
     QuickSort(keys, 1, qsizetype(keys.size()));
 
     DayRows rows;
     rows.m_rows.reserve(keys.size());
-    for (qint64 key : keys) {
-        const qsizetype p = qsizetype(key & 0xffffffff);
+    for (const quint64 key : keys) {
+        const qsizetype p = DayOrder::rank(key);
         rows.m_rows.push_back({dayIndexes[size_t(p - 1)], p});
     }
     return rows;
@@ -45,21 +47,21 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
         if (store.dateKey(i) == key)
             dayIndexes.push_back(i);
     }
-    return OrderDay(store, dayIndexes);
+    return orderDay(store, dayIndexes);
 }
 
-std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month)
+std::vector<DayRows> listMonthAppointments(const AppointmentStore &store, int year, int month)
 {
     std::vector<std::vector<qsizetype>> byDay(32);
     forEachInMonth(store, year, month,
                    [&](qsizetype i, int day) { byDay[size_t(day)].push_back(i); });
-    std::vector<DayRows> days(size_t(Calendar::DaysInMonth(year, month)) + 1);
+    std::vector<DayRows> days(size_t(Calendar::daysInMonth(year, month)) + 1);
     for (size_t d = 1; d < days.size(); ++d)
-        days[d] = OrderDay(store, byDay[d]);
+        days[d] = orderDay(store, byDay[d]);
     return days;
 }
 
-std::array<int, 32> CountMonthAppointments(const AppointmentStore &store, int year, int month)
+std::array<int, 32> countMonthAppointments(const AppointmentStore &store, int year, int month)
 {
     std::array<int, 32> counts{};
     forEachInMonth(store, year, month, [&](qsizetype, int day) { ++counts[size_t(day)]; });

@@ -15,7 +15,7 @@ public:
     qsizetype dayPosition(qsizetype row) const { return m_rows[size_t(row - 1)].dayPosition; }
 
 private:
-    friend DayRows OrderDay(const AppointmentStore &, const std::vector<qsizetype> &);
+    friend DayRows orderDay(const AppointmentStore &, const std::vector<qsizetype> &);
     struct Row {
         qsizetype storeIndex;
         qsizetype dayPosition;
@@ -28,11 +28,11 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
 
 // The day listings of every day of a month from one walk over the store:
 // element d holds day d (element 0 stays empty).
-std::vector<DayRows> ListMonthAppointments(const AppointmentStore &store, int year, int month);
+std::vector<DayRows> listMonthAppointments(const AppointmentStore &store, int year, int month);
 
 // How many appointments fall on each day of a month, from one walk over the
 // store: element d counts day d.
-std::array<int, 32> CountMonthAppointments(const AppointmentStore &store, int year, int month);
+std::array<int, 32> countMonthAppointments(const AppointmentStore &store, int year, int month);
 
 // Orders one date's store indexes, given in store order, into day order.
-DayRows OrderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes);
+DayRows orderDay(const AppointmentStore &store, const std::vector<qsizetype> &dayIndexes);

@@ -11,8 +11,8 @@ namespace DisplayText {
 
 inline constexpr qsizetype Limit = 4096;
 
-QString Cut(QStringView text, qsizetype limit = Limit);
+QString cut(QStringView text, qsizetype limit = Limit);
 // The same for a UTF-8 value, without decoding more of it than is shown.
-QString Cut(QByteArrayView utf8, qsizetype limit = Limit);
+QString cut(QByteArrayView utf8, qsizetype limit = Limit);
 
 } // namespace DisplayText

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-QStringList DistinctValues(const StoreColumn &column)
+QStringList distinctValues(const StoreColumn &column)
 {
     QStringList values;
     if (column.count() == 0)

@@ -8,4 +8,4 @@
 // Upper and lower case differ. Empty values before the first non-empty one
 // are left out; an empty value after it gives one empty entry, which sorts
 // first. An empty list gives none.
-QStringList DistinctValues(const StoreColumn &column);
+QStringList distinctValues(const StoreColumn &column);

@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <functional>
+struct stat;
 
 // What a schedule file held when the program last read or wrote it: enough to
 // tell later whether another program has changed it since.
@@ -17,25 +17,19 @@ struct FileStamp {
 
     // The file at path as it is now, read whole for its hash; exists is false
     // when there is no such file or it cannot be read.
-    static FileStamp Of(const QString &path);
+    static FileStamp of(const QString &path);
     // The file at path just written with bytes of that hash: its size and
     // times are read, its bytes not.
-    static FileStamp OfWritten(const QString &path, quint64 hash);
+    static FileStamp ofWritten(const QString &path, quint64 hash);
 
     // True when the file at path no longer holds what this stamp describes,
     // or can no longer be read to tell. A file that is gone counts as
     // unchanged: writing it loses nothing.
-    bool ChangedOnDisk(const QString &path) const;
-};
+    bool changedOnDisk(const QString &path) const;
 
-// Reads the regular file at path from its start, handing consume each piece
-// as it arrives until consume returns false. Anything but a regular file is
-// refused before it is opened, so a FIFO or a device neither blocks nor reads
-// without end, and so is a file whose size or time changes while it is read.
-// With a stamp, fills it when the whole file was read. Returns an empty text,
-// or what went wrong, without the path.
-QString ReadRegularFile(const QString &path, const std::function<bool(QByteArrayView)> &consume,
-                        FileStamp *stamp = nullptr);
+    // What a file's status says, with the hash of its bytes.
+    static FileStamp fromStat(const struct stat &st, quint64 hash);
+};
 
 // A hash of a byte stream that does not depend on how the stream is cut into
 // pieces, so a reader and a writer that see the same bytes in different

@@ -11,19 +11,13 @@ void Module1::UpdateSaveCommands()
     Q_EMIT saveCommandsUpdated(blnModified);
 }
 
-void Module1::SetModified(bool modified)
+void Module1::setModified(bool modified)
 {
     blnModified = modified;
     UpdateSaveCommands();
-    Q_EMIT scheduleChanged();
 }
 
 QString Module1::GetMonthName(qint32 month)
 {
-    return Calendar::MonthName(month);
-}
-
-void Module1::ClearAppointments()
-{
-    appointments.clear();
+    return Calendar::monthName(month);
 }

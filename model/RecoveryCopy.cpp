@@ -47,7 +47,7 @@ void removePieces(const QString &stem)
 
 } // namespace
 
-QString RecoveryCopy::Folder()
+QString RecoveryCopy::folder()
 {
     // The XDG base directories: a relative XDG_STATE_HOME is to be ignored.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
@@ -56,12 +56,12 @@ QString RecoveryCopy::Folder()
     return base + u'/' + QString::fromLatin1(AppInfo::Name).toLower();
 }
 
-QString RecoveryCopy::Keep(const QString &path, const QByteArray &old, QByteArrayView newBytes,
+QString RecoveryCopy::keep(const QString &path, const QByteArray &old, QByteArrayView newBytes,
                            RecoveryCopy &copy)
 {
-    const QString folder = Folder();
+    const QString folder = RecoveryCopy::folder();
     // Copies of the user's files are the user's alone.
-    if (QString error = SafeSave::MakeFolder(QFileInfo(folder).path()); !error.isEmpty())
+    if (QString error = SafeSave::makeFolder(QFileInfo(folder).path()); !error.isEmpty())
         return error;
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
         return qt_error_string(errno);
@@ -74,13 +74,13 @@ QString RecoveryCopy::Keep(const QString &path, const QByteArray &old, QByteArra
     auto lock = std::make_shared<QLockFile>(stem + QStringLiteral(".lock"));
     if (!lock->tryLock(0))
         return QStringLiteral("its lock file could not be made");
-    if (QString error = SafeSave::Write(copyFile(stem), old); !error.isEmpty())
+    if (QString error = SafeSave::write(copyFile(stem), old); !error.isEmpty())
         return error;
     // Written only once the copy is whole: a sidecar always has its copy.
     const QJsonObject side{{QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
                            {QStringLiteral("began"), began.toString(Qt::ISODateWithMs)},
                            {QStringLiteral("newSha256"), QString::fromLatin1(hashOf(newBytes))}};
-    if (QString error = SafeSave::Write(sidecar(stem), QJsonDocument(side).toJson());
+    if (QString error = SafeSave::write(sidecar(stem), QJsonDocument(side).toJson());
         !error.isEmpty()) {
         removePieces(stem);
         return error;
@@ -93,9 +93,9 @@ QString RecoveryCopy::Keep(const QString &path, const QByteArray &old, QByteArra
     return QString();
 }
 
-QList<RecoveryCopy> RecoveryCopy::Leftovers()
+QList<RecoveryCopy> RecoveryCopy::leftovers()
 {
-    const QDir folder(Folder());
+    const QDir folder(RecoveryCopy::folder());
     QStringList stems;
     for (const QString &name :
          folder.entryList({QStringLiteral("inplace-*")}, QDir::Files | QDir::Hidden | QDir::System,
@@ -111,8 +111,8 @@ QList<RecoveryCopy> RecoveryCopy::Leftovers()
             continue; // a save of a running program
         QByteArray text;
         QByteArray old;
-        const bool whole = SafeSave::ReadWhole(sidecar(stem), text).isEmpty() &&
-                           SafeSave::ReadWhole(copyFile(stem), old).isEmpty();
+        const bool whole = SafeSave::readWhole(sidecar(stem), text).isEmpty() &&
+                           SafeSave::readWhole(copyFile(stem), old).isEmpty();
         const QJsonObject side = QJsonDocument::fromJson(text).object();
         RecoveryCopy copy;
         copy.m_stem = stem;
@@ -123,29 +123,29 @@ QList<RecoveryCopy> RecoveryCopy::Leftovers()
         copy.m_lock = std::move(lock);
         // Cut short before the file was touched, or after it was written whole.
         QByteArray now;
-        const bool fileWhole = SafeSave::ReadWhole(copy.m_path, now).isEmpty() &&
+        const bool fileWhole = SafeSave::readWhole(copy.m_path, now).isEmpty() &&
                                (now == old || hashOf(now) == copy.m_newHash);
         if (!whole || copy.m_path.isEmpty() || fileWhole)
-            copy.Discard();
+            copy.discard();
         else
             found << copy;
     }
     return found;
 }
 
-QString RecoveryCopy::Restore()
+QString RecoveryCopy::restore()
 {
     QByteArray old;
-    if (QString error = SafeSave::ReadWhole(copyFile(m_stem), old); !error.isEmpty())
+    if (QString error = SafeSave::readWhole(copyFile(m_stem), old); !error.isEmpty())
         return error;
-    if (QString error = SafeSave::Write(m_path, old, SafeSave::InPlace::WithRecoveryCopy);
+    if (QString error = SafeSave::write(m_path, old, SafeSave::InPlace::WithRecoveryCopy);
         !error.isEmpty())
         return error;
-    Discard();
+    discard();
     return QString();
 }
 
-void RecoveryCopy::Discard()
+void RecoveryCopy::discard()
 {
     if (!m_stem.isEmpty())
         removePieces(m_stem);

@@ -20,24 +20,24 @@ class RecoveryCopy
 {
 public:
     // The state folder of the program.
-    static QString Folder();
+    static QString folder();
 
     // Keeps old, the bytes of the file at path now, before the file is
     // rewritten with newBytes; both synced to disk before it returns.
-    [[nodiscard]] static QString Keep(const QString &path, const QByteArray &old,
+    [[nodiscard]] static QString keep(const QString &path, const QByteArray &old,
                                       QByteArrayView newBytes, RecoveryCopy &copy);
     // Copies left by saves that were cut short, oldest first. Copies whose file
     // is whole (it holds the old or the new text) and pieces of unfinished
     // copies are removed on the way: they have nothing to give back.
-    static QList<RecoveryCopy> Leftovers();
+    static QList<RecoveryCopy> leftovers();
 
     QString path() const { return m_path; }     // the file the copy belongs to
     QDateTime began() const { return m_began; } // when the save began
 
     // Puts the copy's bytes back in place of the file, then removes the copy;
     // on failure the copy stays.
-    [[nodiscard]] QString Restore();
-    void Discard();
+    [[nodiscard]] QString restore();
+    void discard();
 
 private:
     QString m_stem; // the folder and the name without extension

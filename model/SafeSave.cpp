@@ -1,4 +1,5 @@
 #include "SafeSave.h"
+#include "ReadRegularFile.h"
 
 #include "FileStamp.h"
 #include "RecoveryCopy.h"
@@ -78,7 +79,7 @@ QString rewrite(const QString &path, QByteArrayView bytes)
             return fail(n < 0 ? errno : EIO);
         done += n;
         if (done < bytes.size())
-            SafeSave::Step("part written in place");
+            SafeSave::step("part written in place");
     }
     if (::ftruncate(fd, bytes.size()) != 0 || ::fsync(fd) != 0)
         return fail(errno);
@@ -178,7 +179,7 @@ QString SafeSave::commit()
         (void)m_file.commit(); // takes the temporary file away
         return error;
     }
-    Step("temporary file synced");
+    step("temporary file synced");
     if (!m_file.commit())
         return reasonOf(m_file);
     syncFolder(m_path);
@@ -192,25 +193,25 @@ QString SafeSave::commitInPlace()
     const QByteArray text = m_text.data();
     m_text.close();
     QByteArray old;
-    if (QString error = ReadWhole(m_path, old); !error.isEmpty())
+    if (QString error = readWhole(m_path, old); !error.isEmpty())
         return error;
     RecoveryCopy copy;
-    if (QString error = RecoveryCopy::Keep(m_path, old, text, copy); !error.isEmpty())
+    if (QString error = RecoveryCopy::keep(m_path, old, text, copy); !error.isEmpty())
         return QStringLiteral("no copy of the file could be kept in \"%1\" first: %2")
-            .arg(RecoveryCopy::Folder(), error);
-    Step("recovery copy kept");
+            .arg(RecoveryCopy::folder(), error);
+    step("recovery copy kept");
     QString error = rewrite(m_path, text);
     if (error.isEmpty()) {
-        Step("written in place");
-        copy.Discard();
+        step("written in place");
+        copy.discard();
         return error;
     }
     // The file may be cut short: the old text goes back while the copy stays.
     if (rewrite(m_path, old).isEmpty())
-        copy.Discard();
+        copy.discard();
     else
         error += QStringLiteral("; a copy of the file as it was is kept in \"%1\"")
-                     .arg(RecoveryCopy::Folder());
+                     .arg(RecoveryCopy::folder());
     return error;
 }
 
@@ -223,7 +224,7 @@ void SafeSave::cancel()
     m_text.close();
 }
 
-QString SafeSave::Write(const QString &path, QByteArrayView bytes, InPlace inPlace)
+QString SafeSave::write(const QString &path, QByteArrayView bytes, InPlace inPlace)
 {
     SafeSave file(path, inPlace);
     if (QString error = file.open(); !error.isEmpty())
@@ -233,7 +234,7 @@ QString SafeSave::Write(const QString &path, QByteArrayView bytes, InPlace inPla
     return file.commit();
 }
 
-QString SafeSave::MakeFolder(const QString &path)
+QString SafeSave::makeFolder(const QString &path)
 {
     QStringList missing;
     for (QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -251,10 +252,10 @@ QString SafeSave::MakeFolder(const QString &path)
     return QFileInfo(path).isDir() ? QString() : qt_error_string(ENOTDIR);
 }
 
-QString SafeSave::ReadWhole(const QString &path, QByteArray &bytes)
+QString SafeSave::readWhole(const QString &path, QByteArray &bytes)
 {
     QByteArray all;
-    const QString error = ReadRegularFile(path, [&all](QByteArrayView piece) {
+    const QString error = readRegularFile(path, [&all](QByteArrayView piece) {
         all.append(piece);
         return true;
     });
@@ -263,12 +264,12 @@ QString SafeSave::ReadWhole(const QString &path, QByteArray &bytes)
     return error;
 }
 
-void SafeSave::SetStepHook(StepHook hook)
+void SafeSave::setStepHook(StepHook hook)
 {
     stepHook = hook;
 }
 
-void SafeSave::Step(const char *step)
+void SafeSave::step(const char *step)
 {
     if (const StepHook hook = stepHook)
         hook(step);

@@ -37,19 +37,19 @@ public:
     void cancel();
 
     // open(), the whole of bytes, commit().
-    [[nodiscard]] static QString Write(const QString &path, QByteArrayView bytes,
+    [[nodiscard]] static QString write(const QString &path, QByteArrayView bytes,
                                        InPlace inPlace = InPlace::Refuse);
     // Makes a folder and its parents, with the system's reason when it cannot.
-    [[nodiscard]] static QString MakeFolder(const QString &path);
+    [[nodiscard]] static QString makeFolder(const QString &path);
     // The bytes of the regular file at path; an error when there is none or it
     // cannot be read.
-    [[nodiscard]] static QString ReadWhole(const QString &path, QByteArray &bytes);
+    [[nodiscard]] static QString readWhole(const QString &path, QByteArray &bytes);
 
     // For tests that stop a save part way: called with the name of each step
     // as it is reached. Set it before any save starts.
     using StepHook = void (*)(const char *step);
-    static void SetStepHook(StepHook hook);
-    static void Step(const char *step);
+    static void setStepHook(StepHook hook);
+    static void step(const char *step);
 
 private:
     // Passes writes on whole, retrying short ones; keeps the first failure.
@@ -69,7 +69,7 @@ private:
         QString m_error;
     };
 
-    QString commitInPlace();
+    [[nodiscard]] QString commitInPlace();
 
     QString m_path;
     InPlace m_inPlace;

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-bool IsSameFile(const QString &path, const QString &existing)
+bool isSameFile(const QString &path, const QString &existing)
 {
     if (path.isEmpty() || existing.isEmpty())
         return false;

@@ -7,4 +7,4 @@
 // are compared by device and inode, otherwise by their absolute paths; the
 // second file is looked at only when the first exists. An empty path names
 // no file.
-bool IsSameFile(const QString &path, const QString &existing);
+bool isSameFile(const QString &path, const QString &existing);

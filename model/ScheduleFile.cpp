@@ -1,5 +1,7 @@
 #include "ScheduleFile.h"
 
+#include "ChunkedOutput.h"
+#include "ReadRegularFile.h"
 #include "SafeSave.h"
 
 #include <QStringDecoder>
@@ -126,8 +128,9 @@ private:
     QByteArray m_bytes;
     qsizetype m_used = 0;
     qsizetype m_valueStart = 0;
-    qint64 m_ends[3] = {};
+    qint64 m_ends[AppointmentStore::FieldCount] = {};
     int m_field = 0;
+    AppointmentStore::Builder m_appointmentsBuilt;
     qint64 m_appointments = 0;
 
     std::optional<QStringDecoder> m_windows1252;
@@ -315,11 +318,13 @@ void ScheduleReader::endTextLine()
         decodeValue();
     m_ends[m_field] = m_used;
     m_valueStart = m_used;
-    if (++m_field < 3)
+    if (++m_field < AppointmentStore::FieldCount)
         return;
     m_field = 0;
-    m_result.appointments.addEntry(
-        m_ends, QByteArrayView(m_bytes.constData() + m_ends[1], m_ends[2] - m_ends[1]));
+    m_appointmentsBuilt.add(
+        m_ends,
+        QByteArrayView(m_bytes.constData() + m_ends[AppointmentStore::Note],
+                       m_ends[AppointmentStore::ApptTime] - m_ends[AppointmentStore::Note]));
     if (++m_appointments == m_count)
         m_phase = Phase::Done;
 }
@@ -435,8 +440,7 @@ QString ScheduleReader::finish()
         break;
     }
     m_bytes.truncate(m_used);
-    m_result.appointments.m_text = std::move(m_bytes);
-    m_result.appointments.squeeze();
+    m_result.appointments = m_appointmentsBuilt.finish(std::move(m_bytes));
     return QString();
 }
 
@@ -449,87 +453,43 @@ constexpr auto NeedsCare = [] {
     return care;
 }();
 
-// Collects output in large pieces so that a store of a million appointments
-// is written with few calls to the device.
-class Writer
+// A quote inside a value is doubled. A line break would end the value early
+// and shift every later line, so it is written as a space.
+void writeQuoted(ChunkedOutput &out, QByteArrayView value)
 {
-public:
-    Writer(QIODevice &out, StreamHash *hash)
-        : m_out(out)
-        , m_hash(hash)
-    {}
-
-    // A quote inside a value is doubled. A line break would end the value
-    // early and shift every later line, so it is written as a space.
-    void quoted(QByteArrayView value)
-    {
-        m_buffer.append('"');
-        const char *p = value.begin();
-        for (const char *q = p; q < value.end(); ++q) {
-            if (NeedsCare[uchar(*q)]) {
-                m_buffer.append(p, q - p).append(*q == '"' ? "\"\"" : " ");
-                p = q + 1;
-            }
+    out.append("\"");
+    const char *p = value.begin();
+    for (const char *q = p; q < value.end(); ++q) {
+        if (NeedsCare[uchar(*q)]) {
+            out.append(QByteArrayView(p, q - p));
+            out.append(*q == '"' ? "\"\"" : " ");
+            p = q + 1;
         }
-        m_buffer.append(p, value.end() - p).append("\"\r\n");
-        if (m_buffer.size() >= Chunk)
-            flush();
     }
-
-    void raw(QByteArrayView line) { m_buffer.append(line); }
-
-    bool flush()
-    {
-        if (m_hash && m_ok)
-            m_hash->add(m_buffer);
-        // A short write is retried, so that a full disk reports its own reason.
-        for (qsizetype done = 0; m_ok && done < m_buffer.size();) {
-            const qint64 n = m_out.write(m_buffer.constData() + done, m_buffer.size() - done);
-            m_ok = n > 0;
-            done += n;
-        }
-        m_buffer.resize(0); // keeps its room for the next piece
-        return m_ok;
-    }
-
-private:
-    static constexpr qsizetype Chunk = 1 << 20;
-
-    QIODevice &m_out;
-    StreamHash *m_hash;
-    QByteArray m_buffer;
-    bool m_ok = true;
-};
-
-QString deviceError(const QIODevice &device, const char *fallback)
-{
-    const QString reason = device.errorString();
-    return reason.isEmpty() || reason == QLatin1String("Unknown error")
-               ? QString::fromLatin1(fallback)
-               : reason;
+    out.append(QByteArrayView(p, value.end() - p));
+    out.append("\"\r\n");
 }
 
 QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStore &appointments,
                       StreamHash *hash)
 {
-    Writer w(out, hash);
-    w.quoted(name.toUtf8());
-    w.raw(" " + QByteArray::number(appointments.count()) + " \r\n");
+    ChunkedOutput w(out, hash);
+    writeQuoted(w, name.toUtf8());
+    w.append(" " + QByteArray::number(appointments.count()) + " \r\n");
     for (qsizetype i = 1; i <= appointments.count(); ++i) {
-        w.quoted(appointments.utf8(AppointmentStore::ClientName, i));
-        w.quoted(appointments.utf8(AppointmentStore::Note, i));
-        w.quoted(appointments.utf8(AppointmentStore::ApptTime, i));
+        writeQuoted(w, appointments.utf8(AppointmentStore::ClientName, i));
+        writeQuoted(w, appointments.utf8(AppointmentStore::Note, i));
+        writeQuoted(w, appointments.utf8(AppointmentStore::ApptTime, i));
     }
-    if (!w.flush())
-        return deviceError(out, "the file could not be written");
-    return QString();
+    w.flush();
+    return w.error();
 }
 
 } // namespace
 
 namespace ScheduleFile {
 
-QString Read(QIODevice &in, Schedule &schedule)
+QString read(QIODevice &in, Schedule &schedule)
 {
     Schedule result;
     ScheduleReader reader(result);
@@ -537,7 +497,7 @@ QString Read(QIODevice &in, Schedule &schedule)
     for (;;) {
         const qint64 n = in.read(piece.data(), piece.size());
         if (n < 0)
-            return deviceError(in, "the file could not be read");
+            return ChunkedOutput::deviceError(in, "the file could not be read");
         if (n == 0 || !reader.feed(QByteArrayView(piece.constData(), n)))
             break;
     }
@@ -547,13 +507,13 @@ QString Read(QIODevice &in, Schedule &schedule)
     return error;
 }
 
-QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
+QString read(const QString &path, Schedule &schedule, FileStamp *stamp)
 {
     Schedule result;
     ScheduleReader reader(result);
     FileStamp read;
     // With a stamp the whole file is read, for its hash.
-    QString error = ReadRegularFile(
+    QString error = readRegularFile(
         path,
         [&](QByteArrayView piece) { return reader.feed(piece) || (stamp && reader.complete()); },
         stamp ? &read : nullptr);
@@ -567,12 +527,12 @@ QString Read(const QString &path, Schedule &schedule, FileStamp *stamp)
     return error;
 }
 
-QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
+QString write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
 {
     return writeSchedule(out, name, appointments, nullptr);
 }
 
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
+QString write(const QString &path, const QString &name, const AppointmentStore &appointments,
               FileStamp *stamp)
 {
     const std::unique_ptr<StreamHash> hash(stamp ? new StreamHash : nullptr);
@@ -587,7 +547,7 @@ QString Write(const QString &path, const QString &name, const AppointmentStore &
     if (!error.isEmpty())
         return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
     if (stamp)
-        *stamp = FileStamp::OfWritten(path, hash->result());
+        *stamp = FileStamp::ofWritten(path, hash->result());
     return error;
 }
 

@@ -8,6 +8,9 @@
 
 // A schedule as a file holds it: its display name and its appointments.
 struct Schedule {
+    // The name of a new schedule.
+    static inline const QString NewName = QStringLiteral("My Schedule");
+
     QString name;
     AppointmentStore appointments;
 };
@@ -29,12 +32,13 @@ struct Schedule {
 // no new file the file is written in place, with a copy of it kept meanwhile.
 namespace ScheduleFile {
 
-QString Read(QIODevice &in, Schedule &schedule);
+[[nodiscard]] QString read(QIODevice &in, Schedule &schedule);
 // stamp, when given, receives what the file held when it was read or written.
-QString Read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
+[[nodiscard]] QString read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
 
-QString Write(QIODevice &out, const QString &name, const AppointmentStore &appointments);
-QString Write(const QString &path, const QString &name, const AppointmentStore &appointments,
-              FileStamp *stamp = nullptr);
+[[nodiscard]] QString write(QIODevice &out, const QString &name,
+                            const AppointmentStore &appointments);
+[[nodiscard]] QString write(const QString &path, const QString &name,
+                            const AppointmentStore &appointments, FileStamp *stamp = nullptr);
 
 } // namespace ScheduleFile

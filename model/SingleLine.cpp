@@ -1,6 +1,6 @@
 #include "SingleLine.h"
 
-QString SingleLine(QString text)
+QString singleLine(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar &c : text) {

@@ -16,16 +16,3 @@ class SystemClock : public Clock
 public:
     QDate today() const override;
 };
-
-// A clock that tests set.
-class FixedClock : public Clock
-{
-public:
-    explicit FixedClock(QDate today)
-        : m_today(today)
-    {}
-    QDate today() const override { return m_today; }
-
-private:
-    QDate m_today;
-};

@@ -17,6 +17,22 @@ CommonDialog::CommonDialog(DialogPlatform &platform)
     : m_platform(platform)
 {}
 
+void CommonDialog::setOpenOptions()
+{
+    setOption(OSPFileMustExist, true);
+    setOption(OSPHideNetworkButton, true);
+    setOption(OSPHideReadOnly, true);
+    setOption(OSPPathMustExist, true);
+}
+
+void CommonDialog::setSaveOptions()
+{
+    setOption(OSPHideNetworkButton, true);
+    setOption(OSPHideReadOnly, true);
+    setOption(OSPPathMustExist, true);
+    setOption(OSPPromptIfExists, true);
+}
+
 void CommonDialog::setOption(Option option, bool value)
 {
     if (value)
@@ -82,10 +98,10 @@ bool CommonDialog::showFile(FileDialog kind, QWidget *frmObject, const QString &
         return false;
     }
 
-    m_OSRPathFile = DialogPlatform::UpToNul(record.file);
-    m_OSRPath = DialogPlatform::UpToNul(record.file.left(record.fileOffset));
-    m_OSRFile = DialogPlatform::UpToNul(record.file.mid(record.fileOffset));
-    m_OSRExtension = DialogPlatform::UpToNul(record.file.mid(record.fileExtension));
+    m_OSRPathFile = DialogPlatform::upToNul(record.file);
+    m_OSRPath = DialogPlatform::upToNul(record.file.left(record.fileOffset));
+    m_OSRFile = DialogPlatform::upToNul(record.file.mid(record.fileOffset));
+    m_OSRExtension = DialogPlatform::upToNul(record.file.mid(record.fileExtension));
     QString shortPath;
     const int length = m_platform.GetShortPathNameA(m_OSRPathFile, shortPath, 128);
     m_OSR83PathFile = shortPath.left(length).toLower();

@@ -40,12 +40,18 @@ public:
     // What every text result holds after a cancelled or failed file dialog.
     static inline const QString ErrorResult = QStringLiteral("Error");
     // True when a file dialog's result names a file: neither ErrorResult nor empty.
-    static bool Chosen(const QString &result) { return !result.isEmpty() && result != ErrorResult; }
+    static bool chosen(const QString &result) { return !result.isEmpty() && result != ErrorResult; }
 
     explicit CommonDialog(DialogPlatform &platform);
 
     bool option(Option option) const { return (m_lngFileFlags & option) != 0; }
     void setOption(Option option, bool value);
+    // The options every file-open dialog of the program sets: the file and its
+    // folder must exist; no network button, no read-only box.
+    void setOpenOptions();
+    // Those of every file-save dialog: the folder must exist, and writing over
+    // a file is asked first; no network button, no read-only box.
+    void setSaveOptions();
     quint32 lngFileFlags() const { return m_lngFileFlags; }
 
     // True when the user chose a file. Throws RaisedError 1000 when the

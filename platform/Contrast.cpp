@@ -20,14 +20,14 @@ double luminance(const QColor &color)
 
 } // namespace
 
-double ContrastRatio(const QColor &a, const QColor &b)
+double contrastRatio(const QColor &a, const QColor &b)
 {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor LegibleColor(const QColor &wanted, const QColor &ground, const QColor &fallback)
+QColor legibleColor(const QColor &wanted, const QColor &ground, const QColor &fallback)
 {
     constexpr double Enough = 4.5;
     for (int step = 0; step < 10; ++step) {
@@ -36,7 +36,7 @@ QColor LegibleColor(const QColor &wanted, const QColor &ground, const QColor &fa
             QColor::fromRgbF(float(wanted.redF() + t * (fallback.redF() - wanted.redF())),
                              float(wanted.greenF() + t * (fallback.greenF() - wanted.greenF())),
                              float(wanted.blueF() + t * (fallback.blueF() - wanted.blueF())));
-        if (ContrastRatio(mixed, ground) >= Enough)
+        if (contrastRatio(mixed, ground) >= Enough)
             return mixed;
     }
     return fallback;

@@ -1,20 +1,20 @@
 #include "DialogPlatform.h"
 
-QString DialogPlatform::UpToNul(const QString &text)
+QString DialogPlatform::upToNul(const QString &text)
 {
     return text.left(text.indexOf(QChar(0)));
 }
 
-QString DialogPlatform::InitialFile(const OpenFileNameRecord &record)
+QString DialogPlatform::initialFile(const OpenFileNameRecord &record)
 {
-    QString name = UpToNul(record.file);
+    QString name = upToNul(record.file);
     // The dialog, not the name, owns the room after it.
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     return name;
 }
 
-void DialogPlatform::ReturnFile(OpenFileNameRecord &record, const QString &path)
+void DialogPlatform::returnFile(OpenFileNameRecord &record, const QString &path)
 {
     record.file = path + QChar(0);
     record.fileOffset = int(path.lastIndexOf(QLatin1Char('/')) + 1);

@@ -78,10 +78,10 @@ public:
     virtual int GetShortPathNameA(const QString &longPath, QString &shortPath, int room) = 0;
 
     // A text field of a record: the text up to its first NUL, all of it when it has none.
-    static QString UpToNul(const QString &text);
+    static QString upToNul(const QString &text);
     // The name a file dialog starts with: the file-name buffer up to its first
     // NUL, without the room of spaces after the name.
-    static QString InitialFile(const OpenFileNameRecord &record);
+    static QString initialFile(const OpenFileNameRecord &record);
     // Hands a chosen path back in the record as a confirmed dialog does.
-    static void ReturnFile(OpenFileNameRecord &record, const QString &path);
+    static void returnFile(OpenFileNameRecord &record, const QString &path);
 };

@@ -63,14 +63,14 @@ QString sanitized(const QString &text)
 
 QString packagePath(const QString &sAppKeyName)
 {
-    return mimeFolder() + QStringLiteral("/packages/") + FileAssociation::IconName(sAppKeyName) +
+    return mimeFolder() + QStringLiteral("/packages/") + FileAssociation::iconName(sAppKeyName) +
            QStringLiteral(".xml");
 }
 
 QString iconPath(const QString &sAppKeyName)
 {
     return dataFolder() + QStringLiteral("/icons/hicolor/32x32/mimetypes/") +
-           FileAssociation::IconName(sAppKeyName) + QStringLiteral(".png");
+           FileAssociation::iconName(sAppKeyName) + QStringLiteral(".png");
 }
 
 QByteArray readFile(const QString &path)
@@ -94,13 +94,13 @@ bool writeIfChanged(const QString &path, const QByteArray &data, QString &error)
     const bool link = info.isSymLink();
     if (!link && info.exists() && readFile(path) == data)
         return false;
-    QString reason = SafeSave::MakeFolder(info.path());
+    QString reason = SafeSave::makeFolder(info.path());
     // SafeSave would write through a link: the new file is made beside it.
     const QString written = link ? path + QStringLiteral(".new") : path;
     if (link)
         QFile::remove(written); // nor through one left there
     if (reason.isEmpty())
-        reason = SafeSave::Write(written, data);
+        reason = SafeSave::write(written, data);
     if (reason.isEmpty() && link &&
         ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) != 0)
         reason = qt_error_string(errno);
@@ -177,7 +177,7 @@ QByteArray iconPng()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    DocumentIconImage(32).save(&buffer, "PNG");
+    documentIconImage(32).save(&buffer, "PNG");
     return png;
 }
 
@@ -268,7 +268,7 @@ private:
 bool readMimeApps(QByteArray &text, QString &error)
 {
     const QString path = mimeAppsList();
-    const QString reason = SafeSave::ReadWhole(path, text);
+    const QString reason = SafeSave::readWhole(path, text);
     if (reason.isEmpty() || !QFileInfo::exists(path))
         return true;
     if (error.isEmpty())
@@ -323,7 +323,7 @@ void removeFromMimeApps(const QString &mimeType, const QString &entry, QString &
 
 } // namespace
 
-QByteArray FileAssociation::MimePackage(const QString &sExtension, const QString &sAppKeyName,
+QByteArray FileAssociation::mimePackage(const QString &sExtension, const QString &sAppKeyName,
                                         const QString &sFileTypeName)
 {
     QByteArray data;
@@ -334,10 +334,10 @@ QByteArray FileAssociation::MimePackage(const QString &sExtension, const QString
         QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
     xml.writeStartElement(QStringLiteral("mime-info"));
     xml.writeStartElement(QStringLiteral("mime-type"));
-    xml.writeAttribute(QStringLiteral("type"), MimeTypeName(sAppKeyName));
+    xml.writeAttribute(QStringLiteral("type"), mimeTypeName(sAppKeyName));
     xml.writeTextElement(QStringLiteral("comment"), sFileTypeName);
     xml.writeEmptyElement(QStringLiteral("icon"));
-    xml.writeAttribute(QStringLiteral("name"), IconName(sAppKeyName));
+    xml.writeAttribute(QStringLiteral("name"), iconName(sAppKeyName));
     xml.writeEmptyElement(QStringLiteral("glob"));
     xml.writeAttribute(QStringLiteral("pattern"), u'*' + sExtension);
     xml.writeEndDocument();
@@ -358,15 +358,15 @@ void FileAssociation::Create(const QString &sExtension, const QString &sAppKeyNa
     Q_UNUSED(intIconIndex);
     writeIfChanged(iconPath(sAppKeyName), iconPng(), m_error);
     if (writeIfChanged(packagePath(sAppKeyName),
-                       MimePackage(sExtension, sAppKeyName, sFileTypeName), m_error))
-        RunTool(QStringLiteral("update-mime-database"), mimeFolder());
+                       mimePackage(sExtension, sAppKeyName, sFileTypeName), m_error))
+        runTool(QStringLiteral("update-mime-database"), mimeFolder());
 }
 
 void FileAssociation::AddVerb(const QString &sAppKeyName, const QString &sVerb,
                               const QString &sPath)
 {
-    const QString mimeType = MimeTypeName(sAppKeyName);
-    const QString entry = DesktopEntryName(sAppKeyName, sVerb);
+    const QString mimeType = mimeTypeName(sAppKeyName);
+    const QString entry = desktopEntryName(sAppKeyName, sVerb);
     const bool isOpen = sVerb.compare(QStringLiteral("open"), Qt::CaseInsensitive) == 0;
     QString name = QFileInfo(QProcess::splitCommand(sPath).value(0)).fileName();
     if (!isOpen)
@@ -379,9 +379,9 @@ void FileAssociation::AddVerb(const QString &sAppKeyName, const QString &sVerb,
                        "Icon=%3\n"
                        "MimeType=%4;\n"
                        "NoDisplay=true\n")
-            .arg(escapeString(name), DesktopExec(sPath), IconName(sAppKeyName), mimeType);
+            .arg(escapeString(name), desktopExec(sPath), iconName(sAppKeyName), mimeType);
     if (writeIfChanged(applicationsFolder() + u'/' + entry, text.toUtf8(), m_error))
-        RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
+        runTool(QStringLiteral("update-desktop-database"), applicationsFolder());
 
     if (isOpen)
         addToMimeApps(mimeType, entry, m_error);
@@ -390,20 +390,20 @@ void FileAssociation::AddVerb(const QString &sAppKeyName, const QString &sVerb,
 void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyName,
                              const QString &sVerb)
 {
-    const QString mimeType = MimeTypeName(sAppKeyName);
+    const QString mimeType = mimeTypeName(sAppKeyName);
     if (!sVerb.isEmpty()) {
-        const QString entry = DesktopEntryName(sAppKeyName, sVerb);
+        const QString entry = desktopEntryName(sAppKeyName, sVerb);
         if (!QFile::remove(applicationsFolder() + u'/' + entry))
             raiseKeyDoesntExist();
         removeFromMimeApps(mimeType, entry, m_error);
-        RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
+        runTool(QStringLiteral("update-desktop-database"), applicationsFolder());
         return;
     }
 
     const QString package = packagePath(sAppKeyName);
     if (!packageHasGlob(package, u'*' + sExtension) || !QFile::remove(package))
         raiseKeyDoesntExist();
-    RunTool(QStringLiteral("update-mime-database"), mimeFolder());
+    runTool(QStringLiteral("update-mime-database"), mimeFolder());
 
     // The type goes with its icon and every verb added to it.
     QFile::remove(iconPath(sAppKeyName));
@@ -411,7 +411,7 @@ void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyNa
     QDir applications(applicationsFolder());
     bool removed = false;
     for (const QString &entry : applications.entryList(
-             {IconName(sAppKeyName) + QStringLiteral("-*.desktop")}, QDir::Files)) {
+             {iconName(sAppKeyName) + QStringLiteral("-*.desktop")}, QDir::Files)) {
         const QString path = applications.filePath(entry);
         if (QString::fromUtf8(readFile(path)).contains(marker) && QFile::remove(path)) {
             removeFromMimeApps(mimeType, entry, m_error);
@@ -419,25 +419,25 @@ void FileAssociation::Delete(const QString &sExtension, const QString &sAppKeyNa
         }
     }
     if (removed)
-        RunTool(QStringLiteral("update-desktop-database"), applicationsFolder());
+        runTool(QStringLiteral("update-desktop-database"), applicationsFolder());
 }
 
-QString FileAssociation::MimeTypeName(const QString &sAppKeyName)
+QString FileAssociation::mimeTypeName(const QString &sAppKeyName)
 {
     return QStringLiteral("application/x-") + sanitized(sAppKeyName);
 }
 
-QString FileAssociation::IconName(const QString &sAppKeyName)
+QString FileAssociation::iconName(const QString &sAppKeyName)
 {
-    return MimeTypeName(sAppKeyName).replace(u'/', u'-');
+    return mimeTypeName(sAppKeyName).replace(u'/', u'-');
 }
 
-QString FileAssociation::DesktopEntryName(const QString &sAppKeyName, const QString &sVerb)
+QString FileAssociation::desktopEntryName(const QString &sAppKeyName, const QString &sVerb)
 {
-    return IconName(sAppKeyName) + u'-' + sanitized(sVerb) + QStringLiteral(".desktop");
+    return iconName(sAppKeyName) + u'-' + sanitized(sVerb) + QStringLiteral(".desktop");
 }
 
-QString FileAssociation::DesktopExec(const QString &sPath)
+QString FileAssociation::desktopExec(const QString &sPath)
 {
     QStringList arguments;
     for (const QString &argument : QProcess::splitCommand(sPath))
@@ -445,9 +445,9 @@ QString FileAssociation::DesktopExec(const QString &sPath)
     return escapeString(arguments.join(u' '));
 }
 
-void FileAssociation::RunTool(const QString &name, const QString &folder)
+void FileAssociation::runTool(const QString &name, const QString &folder)
 {
-    const QString program = m_shell.FindExecutable(name);
+    const QString program = m_shell.findExecutable(name);
     if (!program.isEmpty())
-        m_shell.Run(program, {folder}, kToolMsecs);
+        m_shell.run(program, {folder}, kToolMsecs);
 }

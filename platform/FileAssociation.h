@@ -10,7 +10,7 @@ class Shell;
 // written only when its content changes, and the desktop's update tools run (through the
 // Shell, a few seconds at most each) only after a file they read changed. Create and
 // AddVerb report nothing; Delete raises error 255 "Key Doesn't Exist". Files are
-// written through SafeSave; the first one that could not be written is kept in Error().
+// written through SafeSave; the first one that could not be written is kept in error().
 class FileAssociation
 {
 public:
@@ -25,25 +25,25 @@ public:
 
     // "Cannot save "<file>": <reason>." for the first file that could not be
     // written, or empty text.
-    QString Error() const { return m_error; }
+    QString error() const { return m_error; }
 
     // The MIME type that stands for a type key: "MXT2.Schedule" gives
     // "application/x-mxt2-schedule".
-    static QString MimeTypeName(const QString &sAppKeyName);
+    static QString mimeTypeName(const QString &sAppKeyName);
     // The freedesktop icon name of the type, also the stem of the files written for it.
-    static QString IconName(const QString &sAppKeyName);
+    static QString iconName(const QString &sAppKeyName);
     // The shared-mime-info package that Create writes for the type; a package installed
     // for every user is made by the same function.
-    static QByteArray MimePackage(const QString &sExtension, const QString &sAppKeyName,
+    static QByteArray mimePackage(const QString &sExtension, const QString &sAppKeyName,
                                   const QString &sFileTypeName);
     // The file name of the desktop entry that AddVerb writes for a verb of a type.
-    static QString DesktopEntryName(const QString &sAppKeyName, const QString &sVerb);
+    static QString desktopEntryName(const QString &sAppKeyName, const QString &sVerb);
     // The Exec value of a desktop entry that runs the command line sPath, quoted and
     // escaped so that the desktop runs exactly the program and arguments it names.
-    static QString DesktopExec(const QString &sPath);
+    static QString desktopExec(const QString &sPath);
 
 private:
-    void RunTool(const QString &name, const QString &folder);
+    void runTool(const QString &name, const QString &folder);
 
     Shell &m_shell;
     QString m_error;

@@ -35,7 +35,7 @@ FileWorker::~FileWorker()
     m_owner->worker = nullptr;
 }
 
-bool FileWorker::Run(Work work, std::chrono::milliseconds wait)
+bool FileWorker::run(Work work, std::chrono::milliseconds wait)
 {
     auto job = std::make_shared<Job>();
     ++m_running;

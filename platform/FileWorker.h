@@ -25,7 +25,7 @@ public:
     // Waits up to wait for the work, so that a file that answers at once is
     // dealt with before Run returns true. Otherwise returns false, and the
     // result is dealt with later, from the event loop.
-    bool Run(Work work, std::chrono::milliseconds wait);
+    bool run(Work work, std::chrono::milliseconds wait);
     // How many pieces of work have not been dealt with yet.
     int running() const { return m_running; }
 

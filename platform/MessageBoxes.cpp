@@ -8,16 +8,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-bool MessageBoxes::AskYesNo(QWidget *parent, const QString &title, const QString &text,
+bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString &text,
                             Answer defaultAnswer)
 {
-    return MsgBox(parent, {title, text, MessageRequest::YesNo, defaultAnswer,
+    return msgBox(parent, {title, text, MessageRequest::YesNo, defaultAnswer,
                            MessageRequest::NoIcon}) == Answer::Yes;
 }
 
-void MessageBoxes::ShowError(QWidget *parent, const QString &text)
+void MessageBoxes::showError(QWidget *parent, const QString &text)
 {
-    MsgBox(parent, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok, MessageRequest::Warning});
+    msgBox(parent, {AppTitle, text, MessageRequest::OkOnly, Answer::Ok, MessageRequest::Warning});
 }
 
 namespace {
@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-Answer QtMessageBoxes::MsgBox(QWidget *parent, const MessageRequest &request)
+Answer QtMessageBoxes::msgBox(QWidget *parent, const MessageRequest &request)
 {
     QuestionBox box(parent, request.buttons == MessageRequest::YesNo);
     box.setWindowTitle(request.title);
@@ -81,7 +81,7 @@ Answer QtMessageBoxes::MsgBox(QWidget *parent, const MessageRequest &request)
     }
 }
 
-QString QtMessageBoxes::InputBox(QWidget *parent, const InputRequest &request)
+QString QtMessageBoxes::inputBox(QWidget *parent, const InputRequest &request)
 {
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputBox"));
@@ -91,16 +91,4 @@ QString QtMessageBoxes::InputBox(QWidget *parent, const InputRequest &request)
     if (auto *field = dialog.findChild<QLineEdit *>())
         field->setValidator(new SingleLineValidator(field));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
-}
-
-Answer RecordingMessageBoxes::MsgBox(QWidget *, const MessageRequest &request)
-{
-    messages.append(request);
-    return m_answers.isEmpty() ? request.defaultAnswer : m_answers.takeFirst();
-}
-
-QString RecordingMessageBoxes::InputBox(QWidget *, const InputRequest &request)
-{
-    inputs.append(request);
-    return m_inputs.isEmpty() ? QString() : m_inputs.takeFirst();
 }

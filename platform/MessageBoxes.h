@@ -38,40 +38,20 @@ class MessageBoxes
 {
 public:
     virtual ~MessageBoxes() = default;
-    virtual Answer MsgBox(QWidget *parent, const MessageRequest &request) = 0;
+    virtual Answer msgBox(QWidget *parent, const MessageRequest &request) = 0;
     // The text confirmed with OK; empty text for Cancel.
-    virtual QString InputBox(QWidget *parent, const InputRequest &request) = 0;
+    virtual QString inputBox(QWidget *parent, const InputRequest &request) = 0;
 
     // A question answered by Yes or No (true for Yes), without an icon.
-    bool AskYesNo(QWidget *parent, const QString &title, const QString &text,
+    bool askYesNo(QWidget *parent, const QString &title, const QString &text,
                   Answer defaultAnswer = Answer::Yes);
     // A failure the user must know about, titled with the program's name.
-    void ShowError(QWidget *parent, const QString &text);
+    void showError(QWidget *parent, const QString &text);
 };
 
 class QtMessageBoxes : public MessageBoxes
 {
 public:
-    Answer MsgBox(QWidget *parent, const MessageRequest &request) override;
-    QString InputBox(QWidget *parent, const InputRequest &request) override;
-};
-
-// Answers at once from answers a test set beforehand, and keeps every request.
-// Without a set answer a message box gets its default button and an input
-// box is cancelled.
-class RecordingMessageBoxes : public MessageBoxes
-{
-public:
-    Answer MsgBox(QWidget *parent, const MessageRequest &request) override;
-    QString InputBox(QWidget *parent, const InputRequest &request) override;
-
-    void setNextAnswer(Answer answer) { m_answers.append(answer); }
-    void setNextInput(const QString &text) { m_inputs.append(text); }
-
-    QList<MessageRequest> messages;
-    QList<InputRequest> inputs;
-
-private:
-    QList<Answer> m_answers;
-    QStringList m_inputs;
+    Answer msgBox(QWidget *parent, const MessageRequest &request) override;
+    QString inputBox(QWidget *parent, const InputRequest &request) override;
 };

@@ -101,7 +101,7 @@ protected:
     }
 
 private:
-    void update() { m_button->setIcon(Pictures::Picture(m_name, m_button->palette())); }
+    void update() { m_button->setIcon(Pictures::picture(m_name, m_button->palette())); }
 
     QAbstractButton *m_button;
     QString m_name;
@@ -109,7 +109,7 @@ private:
 
 } // namespace
 
-QIcon Pictures::Picture(const QString &name, const QPalette &palette)
+QIcon Pictures::picture(const QString &name, const QPalette &palette)
 {
     const QColor ink = palette.color(QPalette::ButtonText);
     if (name == u"left" || name == u"right") {
@@ -117,7 +117,7 @@ QIcon Pictures::Picture(const QString &name, const QPalette &palette)
         return iconAtScales({16, 16}, [&](QPainter &p) { drawArrow(p, right, ink); });
     }
     if (name == u"help") {
-        const QColor question = LegibleColor(QuestionBlue, palette.color(QPalette::Button), ink);
+        const QColor question = legibleColor(QuestionBlue, palette.color(QPalette::Button), ink);
         return iconAtScales({16, 15}, [&](QPainter &p) { drawHelp(p, ink, question); });
     }
     QSvgRenderer svg(QStringLiteral(":/images/%1.svg").arg(name));
@@ -125,12 +125,12 @@ QIcon Pictures::Picture(const QString &name, const QPalette &palette)
     return iconAtScales(units, [&](QPainter &p) { svg.render(&p, QRectF(QPointF(), units)); });
 }
 
-void Pictures::SetButtonPicture(QAbstractButton *button, const QString &name)
+void Pictures::setButtonPicture(QAbstractButton *button, const QString &name)
 {
     new PictureFollower(button, name);
 }
 
-QImage Pictures::RenderSvg(const QString &file, QSize pixels)
+QImage Pictures::renderSvg(const QString &file, QSize pixels)
 {
     QSvgRenderer svg(file);
     const QSize units = svg.defaultSize();

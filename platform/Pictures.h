@@ -12,13 +12,13 @@ class QAbstractButton;
 // text colour, so that they stand out on light and dark colour schemes alike.
 namespace Pictures {
 
-QIcon Picture(const QString &name, const QPalette &palette);
+QIcon picture(const QString &name, const QPalette &palette);
 
 // Gives the button the picture, and draws it again whenever the button's palette changes
 // (the desktop switched its colour scheme).
-void SetButtonPicture(QAbstractButton *button, const QString &name);
+void setButtonPicture(QAbstractButton *button, const QString &name);
 
 // An SVG file drawn to fill an image of the given size.
-QImage RenderSvg(const QString &file, QSize pixels);
+QImage renderSvg(const QString &file, QSize pixels);
 
 } // namespace Pictures

@@ -2,21 +2,21 @@
 
 #include "Pictures.h"
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (int pixels : {16, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(pixels)));
+        icon.addPixmap(QPixmap::fromImage(programIconImage(pixels)));
     return icon;
 }
 
-QImage ProgramIconImage(int pixels)
+QImage programIconImage(int pixels)
 {
     const QString file = pixels < 32 ? QStringLiteral(":/images/moxtrel16.svg") : ProgramIconFile;
-    return Pictures::RenderSvg(file, {pixels, pixels});
+    return Pictures::renderSvg(file, {pixels, pixels});
 }
 
-QImage DocumentIconImage(int pixels)
+QImage documentIconImage(int pixels)
 {
-    return Pictures::RenderSvg(DocumentIconFile, {pixels, pixels});
+    return Pictures::renderSvg(DocumentIconFile, {pixels, pixels});
 }

@@ -11,6 +11,6 @@
 inline const QString ProgramIconFile = QStringLiteral(":/images/moxtrel.svg");
 inline const QString DocumentIconFile = QStringLiteral(":/images/document.svg");
 
-QIcon ProgramIcon();
-QImage ProgramIconImage(int pixels);
-QImage DocumentIconImage(int pixels);
+QIcon programIcon();
+QImage programIconImage(int pixels);
+QImage documentIconImage(int pixels);

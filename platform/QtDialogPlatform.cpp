@@ -41,7 +41,7 @@ QtDialogPlatform::QtDialogPlatform(QPrinter *printer)
     : m_printer(printer)
 {}
 
-QString QtDialogPlatform::QtPatterns(const QString &patterns)
+QString QtDialogPlatform::qtPatterns(const QString &patterns)
 {
     QStringList result;
     for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -77,15 +77,15 @@ QList<std::pair<QString, QString>> filterRows(const QString &filter)
 
 } // namespace
 
-QStringList QtDialogPlatform::NameFilters(const QString &filter)
+QStringList QtDialogPlatform::nameFilters(const QString &filter)
 {
     QStringList filters;
     for (const auto &[name, patterns] : filterRows(filter))
-        filters << name + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
+        filters << name + QStringLiteral(" (") + qtPatterns(patterns) + QLatin1Char(')');
     return filters;
 }
 
-QStringList QtDialogPlatform::FilterPatterns(const QString &filter)
+QStringList QtDialogPlatform::filterPatterns(const QString &filter)
 {
     QStringList patterns;
     for (const auto &row : filterRows(filter))
@@ -93,10 +93,10 @@ QStringList QtDialogPlatform::FilterPatterns(const QString &filter)
     return patterns;
 }
 
-std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNameRecord &record,
+std::unique_ptr<QFileDialog> QtDialogPlatform::buildFileDialog(const OpenFileNameRecord &record,
                                                                QFileDialog::AcceptMode mode)
 {
-    auto dialog = std::make_unique<QFileDialog>(record.owner, UpToNul(record.title));
+    auto dialog = std::make_unique<QFileDialog>(record.owner, upToNul(record.title));
     dialog->setAcceptMode(mode);
     // Must-exist would forbid Save As to a new name for the rest of the run,
     // since the bit stays set once File Open has set it.
@@ -107,12 +107,12 @@ std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNam
     // The filter's own name is shown; the patterns Qt matches are our translation.
     dialog->setOption(QFileDialog::HideNameFilterDetails);
 
-    const QStringList filters = NameFilters(record.filter);
+    const QStringList filters = nameFilters(record.filter);
     dialog->setNameFilters(filters);
     if (record.filterIndex >= 1 && record.filterIndex <= filters.size())
         dialog->selectNameFilter(filters[record.filterIndex - 1]);
 
-    QString suffix = UpToNul(record.defExt);
+    QString suffix = upToNul(record.defExt);
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog->setDefaultSuffix(suffix);
@@ -121,7 +121,7 @@ std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNam
     // keeps the default one.
     QObject::connect(
         dialog.get(), &QFileDialog::filterSelected, dialog.get(),
-        [d = dialog.get(), filters, patterns = FilterPatterns(record.filter),
+        [d = dialog.get(), filters, patterns = filterPatterns(record.filter),
          suffix](const QString &chosen) {
             // Shown without its patterns, the filter comes back as its name.
             qsizetype row = 0;
@@ -133,10 +133,10 @@ std::unique_ptr<QFileDialog> QtDialogPlatform::BuildFileDialog(const OpenFileNam
             d->setDefaultSuffix(match.hasMatch() ? match.captured(1) : suffix);
         });
 
-    const QString folder = UpToNul(record.initialDir);
+    const QString folder = upToNul(record.initialDir);
     if (!folder.isEmpty())
         dialog->setDirectory(folder);
-    const QString file = InitialFile(record);
+    const QString file = initialFile(record);
     if (!file.isEmpty())
         dialog->selectFile(file);
     return dialog;
@@ -154,7 +154,7 @@ bool QtDialogPlatform::GetSaveFileNameA(OpenFileNameRecord &record)
 
 bool QtDialogPlatform::showFileDialog(OpenFileNameRecord &record, QFileDialog::AcceptMode mode)
 {
-    const std::unique_ptr<QFileDialog> dialog = BuildFileDialog(record, mode);
+    const std::unique_ptr<QFileDialog> dialog = buildFileDialog(record, mode);
     for (;;) {
         if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return false;
@@ -174,12 +174,12 @@ bool QtDialogPlatform::showFileDialog(OpenFileNameRecord &record, QFileDialog::A
                 QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path)) !=
                 QMessageBox::Yes)
             continue;
-        ReturnFile(record, path);
+        returnFile(record, path);
         return true;
     }
 }
 
-std::unique_ptr<QDialog> QtDialogPlatform::BuildPrintDialog(const PrintDialogRecord &record,
+std::unique_ptr<QDialog> QtDialogPlatform::buildPrintDialog(const PrintDialogRecord &record,
                                                             QPrinter *printer)
 {
     if (record.flags & PD_PRINTSETUP)
@@ -199,5 +199,5 @@ std::unique_ptr<QDialog> QtDialogPlatform::BuildPrintDialog(const PrintDialogRec
 
 int QtDialogPlatform::PrintDlgA(PrintDialogRecord &record)
 {
-    return BuildPrintDialog(record, m_printer)->exec() == QDialog::Accepted ? 1 : 0;
+    return buildPrintDialog(record, m_printer)->exec() == QDialog::Accepted ? 1 : 0;
 }

@@ -23,18 +23,18 @@ public:
     int GetShortPathNameA(const QString &, QString &, int) override { return 0; }
 
     // A file dialog set up from the record, not yet shown.
-    static std::unique_ptr<QFileDialog> BuildFileDialog(const OpenFileNameRecord &record,
+    static std::unique_ptr<QFileDialog> buildFileDialog(const OpenFileNameRecord &record,
                                                         QFileDialog::AcceptMode mode);
     // The print dialog, or the page-setup dialog for PD_PRINTSETUP, not yet shown.
-    static std::unique_ptr<QDialog> BuildPrintDialog(const PrintDialogRecord &record,
+    static std::unique_ptr<QDialog> buildPrintDialog(const PrintDialogRecord &record,
                                                      QPrinter *printer);
     // The record's filter list as Qt name filters: "name (patterns)".
-    static QStringList NameFilters(const QString &filter);
+    static QStringList nameFilters(const QString &filter);
     // The record's filter list as its patterns, one entry per filter.
-    static QStringList FilterPatterns(const QString &filter);
+    static QStringList filterPatterns(const QString &filter);
     // Patterns matched as the desktop's own dialogs match them: letters in
     // either case, "*.*" as every file; several patterns part at ';'.
-    static QString QtPatterns(const QString &patterns);
+    static QString qtPatterns(const QString &patterns);
 
 private:
     bool showFileDialog(OpenFileNameRecord &record, QFileDialog::AcceptMode mode);

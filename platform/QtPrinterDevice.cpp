@@ -19,6 +19,16 @@ QtPrinterDevice::QtPrinterDevice(QPrinter *printer)
     : m_printer(printer)
 {}
 
+std::unique_ptr<PrinterDevice> QtPrinterDevice::toPdf(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    auto device = std::make_unique<QtPrinterDevice>(printer.get());
+    device->m_ownPrinter = std::move(printer);
+    return device;
+}
+
 QtPrinterDevice::~QtPrinterDevice()
 {
     if (m_painter.isActive())
@@ -28,32 +38,32 @@ QtPrinterDevice::~QtPrinterDevice()
         m_printer->setOutputFileName(m_outputFile);
 }
 
-double QtPrinterDevice::ScaleWidth() const
+double QtPrinterDevice::scaleWidth() const
 {
     return m_printer->pageRect(QPrinter::Point).width() * PointTwips;
 }
 
-double QtPrinterDevice::ScaleHeight() const
+double QtPrinterDevice::scaleHeight() const
 {
     return m_printer->pageRect(QPrinter::Point).height() * PointTwips;
 }
 
-double QtPrinterDevice::TextWidth(const QString &text) const
+double QtPrinterDevice::textWidth(const QString &text) const
 {
     return toTwips(QFontMetricsF(m_font, m_printer).horizontalAdvance(text));
 }
 
-double QtPrinterDevice::TextHeight(const QString &) const
+double QtPrinterDevice::textHeight(const QString &) const
 {
     return toTwips(QFontMetricsF(m_font, m_printer).lineSpacing());
 }
 
-void QtPrinterDevice::Print(const QString &text)
+void QtPrinterDevice::print(const QString &text)
 {
     if (!m_inDocument)
         startDocument();
-    const double height = TextHeight(text);
-    if (m_y + height > ScaleHeight() + BottomSlack) {
+    const double height = textHeight(text);
+    if (m_y + height > scaleHeight() + BottomSlack) {
         if (m_painter.isActive() && !m_printer->newPage())
             fail(QStringLiteral("a new page could not be started"));
         ++m_page;
@@ -68,7 +78,7 @@ void QtPrinterDevice::Print(const QString &text)
     m_y += height;
 }
 
-bool QtPrinterDevice::EndDoc()
+bool QtPrinterDevice::endDoc()
 {
     if (!m_inDocument)
         m_error.clear();

@@ -21,24 +21,27 @@ public:
     explicit QtPrinterDevice(QPrinter *printer);
     ~QtPrinterDevice() override;
 
-    void SetFontName(const QString &name) override { m_font.setFamily(name); }
-    void SetFontSize(double points) override { m_font.setPointSizeF(points); }
-    void SetFontBold(bool bold) override { m_font.setBold(bold); }
-    void SetFontUnderline(bool underline) override { m_font.setUnderline(underline); }
+    // A device with a printer of its own that writes a PDF file at path.
+    static std::unique_ptr<PrinterDevice> toPdf(const QString &path);
 
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double twips) override { m_x = twips; }
-    void SetCurrentY(double twips) override { m_y = twips; }
+    void setFontName(const QString &name) override { m_font.setFamily(name); }
+    void setFontSize(double points) override { m_font.setPointSizeF(points); }
+    void setFontBold(bool bold) override { m_font.setBold(bold); }
+    void setFontUnderline(bool underline) override { m_font.setUnderline(underline); }
 
-    double ScaleWidth() const override;
-    double ScaleHeight() const override;
-    double TextWidth(const QString &text) const override;
-    double TextHeight(const QString &text) const override;
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double twips) override { m_x = twips; }
+    void setCurrentY(double twips) override { m_y = twips; }
 
-    void Print(const QString &text) override;
-    int Page() const override { return m_page; }
-    bool EndDoc() override;
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
+
+    void print(const QString &text) override;
+    int page() const override { return m_page; }
+    bool endDoc() override;
     QString errorString() const override { return m_error; }
 
 private:
@@ -48,6 +51,7 @@ private:
     double toPixels(double twips) const;
     double toTwips(double pixels) const;
 
+    std::unique_ptr<QPrinter> m_ownPrinter; // outlives everything that uses it
     QPrinter *m_printer;
     QPainter m_painter;
     QFont m_font;

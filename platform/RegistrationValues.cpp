@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-RegistrationValues RegistrationValues::ForExecutable(const QString &sFolder,
+RegistrationValues RegistrationValues::forExecutable(const QString &sFolder,
                                                      const QString &sExecutable)
 {
     QString folder = sFolder;
@@ -25,7 +25,7 @@ RegistrationValues RegistrationValues::ForExecutable(const QString &sFolder,
     return {path, path + QStringLiteral(" %1")};
 }
 
-bool RegistrationValues::IsInstalled(const QString &sExecutable)
+bool RegistrationValues::isInstalled(const QString &sExecutable)
 {
     // MOXTREL_DATA_FROM_BIN: the install's data folder seen from its program folder. The
     // executable's path has its links resolved, so "bin/.." may be cleaned away as text.

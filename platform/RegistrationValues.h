@@ -16,10 +16,10 @@ struct RegistrationValues {
     QString sOpenCommand;
 
     // sFolder as QCoreApplication::applicationDirPath(), sExecutable as applicationFilePath().
-    static RegistrationValues ForExecutable(const QString &sFolder, const QString &sExecutable);
+    static RegistrationValues forExecutable(const QString &sFolder, const QString &sExecutable);
 
     // True when the executable was installed with its package: the package's desktop entry
     // lies under the same prefix (<prefix>/bin/moxtrel beside
     // <prefix>/share/applications/org.moxtrel.Moxtrel.desktop).
-    static bool IsInstalled(const QString &sExecutable);
+    static bool isInstalled(const QString &sExecutable);
 };

@@ -32,7 +32,7 @@ QString changedSettings(const QString &file, const QString &key, const QString &
 {
     QByteArray old;
     if (QFileInfo::exists(file)) {
-        if (QString error = SafeSave::ReadWhole(file, old); !error.isEmpty())
+        if (QString error = SafeSave::readWhole(file, old); !error.isEmpty())
             return QStringLiteral("Cannot read \"%1\": %2.").arg(file, error);
     }
     const QTemporaryDir scratch;
@@ -40,7 +40,7 @@ QString changedSettings(const QString &file, const QString &key, const QString &
         return QStringLiteral("Cannot save \"%1\": no temporary folder: %2.")
             .arg(file, scratch.errorString());
     const QString draft = scratch.filePath(QStringLiteral("draft.conf"));
-    if (QString error = SafeSave::Write(draft, old); !error.isEmpty())
+    if (QString error = SafeSave::write(draft, old); !error.isEmpty())
         return QStringLiteral("Cannot save \"%1\": %2 (in the temporary folder \"%3\").")
             .arg(file, error, scratch.path());
     QMap<QString, QVariant> expected = valuesIn(file);
@@ -51,7 +51,7 @@ QString changedSettings(const QString &file, const QString &key, const QString &
         settings.sync();
     }
     // A fresh QSettings reads the file again from disk.
-    if (SafeSave::ReadWhole(draft, bytes).isEmpty() && valuesIn(draft) == expected)
+    if (SafeSave::readWhole(draft, bytes).isEmpty() && valuesIn(draft) == expected)
         return QString();
     return QStringLiteral("Cannot save \"%1\": the settings could not be written in full in the "
                           "temporary folder \"%2\".")
@@ -60,13 +60,19 @@ QString changedSettings(const QString &file, const QString &key, const QString &
 
 } // namespace
 
-QString QtSettingsStore::GetSetting(const QString &section, const QString &key,
+QString QtSettingsStore::getSetting(const QString &section, const QString &key,
                                     const QString &defaultValue)
 {
     return QSettings(AppTitle, AppTitle).value(settingKey(section, key), defaultValue).toString();
 }
 
-QString QtSettingsStore::SaveSetting(const QString &section, const QString &key,
+QVariant QtSettingsStore::machineSetting(const QString &key)
+{
+    return QSettings(QSettings::NativeFormat, QSettings::SystemScope, AppTitle, AppTitle)
+        .value(key);
+}
+
+QString QtSettingsStore::saveSetting(const QString &section, const QString &key,
                                      const QString &value)
 {
     const QString file = QSettings(AppTitle, AppTitle).fileName();
@@ -74,8 +80,8 @@ QString QtSettingsStore::SaveSetting(const QString &section, const QString &key,
     if (QString error = changedSettings(file, settingKey(section, key), value, bytes);
         !error.isEmpty())
         return error;
-    QString error = SafeSave::MakeFolder(QFileInfo(file).path());
+    QString error = SafeSave::makeFolder(QFileInfo(file).path());
     if (error.isEmpty())
-        error = SafeSave::Write(file, bytes);
+        error = SafeSave::write(file, bytes);
     return error.isEmpty() ? error : QStringLiteral("Cannot save \"%1\": %2.").arg(file, error);
 }

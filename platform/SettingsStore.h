@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // The per-user settings store, addressed by section and key under the
 // program's name; values are text. The program keeps only its window
@@ -9,11 +10,14 @@ class SettingsStore
 {
 public:
     virtual ~SettingsStore() = default;
-    virtual QString GetSetting(const QString &section, const QString &key,
+    virtual QString getSetting(const QString &section, const QString &key,
                                const QString &defaultValue = QString()) = 0;
     // Empty text when saved, else what went wrong, naming the file.
-    [[nodiscard]] virtual QString SaveSetting(const QString &section, const QString &key,
+    [[nodiscard]] virtual QString saveSetting(const QString &section, const QString &key,
                                               const QString &value) = 0;
+    // A value of the machine-wide settings that an administrator keeps for the
+    // program, addressed by groups and key separated by "/"; invalid when missing.
+    virtual QVariant machineSetting(const QString &key) = 0;
 };
 
 // The user's own settings file: ~/.config/Moxtrel/Moxtrel.conf on Linux,
@@ -21,8 +25,10 @@ public:
 class QtSettingsStore : public SettingsStore
 {
 public:
-    QString GetSetting(const QString &section, const QString &key,
+    QString getSetting(const QString &section, const QString &key,
                        const QString &defaultValue) override;
-    [[nodiscard]] QString SaveSetting(const QString &section, const QString &key,
+    [[nodiscard]] QString saveSetting(const QString &section, const QString &key,
                                       const QString &value) override;
+    // From /etc/xdg/Moxtrel/Moxtrel.conf unless the system scope is moved.
+    QVariant machineSetting(const QString &key) override;
 };

@@ -3,12 +3,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-bool ProcessShell::StartDetached(const QString &program, const QStringList &arguments)
+bool ProcessShell::startDetached(const QString &program, const QStringList &arguments)
 {
     return !program.isEmpty() && QProcess::startDetached(program, arguments);
 }
 
-int ProcessShell::Run(const QString &program, const QStringList &arguments, int msecs)
+int ProcessShell::run(const QString &program, const QStringList &arguments, int msecs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -24,7 +24,7 @@ int ProcessShell::Run(const QString &program, const QStringList &arguments, int 
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-QString ProcessShell::FindExecutable(const QString &name)
+QString ProcessShell::findExecutable(const QString &name)
 {
     return QStandardPaths::findExecutable(name);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-bool FinishesWithin(std::function<void()> work, std::chrono::milliseconds limit)
+bool finishesWithin(std::function<void()> work, std::chrono::milliseconds limit)
 {
     auto done = std::make_shared<std::promise<void>>();
     std::future<void> finished = done->get_future();

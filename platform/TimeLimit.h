@@ -7,4 +7,4 @@
 // a folder on a network that no longer answers blocks whoever touches it.
 // False when the work did not end in time; it is then left to finish on its
 // own, so it must own everything it touches.
-bool FinishesWithin(std::function<void()> work, std::chrono::milliseconds limit);
+bool finishesWithin(std::function<void()> work, std::chrono::milliseconds limit);

@@ -44,7 +44,7 @@ void place(QWidget *control, int left, int top, int width, int height)
 
 } // namespace Twips
 
-QFont LayoutFont(double pointSize)
+QFont layoutFont(double pointSize)
 {
     // Prefer a font with Arial's widths, close to the layout font's, so that
     // labels laid out for it still fit; the font system has the last word.

@@ -20,4 +20,4 @@ void place(QWidget *control, int left, int top, int width, int height);
 
 // The font the windows were laid out with, "MS Sans Serif" at a point size;
 // where it is missing the font system puts a sans-serif of that size in its place.
-QFont LayoutFont(double pointSize);
+QFont layoutFont(double pointSize);

@@ -1,12 +1,12 @@
 #include "Agenda.h"
 
 #include "AppointmentStore.h"
+#include "DayOrder.h"
 #include "TimeText.h"
 
 #include <QDateTime>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -34,21 +34,21 @@ QByteArray agendaLines(const AppointmentStore &store, const QDateTime &now, int 
     const int firstKey = TimeText::packDate(today.year(), today.month(), today.day());
     const int lastKey = TimeText::packDate(last.year(), last.month(), last.day());
 
-    // (minute, store index): the order of the lines.
-    std::vector<std::pair<qint64, qsizetype>> found;
+    std::vector<quint64> found; // in day order
+
     for (qsizetype i = 1; i <= store.count(); ++i) {
         const int dateKey = store.dateKey(i);
         if (dateKey < firstKey || dateKey > lastKey) // a time text that is no date has 0
             continue;
         const qint64 at = minutes(dateOf(dateKey), store.minuteOfDay(i));
         if (at >= from && at < until)
-            found.emplace_back(at, i);
+            found.push_back(DayOrder::key(dateKey, store.minuteOfDay(i), i));
     }
     std::sort(found.begin(), found.end());
 
     QByteArray out;
-    for (const auto &[at, i] : found)
-        appendListLine(out, store, i);
+    for (const quint64 key : found)
+        appendListLine(out, store, DayOrder::rank(key));
     return out;
 }
 

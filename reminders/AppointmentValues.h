@@ -1,21 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "AppointmentStore.h"
 
-// The three values of one appointment, as the store holds them: what a change
-// of the schedule tells its followers, and how a reminder names the appointment
-// it is about. Two appointments with equal values are the same to a follower.
-struct AppointmentValues {
-    QString clientName;
-    QString note;
-    QString apptTime; // the time text, "mm/dd/yyyy hh:nn"
-
-    friend bool operator==(const AppointmentValues &a, const AppointmentValues &b)
-    {
-        return a.clientName == b.clientName && a.note == b.note && a.apptTime == b.apptTime;
-    }
-    friend bool operator!=(const AppointmentValues &a, const AppointmentValues &b)
-    {
-        return !(a == b);
-    }
-};
+// The three values of one appointment: what a change of the schedule tells its
+// followers, and how a reminder names the appointment it is about.
+using AppointmentValues = Appointment;

@@ -127,8 +127,8 @@ ReminderNotice noticeFor(QByteArrayView key)
     notice.iconName = QString::fromLatin1(AppInfo::Id);
     // The time as the chooser lists it.
     notice.summary =
-        Calendar::TimeOfDay(t.hour, t.minute) + QLatin1Char(' ') + DisplayText::Cut(values.name);
-    notice.body = DisplayText::Cut(values.note);
+        Calendar::timeOfDay(t.hour, t.minute) + QLatin1Char(' ') + DisplayText::cut(values.name);
+    notice.body = DisplayText::cut(values.note);
     notice.day = QDate(t.year, t.month, t.day);
     notice.appointment = {text(values.name), text(values.note), text(values.time)};
     return notice;

@@ -1,5 +1,7 @@
 #include "ScheduleFileSide.h"
 
+#include "ScheduleFile.h"
+
 #include <QFileInfo>
 
 ScheduleFileSide::ScheduleFileSide(const QString &path)
@@ -8,37 +10,37 @@ ScheduleFileSide::ScheduleFileSide(const QString &path)
 
 QString ScheduleFileSide::open()
 {
-    m_schedule = Schedule();
-    m_modified = false;
-    if (!QFileInfo::exists(m_path)) {
-        m_schedule.name = QStringLiteral("My Schedule");
-        m_modified = true;
-        return {};
+    Schedule schedule;
+    if (QFileInfo::exists(m_path)) {
+        if (QString error = ScheduleFile::read(m_path, schedule, &m_stamp); !error.isEmpty())
+            return error;
+        m.edits().replace(schedule.name, std::move(schedule.appointments));
+    } else {
+        m.edits().replace(Schedule::NewName, {});
+        m.setModified(true);
     }
-    return ScheduleFile::Read(m_path, m_schedule, &m_stamp);
+    return {};
 }
 
 void ScheduleFileSide::apply(const SyncBatch &batch)
 {
-    batch.applyTo(m_schedule.appointments);
-    m_modified = m_modified || !batch.isEmpty();
+    batch.applyTo(m.edits());
 }
 
 void ScheduleFileSide::save(std::function<void(const QString &error)> done)
 {
-    if (!m_modified) {
+    if (!m.blnModified) {
         done({});
         return;
     }
-    if (m_stamp.ChangedOnDisk(m_path)) {
+    if (m_stamp.changedOnDisk(m_path)) {
         done(QStringLiteral("Cannot save \"%1\": another program changed it during the sync; "
                             "nothing was written.")
                  .arg(m_path));
         return;
     }
-    const QString error =
-        ScheduleFile::Write(m_path, m_schedule.name, m_schedule.appointments, &m_stamp);
+    const QString error = ScheduleFile::write(m_path, m.strScheduleName, m.appointments, &m_stamp);
     if (error.isEmpty())
-        m_modified = false;
+        m.setModified(false);
     done(error);
 }

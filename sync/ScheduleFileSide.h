@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FileStamp.h"
-#include "ScheduleFile.h"
+#include "Module1.h"
 #include "SyncLocalSide.h"
 
 // A schedule file as the local side of a sync, for the command line: read
@@ -15,16 +15,14 @@ public:
     // Reads the file; a file that does not exist yet starts an empty schedule
     // named "My Schedule", written at the first save.
     [[nodiscard]] QString open();
-    const Schedule &schedule() const { return m_schedule; }
 
     QString schedulePath() const override { return m_path; }
-    const AppointmentStore &appointments() const override { return m_schedule.appointments; }
+    const AppointmentStore &appointments() const override { return m.appointments; }
     void apply(const SyncBatch &batch) override;
     void save(std::function<void(const QString &error)> done) override;
 
 private:
     QString m_path;
-    Schedule m_schedule;
+    Module1 m;
     FileStamp m_stamp;
-    bool m_modified = false;
 };

@@ -12,7 +12,7 @@
 
 namespace {
 
-// A ValueKey's three values, as JSON: ["client", "note", "time"].
+// A valueKey's three values, as JSON: ["client", "note", "time"].
 QJsonArray valuesOf(const QByteArray &key)
 {
     QJsonArray values;
@@ -70,7 +70,7 @@ QString SyncBaseFile::load(SyncBase &base)
     base = SyncBase();
     if (QFileInfo::exists(m_path)) {
         QByteArray bytes;
-        if (const QString error = SafeSave::ReadWhole(m_path, bytes); !error.isEmpty())
+        if (const QString error = SafeSave::readWhole(m_path, bytes); !error.isEmpty())
             return QStringLiteral("Cannot read \"%1\": %2.").arg(m_path, error);
         QJsonParseError parsed;
         const QJsonObject json = QJsonDocument::fromJson(bytes, &parsed).object();
@@ -118,9 +118,9 @@ QString SyncBaseFile::save(const SyncBase &base)
                            {QStringLiteral("syncToken"), base.syncToken},
                            {QStringLiteral("syncCollection"), base.syncCollection},
                            {QStringLiteral("events"), events}};
-    QString error = SafeSave::MakeFolder(QFileInfo(m_path).path());
+    QString error = SafeSave::makeFolder(QFileInfo(m_path).path());
     if (error.isEmpty())
-        error = SafeSave::Write(m_path, QJsonDocument(json).toJson(QJsonDocument::Compact));
+        error = SafeSave::write(m_path, QJsonDocument(json).toJson(QJsonDocument::Compact));
     if (!error.isEmpty())
         return QStringLiteral("Cannot save \"%1\": %2.").arg(m_path, error);
     // The journal's changes are in the base now.
@@ -144,7 +144,7 @@ QString SyncBaseFile::recordRemoval(const QString &href)
 QString SyncBaseFile::append(const QByteArray &line)
 {
     if (!m_journal.isOpen()) {
-        if (QString error = SafeSave::MakeFolder(QFileInfo(m_journalPath).path()); !error.isEmpty())
+        if (QString error = SafeSave::makeFolder(QFileInfo(m_journalPath).path()); !error.isEmpty())
             return QStringLiteral("Cannot save \"%1\": %2.").arg(m_journalPath, error);
         m_journal.setFileName(m_journalPath);
         if (!m_journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

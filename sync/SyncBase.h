@@ -8,7 +8,7 @@
 
 // What both sides held at the end of the last sync: for each event on the
 // server, its href, its ETag and the appointments it stands for (one, or the
-// occurrences of a repeating event), each as its ValueKey.
+// occurrences of a repeating event), each as its valueKey.
 struct BaseEvent {
     QString href; // its path on the server, percent-decoded
     QByteArray etag;

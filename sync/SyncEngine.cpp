@@ -72,10 +72,10 @@ QString SyncResult::summary() const
                     .arg(leftOver);
     if (unreadable > 0)
         more << QStringLiteral("%1 on the server could not be read")
-                    .arg(CountOf(unreadable, "event", "events"));
+                    .arg(countOf(unreadable, "event", "events"));
     if (notTakenOut > 0)
         more << QStringLiteral("%1 could not be taken out of its repeating event on the server")
-                    .arg(CountOf(notTakenOut, "deleted appointment", "deleted appointments"));
+                    .arg(countOf(notTakenOut, "deleted appointment", "deleted appointments"));
     if (!more.isEmpty())
         text += QStringLiteral("; ") + more.join(QStringLiteral("; "));
     return text;
@@ -321,7 +321,7 @@ ServerEvent SyncEngine::serverEvent(const DavXml::Response &response) const
         ICalendarOccurrences::appointmentsOf(event.text, {m_options.until}, &error);
     event.unreadable = !error.isEmpty();
     for (qsizetype i = 1; i <= appointments.count(); ++i)
-        event.appointments << ValueKey(appointments, i);
+        event.appointments << valueKey(appointments, i);
     return event;
 }
 

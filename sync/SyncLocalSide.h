@@ -2,6 +2,8 @@
 
 #include "AppointmentStore.h"
 
+class ScheduleEdits;
+
 #include <QList>
 #include <QString>
 
@@ -16,8 +18,9 @@ struct SyncBatch {
 
     bool isEmpty() const { return removals.isEmpty() && additions.count() == 0; }
     // Removes from the last index to the first, so that each index still
-    // names its appointment, then appends the additions in order.
-    void applyTo(AppointmentStore &store) const;
+    // names its appointment, then appends the additions in order: the one
+    // place a sync changes a schedule, through its one door.
+    void applyTo(ScheduleEdits &edits) const;
 };
 
 // The schedule's side of a sync, which the window and the command line each

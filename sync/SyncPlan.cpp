@@ -19,7 +19,7 @@ public:
         : m_claimed(size_t(local.count()) + 1, false)
     {
         for (qsizetype i = 1; i <= local.count(); ++i)
-            m_byKey[ValueKey(local, i)].indexes.append(i);
+            m_byKey[valueKey(local, i)].indexes.append(i);
     }
 
     // A copy of the appointment not handed out yet, by store index; 0 when none.
@@ -230,7 +230,7 @@ void Planner::sendNew()
         if (m_copies.claimed(i) ||
             !TimeText::read(m_local.utf8(AppointmentStore::ApptTime, i), parts))
             continue; // an appointment without a date stays here only
-        const QByteArray key = ValueKey(m_local, i);
+        const QByteArray key = valueKey(m_local, i);
         const QByteArray digest = ICalendarExport::valueDigest(key);
         // Identical appointments take the next rank whose event is not there yet.
         for (int rank = 1;; ++rank) {

@@ -15,7 +15,7 @@
 struct ServerEvent {
     QByteArray etag;
     QByteArray text;
-    QList<QByteArray> appointments; // ValueKeys
+    QList<QByteArray> appointments; // valueKeys
     bool unreadable = false;        // the import refused it
 };
 
@@ -62,5 +62,5 @@ struct SyncPlan {
 SyncPlan planSync(const SyncBase &base, const ServerState &server, const AppointmentStore &local,
                   const QString &calendarPath);
 
-// A store of the appointments with these ValueKeys.
+// A store of the appointments with these valueKeys.
 AppointmentStore appointmentsOfKeys(const QList<QByteArray> &keys);

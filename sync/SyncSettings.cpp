@@ -21,7 +21,7 @@ QString keyOf(const QString &schedulePath, const char *name)
 SyncSettings SyncSettings::load(SettingsStore &store, const QString &schedulePath)
 {
     const auto get = [&](const char *name) {
-        return store.GetSetting(Section, keyOf(schedulePath, name));
+        return store.getSetting(Section, keyOf(schedulePath, name));
     };
     return {get("Server"), get("User"), get("Calendar"), get("CalendarName")};
 }
@@ -33,9 +33,9 @@ QString SyncSettings::save(SettingsStore &store, const QString &schedulePath) co
                                                                {"Calendar", &calendar},
                                                                {"CalendarName", &calendarName}};
     for (const auto &[name, value] : values) {
-        if (store.GetSetting(Section, keyOf(schedulePath, name)) == *value)
+        if (store.getSetting(Section, keyOf(schedulePath, name)) == *value)
             continue;
-        if (QString error = store.SaveSetting(Section, keyOf(schedulePath, name), *value);
+        if (QString error = store.saveSetting(Section, keyOf(schedulePath, name), *value);
             !error.isEmpty())
             return error;
     }

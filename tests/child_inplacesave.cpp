@@ -36,12 +36,12 @@ int main(int argc, char **argv)
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
     stopAt = args[3].toUtf8();
-    SafeSave::SetStepHook(stopHere);
+    SafeSave::setStepHook(stopHere);
     AppointmentStore store;
     for (int i = 0; i < args[2].toInt(); ++i)
         store.append(QStringLiteral("New client %1").arg(i), QStringLiteral("A note"),
                      QStringLiteral("07/15/2003 09:30"));
-    const QString error = ScheduleFile::Write(args[1], QStringLiteral("New"), store);
+    const QString error = ScheduleFile::write(args[1], QStringLiteral("New"), store);
     std::puts(error.isEmpty() ? "saved" : qPrintable(error));
     return error.isEmpty() ? 0 : 1;
 }

@@ -16,15 +16,15 @@ namespace {
 class WatchedShell : public ProcessShell
 {
 public:
-    bool StartDetached(const QString &program, const QStringList &arguments) override
+    bool startDetached(const QString &program, const QStringList &arguments) override
     {
         started << program;
-        return ProcessShell::StartDetached(program, arguments);
+        return ProcessShell::startDetached(program, arguments);
     }
-    QString FindExecutable(const QString &name) override
+    QString findExecutable(const QString &name) override
     {
         searched << name;
-        return ProcessShell::FindExecutable(name);
+        return ProcessShell::findExecutable(name);
     }
 
     QStringList started;
@@ -337,7 +337,8 @@ void AboutTest::getKeyValue()
     if (!settings.isEmpty())
         writeMachineSettings(settings);
     QString KeyVal = QStringLiteral("unchanged");
-    QCOMPARE(frmAbout::GetKeyValue(root, key, QStringLiteral("Path"), KeyVal), read);
+    frmAbout about(f->desktop(), f->window.get());
+    QCOMPARE(about.GetKeyValue(root, key, QStringLiteral("Path"), KeyVal), read);
     QCOMPARE(KeyVal, value);
 }
 

@@ -1,12 +1,12 @@
 // The command line: how its words are read, and each command of the built
 // program with its output and exit status, run without a display.
-#include "Clock.h"
 #include "CommandLine.h"
 #include "Commands.h"
-#include "MessageBoxes.h"
+#include "FixedClock.h"
 #include "Module1.h"
 #include "QtPrinterDevice.h"
 #include "RecordingDialogPlatform.h"
+#include "RecordingMessageBoxes.h"
 #include "ScheduleFile.h"
 #include "SettingsStore.h"
 #include "Shell.h"
@@ -182,7 +182,7 @@ void CommandLineTest::wordsAreRead()
     QFETCH(QString, file);
     QFETCH(QString, error);
 
-    const CommandLine c = CommandLine::Parse(QStringList{"moxtrel"} + words);
+    const CommandLine c = CommandLine::parse(QStringList{"moxtrel"} + words);
     QCOMPARE(c.error, error);
     if (error.isEmpty()) {
         QCOMPARE(int(c.command), command);
@@ -210,7 +210,7 @@ void CommandLineTest::commandsNeedNoWindow()
 {
     QFETCH(QStringList, words);
     QFETCH(int, needs);
-    QCOMPARE(int(CommandLine::NeedsOf(QStringList{"moxtrel"} + words)), needs);
+    QCOMPARE(int(CommandLine::needsOf(QStringList{"moxtrel"} + words)), needs);
 }
 
 void CommandLineTest::commandsPrintAndExit_data()
@@ -300,7 +300,8 @@ void CommandLineTest::outputThatCannotBeWrittenIsAFailure_data()
     QTest::addColumn<QStringList>("words");
     QTest::newRow("list") << QStringList{"--list", "2003-07", ReportFile};
     QTest::newRow("export CSV") << QStringList{"--export", "-", "--format", "csv", ReportFile};
-    QTest::newRow("export iCalendar") << QStringList{"--export", "-", "--format", "ics", ReportFile};
+    QTest::newRow("export iCalendar")
+        << QStringList{"--export", "-", "--format", "ics", ReportFile};
     QTest::newRow("check") << QStringList{"--check", ReportFile};
 }
 
@@ -374,7 +375,7 @@ void CommandLineTest::importAddsToScheduleOnce()
                                      "schedule.\n")
                           .arg(ics));
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(mxt, schedule), QString());
+    QCOMPARE(ScheduleFile::read(mxt, schedule), QString());
     QCOMPARE(schedule.name, QStringLiteral("My Schedule"));
     QCOMPARE(schedule.appointments.count(), 19);
 
@@ -412,12 +413,12 @@ void CommandLineTest::importReadsRepeatsAYearAhead()
     const QString weekly = dir.filePath(QStringLiteral("weekly.ics"));
     writeFileBytes(weekly, WeeklyForever);
     const QString mxt = dir.filePath(QStringLiteral("s.mxt"));
-    const CommandLine c = CommandLine::Parse({"moxtrel", "--import", weekly, mxt});
-    QCOMPARE(RunCommand(c, FixedClock(QDate(2003, 7, 15))), 0);
+    const CommandLine c = CommandLine::parse({"moxtrel", "--import", weekly, mxt});
+    QCOMPARE(runCommand(c, QDate(2003, 7, 15)), 0);
 
     // Tuesdays from July 15, 2003 to July 13, 2004: 53 of them.
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(mxt, schedule), QString());
+    QCOMPARE(ScheduleFile::read(mxt, schedule), QString());
     QCOMPARE(schedule.appointments.count(), 53);
     QCOMPARE(schedule.appointments.value(AppointmentStore::ApptTime, 53),
              QStringLiteral("07/13/2004 09:30"));
@@ -484,7 +485,7 @@ void CommandLineTest::calcurseTakesEveryEvent()
         taken << line.left(18) + QLatin1Char('|') + line.section(QLatin1Char('|'), 1);
     QStringList exported;
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(ReportFile, schedule), QString());
+    QCOMPARE(ScheduleFile::read(ReportFile, schedule), QString());
     for (qsizetype i = 1; i <= schedule.appointments.count(); ++i) {
         QString time = schedule.appointments.value(AppointmentStore::ApptTime, i);
         exported << time.insert(10, QStringLiteral(" @")) + QLatin1Char('|') +

@@ -169,7 +169,7 @@ void CommonDialogTest::recordCarriesFilterBuffersAndOptions()
     QCOMPARE(r.file,
              QStringLiteral("/home/ann/a.mxt") + QString(1024, QLatin1Char(' ')) + Nul + Nul);
     QCOMPARE(r.maxFile, int(r.file.size()));
-    QCOMPARE(DialogPlatform::InitialFile(r), QStringLiteral("/home/ann/a.mxt"));
+    QCOMPARE(DialogPlatform::initialFile(r), QStringLiteral("/home/ann/a.mxt"));
     QCOMPARE(r.maxFileTitle, 515);
     QCOMPARE(r.defExt, QStringLiteral(".mxt") + Nul + Nul);
     QCOMPARE(r.initialDir, QStringLiteral("/home/ann") + Nul + Nul);
@@ -364,7 +364,7 @@ void CommonDialogTest::qtPatternsMatchAnyCase()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, qt);
-    QCOMPARE(QtDialogPlatform::QtPatterns(pattern), qt);
+    QCOMPARE(QtDialogPlatform::qtPatterns(pattern), qt);
 }
 
 void CommonDialogTest::qtFileDialogFollowsRecord()
@@ -381,7 +381,7 @@ void CommonDialogTest::qtFileDialogFollowsRecord()
 
     const QStringList filters{QStringLiteral("MXT Schedules (*.MXT) (*.[mM][xX][tT])"),
                               QStringLiteral("All Files (*.*) (*)")};
-    const auto saveDialog = QtDialogPlatform::BuildFileDialog(save, QFileDialog::AcceptSave);
+    const auto saveDialog = QtDialogPlatform::buildFileDialog(save, QFileDialog::AcceptSave);
     QCOMPARE(saveDialog->windowTitle(), QStringLiteral("Save Schedule"));
     QCOMPARE(saveDialog->acceptMode(), QFileDialog::AcceptSave);
     // File Open's must-exist bit would otherwise forbid saving under a new name.
@@ -393,7 +393,7 @@ void CommonDialogTest::qtFileDialogFollowsRecord()
     QCOMPARE(saveDialog->defaultSuffix(), QStringLiteral("mxt"));
     QCOMPARE(saveDialog->directory().absolutePath(), QStringLiteral("/tmp"));
 
-    const auto openDialog = QtDialogPlatform::BuildFileDialog(open, QFileDialog::AcceptOpen);
+    const auto openDialog = QtDialogPlatform::buildFileDialog(open, QFileDialog::AcceptOpen);
     QCOMPARE(openDialog->fileMode(), QFileDialog::ExistingFile);
     QVERIFY(!openDialog->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(openDialog->selectedNameFilter(), QStringLiteral("MXT Schedules (*.MXT)"));
@@ -414,7 +414,7 @@ void CommonDialogTest::qtSaveDialogTakesExtensionOfChosenFilter()
                     {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv"), QStringLiteral("*.*")}},
                     1, QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
     const auto save =
-        QtDialogPlatform::BuildFileDialog(platform.saves.constFirst(), QFileDialog::AcceptSave);
+        QtDialogPlatform::buildFileDialog(platform.saves.constFirst(), QFileDialog::AcceptSave);
     auto *types = save->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types);
     QCOMPARE(save->defaultSuffix(), QStringLiteral("ics"));
@@ -436,7 +436,7 @@ void CommonDialogTest::qtOpenDialogListsSchedulesInAnyCase()
                     QStringLiteral("Open Schedule"));
 
     const auto open =
-        QtDialogPlatform::BuildFileDialog(platform.opens.constFirst(), QFileDialog::AcceptOpen);
+        QtDialogPlatform::buildFileDialog(platform.opens.constFirst(), QFileDialog::AcceptOpen);
     auto *list = open->findChild<QListView *>(QStringLiteral("listView"));
     QVERIFY(list);
     auto listed = [list] {
@@ -523,7 +523,7 @@ void CommonDialogTest::qtPrintDialogKeepsPrintToFile()
     dialog.ShowPrintSetup(nullptr);
     QPrinter printer;
 
-    const auto print = QtDialogPlatform::BuildPrintDialog(platform.prints[0], &printer);
+    const auto print = QtDialogPlatform::buildPrintDialog(platform.prints[0], &printer);
     auto *printDialog = qobject_cast<QPrintDialog *>(print.get());
     QVERIFY(printDialog);
     QCOMPARE(printDialog->printer(), &printer);
@@ -543,7 +543,7 @@ void CommonDialogTest::qtPrintDialogKeepsPrintToFile()
     if (printer.outputFormat() != QPrinter::NativeFormat)
         QTest::ignoreMessage(QtWarningMsg,
                              "QPageSetupDialog: Cannot be used on non-native printers");
-    const auto setup = QtDialogPlatform::BuildPrintDialog(platform.prints[1], &printer);
+    const auto setup = QtDialogPlatform::buildPrintDialog(platform.prints[1], &printer);
     auto *setupDialog = qobject_cast<QPageSetupDialog *>(setup.get());
     QVERIFY(setupDialog);
     QCOMPARE(setupDialog->printer(), &printer);

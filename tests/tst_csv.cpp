@@ -4,6 +4,7 @@
 #include "CsvExport.h"
 #include "FailDevice.h"
 #include "ScheduleExport.h"
+#include "StoreOf.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -11,6 +12,8 @@
 class CsvTest : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home; // files are written in folders of the test's own
 
 private Q_SLOTS:
     void exportWritesRows_data();
@@ -67,14 +70,10 @@ void CsvTest::exportWritesRows()
     QFETCH(QByteArray, csv);
     QFETCH(int, skipped);
 
-    AppointmentStore store;
-    for (const QString &a : appointments) {
-        const QStringList v = a.split(QLatin1Char('|'));
-        store.append(v.value(1), v.value(2), v.value(0));
-    }
+    const AppointmentStore store = storeOf(appointments);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const ExportResult result = CsvExport::Write(out, store);
+    const ExportResult result = CsvExport::write(out, store);
     QCOMPARE(out.data(), csv);
     QCOMPARE(result.skipped, skipped);
     QCOMPARE(result.written, appointments.size() - skipped);
@@ -90,7 +89,7 @@ void CsvTest::failedExportKeepsOldFile()
 
     for (auto format : {ScheduleExport::Format::Csv, ScheduleExport::Format::ICalendar}) {
         FailDevice full(1000);
-        QCOMPARE(ScheduleExport::Write(full, format, QStringLiteral("Dr. Ruiz"), store).error,
+        QCOMPARE(ScheduleExport::write(full, format, QStringLiteral("Dr. Ruiz"), store).error,
                  QStringLiteral("No space left on device"));
     }
 
@@ -100,7 +99,7 @@ void CsvTest::failedExportKeepsOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old content");
     old.close();
-    const ExportResult result = ExportResult::ToFile(path, [](QIODevice &out) {
+    const ExportResult result = ExportResult::toFile(path, [](QIODevice &out) {
         out.write("half of it");
         ExportResult failed;
         failed.error = QStringLiteral("No space left on device");
@@ -112,5 +111,5 @@ void CsvTest::failedExportKeepsOldFile()
     QCOMPARE(old.readAll(), QByteArray("old content"));
 }
 
-MOXTREL_TEST_MAIN(CsvTest)
+QTEST_GUILESS_MAIN(CsvTest)
 #include "tst_csv.moc"

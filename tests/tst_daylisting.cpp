@@ -152,12 +152,12 @@ void DayListingTest::monthListingMatchesDayListings()
         store.append(QString::number(i), QString(),
                      TimeText::format(2004, 1 + int(random() % 3), 1 + int(random() % 31),
                                       int(random() % 24), 15 * int(random() % 4)));
-    const std::vector<DayRows> month = ListMonthAppointments(store, 2004, 2);
+    const std::vector<DayRows> month = listMonthAppointments(store, 2004, 2);
     QCOMPARE(month.size(), size_t(30)); // days 1 to 29 of a leap February
     for (int d = 1; d <= 29; ++d)
         QCOMPARE(storeIndexes(month[size_t(d)]),
                  storeIndexes(ListDayAppointments(store, 2004, 2, d)));
 }
 
-MOXTREL_TEST_MAIN(DayListingTest)
+QTEST_GUILESS_MAIN(DayListingTest)
 #include "tst_daylisting.moc"

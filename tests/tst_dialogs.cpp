@@ -526,7 +526,7 @@ void DialogsTest::longValuesAreShownCutAndKeptWhole()
     const QString name(300000, u'N');
     const QString client = QStringLiteral("Long ") + QString(300000, u'c');
     const QString note(300000, u'n');
-    f->m.strScheduleName = name;
+    f->setScheduleName(name);
     f->addAppointment(QStringLiteral("08/15/2001 09:00"), client, note);
     f->addAppointment(QStringLiteral("08/16/2001 09:00"), client + u'2', note + u'2');
     auto isShort = [](const QString &text) { return text.size() < 5000; };

@@ -145,7 +145,7 @@ void DocumentsTest::open(const QString &path)
 void DocumentsTest::addUnsavedAppointment(const QString &time)
 {
     f->addAppointment(time, QStringLiteral("Added"));
-    f->m.SetModified(true);
+    f->m.setModified(true);
     f->window->SetCalendar(f->m.lngCurMonth, f->m.lngCurYear);
 }
 
@@ -242,7 +242,7 @@ void DocumentsTest::openMarksOnlyShownMonthWithCounts()
     QCOMPARE(f->dialogs.opens.size(), 1);
     const OpenFileNameRecord &asked = f->dialogs.opens.constFirst();
     QCOMPARE(asked.title, QStringLiteral("Open Schedule"));
-    QCOMPARE(DialogPlatform::InitialFile(asked), QString());
+    QCOMPARE(DialogPlatform::initialFile(asked), QString());
     QCOMPARE(asked.flags, OpenOptions);
     QCOMPARE(asked.owner, f->window.get());
 
@@ -306,7 +306,7 @@ void DocumentsTest::saveOfNeverSavedScheduleGoesToSaveAs()
     QCOMPARE(f->dialogs.saves.size(), 1);
     const OpenFileNameRecord &asked = f->dialogs.saves.constFirst();
     QCOMPARE(asked.title, QStringLiteral("Save Schedule"));
-    QCOMPARE(DialogPlatform::InitialFile(asked), QString());
+    QCOMPARE(DialogPlatform::initialFile(asked), QString());
     QCOMPARE(asked.flags, SaveAsOptions);
     QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QVERIFY(f->action("mnuFileSave")->isEnabled());
@@ -324,7 +324,7 @@ void DocumentsTest::saveOfNeverSavedScheduleGoesToSaveAs()
     QVERIFY(!f->m.blnModified);
     QVERIFY(!f->action("mnuFileSave")->isEnabled());
     QCOMPARE(fileBytes(path), QByteArray("\"My Schedule\"\r\n 1 \r\n\"Added\"\r\n\"\"\r\n"
-                                        "\"08/20/2001 10:00\"\r\n"));
+                                         "\"08/20/2001 10:00\"\r\n"));
 }
 
 void DocumentsTest::saveAsOffersCurrentPathAndMovesSchedule()
@@ -336,7 +336,7 @@ void DocumentsTest::saveAsOffersCurrentPathAndMovesSchedule()
 
     f->action("mnuFileSaveAs")->trigger();
 
-    QCOMPARE(DialogPlatform::InitialFile(f->dialogs.saves.constFirst()), original);
+    QCOMPARE(DialogPlatform::initialFile(f->dialogs.saves.constFirst()), original);
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - copy.mxt"));
     QCOMPARE(fileBytes(copy), originalBytes);
 
@@ -493,7 +493,7 @@ void DocumentsTest::scheduleLifeThroughTheWindow()
     QVERIFY(!f->m.blnModified);
 
     Schedule saved;
-    QCOMPARE(ScheduleFile::Read(second, saved), QString());
+    QCOMPARE(ScheduleFile::read(second, saved), QString());
     QCOMPARE(saved.name, QStringLiteral("Renamed"));
     QCOMPARE(saved.appointments.count(), 1);
     QCOMPARE(saved.appointments.value(AppointmentStore::ApptTime, 1),
@@ -606,7 +606,7 @@ void DocumentsTest::unmodifiedScheduleFollowsItsFile()
     theirs.append(QStringLiteral("Zoe"), QString(), QStringLiteral("09/20/2001 11:00"));
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));
-    QCOMPARE(ScheduleFile::Write(buffer, QStringLiteral("Theirs"), theirs), QString());
+    QCOMPARE(ScheduleFile::write(buffer, QStringLiteral("Theirs"), theirs), QString());
     if (how == QLatin1String("rename"))
         replaceByRename(path, buffer.data());
     else
@@ -634,8 +634,8 @@ void DocumentsTest::unreadableChangeKeepsScheduleAndSaysSoOnce_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("a count that is not a number") << QByteArray("\"Broken\"\r\nmany\r\n")
-                                                  << "line 2:";
+    QTest::newRow("a count that is not a number")
+        << QByteArray("\"Broken\"\r\nmany\r\n") << "line 2:";
     QTest::newRow("emptied") << QByteArray() << "the file is empty";
 }
 
@@ -661,9 +661,9 @@ void DocumentsTest::workThatDoesNotAnswerIsGivenUp()
 {
     auto release = std::make_shared<std::promise<void>>();
     std::shared_future<void> released = release->get_future().share();
-    QVERIFY(!FinishesWithin([released] { released.wait(); }, std::chrono::milliseconds(50)));
+    QVERIFY(!finishesWithin([released] { released.wait(); }, std::chrono::milliseconds(50)));
     release->set_value();
-    QVERIFY(FinishesWithin([] {}, std::chrono::seconds(5)));
+    QVERIFY(finishesWithin([] {}, std::chrono::seconds(5)));
 }
 
 void DocumentsTest::shortcutsReachTheirCommands_data()
@@ -689,7 +689,7 @@ void DocumentsTest::shortcutsReachTheirCommands()
     QFETCH(int, saveDialogs);
     f->window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
-    f->m.SetModified(modified);
+    f->m.setModified(modified);
     QTest::keyClick(f->window.get(), Qt::Key(key), Qt::ControlModifier);
     QCOMPARE(f->messages.messages.size(), questions);
     QCOMPARE(f->dialogs.opens.size(), openDialogs);

@@ -101,7 +101,7 @@ void ExchangeWindowTest::importAddsMarksAndSummarises()
     QVERIFY(!f->window->findChild<QProgressDialog *>());
 
     // The same file again adds nothing.
-    f->m.SetModified(false);
+    f->m.setModified(false);
     f->dialogs.setNextFile(path);
     f->action("mnuFileImport")->trigger();
     QCOMPARE(f->m.appointments.count(), 3);
@@ -182,7 +182,7 @@ void ExchangeWindowTest::exportWritesTheChosenFormat()
     QFETCH(QByteArray, start);
 
     const QString schedule = dir->filePath(QStringLiteral("plans.mxt"));
-    f->m.strScheduleName = QStringLiteral("Dr. Ruiz");
+    f->setScheduleName(QStringLiteral("Dr. Ruiz"));
     f->addAppointment(QStringLiteral("07/10/2003 09:30"), QStringLiteral("Ann"));
     f->addAppointment(QStringLiteral("not a time"));
     f->dialogs.setNextFile(schedule);
@@ -195,9 +195,9 @@ void ExchangeWindowTest::exportWritesTheChosenFormat()
     QCOMPARE(f->dialogs.saves.size(), 2);
     const OpenFileNameRecord &asked = f->dialogs.saves[1];
     QCOMPARE(asked.title, QStringLiteral("Export Schedule"));
-    QCOMPARE(DialogPlatform::UpToNul(asked.filter), QStringLiteral("iCalendar (*.ics)"));
+    QCOMPARE(DialogPlatform::upToNul(asked.filter), QStringLiteral("iCalendar (*.ics)"));
     QVERIFY(asked.filter.contains(QStringLiteral("CSV (*.csv)")));
-    QCOMPARE(DialogPlatform::InitialFile(asked), dir->filePath(QStringLiteral("plans.ics")));
+    QCOMPARE(DialogPlatform::initialFile(asked), dir->filePath(QStringLiteral("plans.ics")));
 
     QVERIFY(fileBytes(path).startsWith(start));
     QVERIFY(!f->m.blnModified);

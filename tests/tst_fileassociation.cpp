@@ -1,11 +1,11 @@
 // Registering the schedule file type with the freedesktop desktop, and the icon path and
 // open command the program registers.
 #include "FileAssociation.h"
+#include "FileTypeRegistration.h"
 #include "ProgramIcon.h"
 #include "RaisedError.h"
 #include "RegistrationValues.h"
 #include "Shell.h"
-#include "StartupSettings.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -25,16 +25,16 @@ const QString kOpenEntry = QStringLiteral("application-x-mxt2-schedule-open.desk
 // every tool look missing, and a folder in "toolFolder" holds tools that stand in for
 // the desktop's.
 struct RecordingShell : ProcessShell {
-    int Run(const QString &program, const QStringList &arguments, int msecs) override
+    int run(const QString &program, const QStringList &arguments, int msecs) override
     {
         runs << QFileInfo(program).fileName();
-        return ProcessShell::Run(program, arguments, msecs);
+        return ProcessShell::run(program, arguments, msecs);
     }
-    QString FindExecutable(const QString &name) override
+    QString findExecutable(const QString &name) override
     {
         if (!toolFolder.isEmpty())
             return QStandardPaths::findExecutable(name, {toolFolder});
-        return installed ? ProcessShell::FindExecutable(name) : QString();
+        return installed ? ProcessShell::findExecutable(name) : QString();
     }
     QStringList runs;
     bool installed = true;
@@ -77,7 +77,7 @@ void writeText(const QString &path, const QString &text)
 void registerProgram(FileAssociation &association, const QString &programPath)
 {
     const QFileInfo program(programPath);
-    const auto values = RegistrationValues::ForExecutable(program.path(), programPath);
+    const auto values = RegistrationValues::forExecutable(program.path(), programPath);
     association.Create(kExtension, kKey, QStringLiteral("Moxtrel File"), values.sIconPath, 0);
     association.AddVerb(kKey, QStringLiteral("open"), values.sOpenCommand);
 }
@@ -267,7 +267,7 @@ void FileAssociationTest::registrationValues()
     QFETCH(QString, iconPath);
     QFETCH(QString, openCommand);
 
-    const auto values = RegistrationValues::ForExecutable(folder, executable);
+    const auto values = RegistrationValues::forExecutable(folder, executable);
     QCOMPARE(values.sIconPath, iconPath);
     QCOMPARE(values.sOpenCommand, openCommand);
     // However the folder is named, the command reads back as the program and one file.
@@ -323,8 +323,8 @@ void FileAssociationTest::execRunsExactlyTheProgram()
     QFETCH(QString, exec);
 
     const QString program = QDir::cleanPath(folder + QStringLiteral("/moxtrel"));
-    const auto values = RegistrationValues::ForExecutable(folder, program);
-    QCOMPARE(FileAssociation::DesktopExec(values.sOpenCommand), exec);
+    const auto values = RegistrationValues::forExecutable(folder, program);
+    QCOMPARE(FileAssociation::desktopExec(values.sOpenCommand), exec);
     const QString file = QStringLiteral("/home/me/My \"Plans\" $1.mxt");
     QCOMPARE(runCommand(exec, file), QStringList({program, file}));
 
@@ -353,7 +353,7 @@ void FileAssociationTest::registeringWritesDesktopFiles()
 
     const QImage icon(iconFile(), "PNG");
     QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon, DocumentIconImage(32).convertToFormat(icon.format()));
+    QCOMPARE(icon, documentIconImage(32).convertToFormat(icon.format()));
 
     QCOMPARE(readText(entryFile()), QStringLiteral("[Desktop Entry]\n"
                                                    "Type=Application\n"
@@ -545,7 +545,7 @@ void FileAssociationTest::deleteVerbKeepsTheType()
     FileAssociation association(shell);
     registerProgram(association, QStringLiteral("/usr/bin/moxtrel"));
     association.AddVerb(kKey, QStringLiteral("print"), QStringLiteral("/usr/bin/moxtrel -p %1"));
-    const QString printEntry = FileAssociation::DesktopEntryName(kKey, QStringLiteral("print"));
+    const QString printEntry = FileAssociation::desktopEntryName(kKey, QStringLiteral("print"));
     QVERIFY(readText(entryFile(printEntry)).contains(QStringLiteral("\nName=moxtrel (print)\n")));
     QVERIFY(readText(entryFile(printEntry))
                 .contains(QStringLiteral("\nExec=/usr/bin/moxtrel -p %f\n")));
@@ -573,7 +573,7 @@ void FileAssociationTest::deleteWithoutVerbRemovesTheType()
                        QStringLiteral("/usr/bin/moxtrel"), 0);
     association.AddVerb(backupKey, QStringLiteral("open"), QStringLiteral("/usr/bin/moxtrel %1"));
     const QString backupEntry =
-        FileAssociation::DesktopEntryName(backupKey, QStringLiteral("open"));
+        FileAssociation::desktopEntryName(backupKey, QStringLiteral("open"));
     QCOMPARE(backupEntry, QStringLiteral("application-x-mxt2-schedule-backup-open.desktop"));
     shell.runs.clear();
 
@@ -583,7 +583,7 @@ void FileAssociationTest::deleteWithoutVerbRemovesTheType()
     QVERIFY(!QFile::exists(iconFile()));
     QVERIFY(!QFile::exists(entryFile()));
     QVERIFY(!QFile::exists(
-        entryFile(FileAssociation::DesktopEntryName(kKey, QStringLiteral("print")))));
+        entryFile(FileAssociation::desktopEntryName(kKey, QStringLiteral("print")))));
     QCOMPARE(readText(mimeAppsFile()),
              QStringLiteral("[Added Associations]\napplication/x-mxt2-schedule-backup=") +
                  backupEntry +
@@ -722,7 +722,7 @@ void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
     RecordingShell shell;
 
     // Run from a folder without the package's entry beside it, the program registers.
-    QCOMPARE(StartupSettings::RegisterFileType(shell, program), QString());
+    QCOMPARE(FileTypeRegistration::registerFor(shell, program), QString());
     QVERIFY(QFile::exists(packageFile()));
     QVERIFY(readText(entryFile()).contains(QStringLiteral("\nExec=") + program));
     QVERIFY(readText(mimeAppsFile()).contains(kOpenEntry));
@@ -730,7 +730,7 @@ void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
     // Installed, it takes its own registration away and leaves the user's lines.
     writeText(prefix.filePath(QStringLiteral("share/applications/org.moxtrel.Moxtrel.desktop")),
               QStringLiteral("[Desktop Entry]\n"));
-    QCOMPARE(StartupSettings::RegisterFileType(shell, program), QString());
+    QCOMPARE(FileTypeRegistration::registerFor(shell, program), QString());
     for (const QString &file : {packageFile(), iconFile(), entryFile()})
         QVERIFY2(!QFile::exists(file), qPrintable(file));
     QCOMPARE(readText(mimeAppsFile()),
@@ -740,7 +740,7 @@ void FileAssociationTest::installedProgramLeavesTheTypeToItsPackage()
     // And it writes nothing on later starts.
     QVERIFY(QFile::remove(mimeAppsFile()));
     shell.runs.clear();
-    QCOMPARE(StartupSettings::RegisterFileType(shell, program), QString());
+    QCOMPARE(FileTypeRegistration::registerFor(shell, program), QString());
     QVERIFY(!QFile::exists(mimeAppsFile()));
     QVERIFY(!QFile::exists(packageFile()));
     QCOMPARE(shell.runs, QStringList());

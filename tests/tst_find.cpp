@@ -27,6 +27,13 @@ void fill(AppointmentStore &store, const QList<Appt> &appts)
                      QString::fromUtf8(a.time));
 }
 
+void fillWindow(MainWindowFixture &f, const QList<Appt> &appts)
+{
+    AppointmentStore store;
+    fill(store, appts);
+    f.addAppointments(store);
+}
+
 // What a search finds: "client name|time text" of each appointment, in order.
 QStringList found(const AppointmentStore &store, const std::vector<FoundAppointment> &results)
 {
@@ -283,12 +290,12 @@ QTableView *FindTest::grid() const
 
 void FindTest::ctrlFOpensWindowAndResultsFollowTyping()
 {
-    fill(f->m.appointments, {{"Renée Dubois", "first visit", "03/05/2001 10:00"},
-                             {"Ann Smith", "", "08/20/2001 09:00"},
-                             {"Rene Martin", "", "not a date"},
-                             {"Renée Dubois", "", "09/03/2001 14:30"}});
-    f->m.appointments.append(QStringLiteral("Long ") + QString(300000, u'x'),
-                             QString(300000, u'y'), QStringLiteral("later ") + QString(300000, u'z'));
+    fillWindow(*f, {{"Renée Dubois", "first visit", "03/05/2001 10:00"},
+                    {"Ann Smith", "", "08/20/2001 09:00"},
+                    {"Rene Martin", "", "not a date"},
+                    {"Renée Dubois", "", "09/03/2001 14:30"}});
+    f->addAppointment(QStringLiteral("later ") + QString(300000, u'z'),
+                      QStringLiteral("Long ") + QString(300000, u'x'), QString(300000, u'y'));
     frmFind *find = openFind(QString());
     QVERIFY(find);
     QCOMPARE(find->windowTitle(), QStringLiteral("Find Appointments"));
@@ -348,10 +355,10 @@ void FindTest::rowOpensItsDayWithAppointmentSelected()
 {
     QFETCH(QString, how);
     // In store order on July 15, 2003: Renée at 9:00, Ann at 14:30, Renée at 14:30.
-    fill(f->m.appointments, {{"Renée", "", "07/15/2003 09:00"},
-                             {"Ann", "", "07/15/2003 14:30"},
-                             {"Renée", "", "07/15/2003 14:30"},
-                             {"Renée", "", "07/16/2003 09:00"}});
+    fillWindow(*f, {{"Renée", "", "07/15/2003 09:00"},
+                    {"Ann", "", "07/15/2003 14:30"},
+                    {"Renée", "", "07/15/2003 14:30"},
+                    {"Renée", "", "07/16/2003 09:00"}});
     frmFind *find = openFind(QStringLiteral("renee"));
     QVERIFY(find);
     QTRY_COMPARE(shown(grid()).size(), 3);
@@ -396,7 +403,7 @@ void FindTest::rowOpensItsDayWithAppointmentSelected()
 
 void FindTest::undatedRowOpensNothing()
 {
-    fill(f->m.appointments, {{"Ann", "", "someday"}});
+    fillWindow(*f, {{"Ann", "", "someday"}});
     frmFind *find = openFind(QStringLiteral("ann"));
     QVERIFY(find);
     QTRY_COMPARE(shown(grid()), QStringList{"someday||Ann|"});
@@ -434,9 +441,9 @@ void FindTest::followsChangesInMainWindow()
 {
     QFETCH(QString, change);
     QFETCH(QStringList, rows);
-    fill(f->m.appointments, {{"Ann Smith", "", "08/15/2001 09:00"},
-                             {"Ann Jones", "", "08/17/2001 09:00"},
-                             {"Anna", "", "08/17/2001 09:00"}});
+    fillWindow(*f, {{"Ann Smith", "", "08/15/2001 09:00"},
+                    {"Ann Jones", "", "08/17/2001 09:00"},
+                    {"Anna", "", "08/17/2001 09:00"}});
     f->window->SetCalendar(8, 2001);
     frmFind *find = openFind(QStringLiteral("ann"));
     QVERIFY(find);

@@ -215,10 +215,10 @@ void MainWindowTest::saveCommandsFollowModifiedFlag()
     QPushButton *button = f->control("cmdToolbarSave");
     QVERIFY(!menu->isEnabled());
     QVERIFY(!button->isEnabled());
-    f->m.SetModified(true);
+    f->m.setModified(true);
     QVERIFY(menu->isEnabled());
     QVERIFY(button->isEnabled());
-    f->m.SetModified(false);
+    f->m.setModified(false);
     QVERIFY(!menu->isEnabled());
     QVERIFY(!button->isEnabled());
 }

@@ -1,10 +1,10 @@
 // Every file the program writes, on a real file system that is full or
 // read-only: the old file stays byte for byte and the user is told the
 // file and the system's reason.
+#include "FileTypeRegistration.h"
 #include "QtPrinterDevice.h"
 #include "ScheduleFile.h"
 #include "SettingsStore.h"
-#include "StartupSettings.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 #include "TmpfsMount.h"
@@ -67,7 +67,7 @@ QString scheduleOf(const QTemporaryDir &folder, int count)
         store.append(QStringLiteral("Client %1").arg(i), QStringLiteral("A note"),
                      QStringLiteral("07/%1/2003 09:30").arg(i % 28 + 1, 2, 10, QLatin1Char('0')));
     const QString path = folder.filePath(QStringLiteral("schedule.mxt"));
-    const QString error = ScheduleFile::Write(path, QStringLiteral("Plans"), store);
+    const QString error = ScheduleFile::write(path, QStringLiteral("Plans"), store);
     return error.isEmpty() ? path : QString();
 }
 
@@ -162,7 +162,7 @@ void FullDiskTest::fullDiskKeepsOldFile()
         for (int i = 0; i < count; ++i)
             f.addAppointment(QStringLiteral("07/15/2003 09:30"),
                              QStringLiteral("Client %1").arg(i));
-        f.m.SetModified(true);
+        f.m.setModified(true);
         disk.fill();
         if (what == QLatin1String("save")) {
             f.window->mnuFileSave_Click();
@@ -218,7 +218,7 @@ void FullDiskTest::fullDiskKeepsOldFile()
         disk.fill();
         ProcessShell shell;
         error =
-            StartupSettings::RegisterFileType(shell, outside.filePath(QStringLiteral("moxtrel")));
+            FileTypeRegistration::registerFor(shell, outside.filePath(QStringLiteral("moxtrel")));
     } else {
         const SettingsFolder settingsFolder(disk.path());
         QtSettingsStore settings;
@@ -226,7 +226,7 @@ void FullDiskTest::fullDiskKeepsOldFile()
         QVERIFY(QDir().mkpath(disk.filePath(QStringLiteral("Moxtrel"))));
         writeFileBytes(target, "[Settings]\nMainLeft=100\n");
         disk.fill();
-        error = settings.SaveSetting(QStringLiteral("Settings"), QStringLiteral("LastUsed"),
+        error = settings.saveSetting(QStringLiteral("Settings"), QStringLiteral("LastUsed"),
                                      QString::fromLatin1(old));
         QCOMPARE(filesIn(QFileInfo(target).path()), QStringList{QStringLiteral("Moxtrel.conf")});
         QCOMPARE(fileBytes(target), QByteArray("[Settings]\nMainLeft=100\n"));
@@ -251,7 +251,7 @@ void FullDiskTest::settingsCutByQSettingsAreNotSaved()
     const Environment temporary("TMPDIR", m_disk->path());
     m_disk->fill();
     const QString target = config.filePath(QStringLiteral("Moxtrel/Moxtrel.conf"));
-    const QString error = QtSettingsStore().SaveSetting(
+    const QString error = QtSettingsStore().saveSetting(
         QStringLiteral("Settings"), QStringLiteral("LastUsed"), QStringLiteral("/a.mxt"));
     QVERIFY2(error.startsWith("Cannot save \"" + target + "\": ") &&
                  error.contains(QStringLiteral("could not be written in full")),
@@ -277,7 +277,7 @@ void FullDiskTest::readOnlyFileSystemNamesItsReason()
     QVERIFY(m_disk->makeReadOnly());
     AppointmentStore store;
     store.append(QStringLiteral("Ann"), QString(), QStringLiteral("07/15/2003 09:30"));
-    QCOMPARE(ScheduleFile::Write(path, QStringLiteral("x"), store),
+    QCOMPARE(ScheduleFile::write(path, QStringLiteral("x"), store),
              "Cannot save \"" + path + "\": " + qt_error_string(EROFS) + ".");
     QCOMPARE(fileBytes(path), old);
 }

@@ -161,7 +161,7 @@ QString HungFolderTest::open(const QString &folder)
 void HungFolderTest::addUnsavedAppointment(const QString &time)
 {
     f->addAppointment(time, QStringLiteral("Added"));
-    f->m.SetModified(true);
+    f->m.setModified(true);
 }
 
 QStringList HungFolderTest::state() const
@@ -206,7 +206,7 @@ void HungFolderTest::saveWhileFolderHangs()
     f->window->document().setFolderGate(hung.gate());
     const QString caption = f->window->windowTitle();
 
-    QVERIFY(!f->window->document().FileSave());
+    QVERIFY(!f->window->document().fileSave());
 
     QTRY_COMPARE(hung.waiting(), 1);
     verifyResponsive();
@@ -226,7 +226,7 @@ void HungFolderTest::saveWhileFolderHangs()
         QVERIFY(!f->m.blnModified);
         QCOMPARE(status(), nameStatus());
         Schedule saved;
-        QCOMPARE(ScheduleFile::Read(elsewhere, saved), QString());
+        QCOMPARE(ScheduleFile::read(elsewhere, saved), QString());
         QCOMPARE(saved.appointments.count(), 7);
     } else if (meanwhile == QLatin1String("new")) {
         f->messages.setNextAnswer(Answer::Yes); // abandon the unsaved schedule
@@ -235,7 +235,7 @@ void HungFolderTest::saveWhileFolderHangs()
     } else if (meanwhile == QLatin1String("edit")) {
         addUnsavedAppointment(QStringLiteral("08/21/2001 11:00"));
     } else if (meanwhile == QLatin1String("save")) {
-        QVERIFY(!f->window->document().FileSave());
+        QVERIFY(!f->window->document().fileSave());
         QCOMPARE(f->messages.messages.size(), 1);
         QCOMPARE(f->messages.messages[0].text,
                  QStringLiteral("Cannot save \"%1\" yet: an earlier save of it is still waiting "
@@ -248,7 +248,7 @@ void HungFolderTest::saveWhileFolderHangs()
     const qsizetype messages = f->messages.messages.size();
 
     hung.release();
-    QTRY_VERIFY(!f->window->document().FileWorkRunning());
+    QTRY_VERIFY(!f->window->document().fileWorkRunning());
 
     QCOMPARE(status(), nameStatus());
     if (meanwhile == QLatin1String("nothing") || meanwhile == QLatin1String("save")) {
@@ -284,7 +284,7 @@ void HungFolderTest::changeCheckWhileFolderHangs()
     f->window->document().setFolderGate(hung.gate());
     AppointmentStore theirs;
     theirs.append(QStringLiteral("Zoe"), QString(), QStringLiteral("08/20/2001 11:00"));
-    QCOMPARE(ScheduleFile::Write(path, QStringLiteral("Theirs"), theirs), QString());
+    QCOMPARE(ScheduleFile::write(path, QStringLiteral("Theirs"), theirs), QString());
 
     QTRY_COMPARE(hung.waiting(), 1);
     verifyResponsive();
@@ -304,7 +304,7 @@ void HungFolderTest::changeCheckWhileFolderHangs()
     const QStringList meantime = state();
 
     hung.release();
-    QTRY_VERIFY(!f->window->document().FileWorkRunning());
+    QTRY_VERIFY(!f->window->document().fileWorkRunning());
 
     if (meanwhile == QLatin1String("nothing")) {
         QCOMPARE(f->m.strScheduleName, QStringLiteral("Theirs"));
@@ -347,7 +347,7 @@ void HungFolderTest::exitWhileSaveHangs()
         QVERIFY(f->window->close());
         QCOMPARE(f->messages.messages.size(), 2);
         hung.release();
-        QTRY_VERIFY(!f->window->document().FileWorkRunning());
+        QTRY_VERIFY(!f->window->document().fileWorkRunning());
         QVERIFY(!f->window->isVisible());
         return;
     }
@@ -367,7 +367,7 @@ void HungFolderTest::exitDoesNotWaitForHungWork()
         addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
         auto *hung = new HungFolder(hungFolder); // never released
         f->window->document().setFolderGate(hung->gate());
-        QVERIFY(!f->window->document().FileSave());
+        QVERIFY(!f->window->document().fileSave());
         QTRY_COMPARE(hung->waiting(), 1);
         f->messages.setNextAnswer(Answer::Yes); // "Abandon file?"
         QVERIFY(f->window->close());
@@ -456,7 +456,7 @@ void HungFolderTest::mountThatStopsAnswering()
     addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
     QCOMPARE(::kill(pid, SIGSTOP), 0);
 
-    QVERIFY(!f->window->document().FileSave());
+    QVERIFY(!f->window->document().fileSave());
     verifyResponsive();
     QTRY_COMPARE(status(), notSavedYet(mount));
     const QString elsewhere = otherFolder + QStringLiteral("/safe.mxt");
@@ -469,7 +469,7 @@ void HungFolderTest::mountThatStopsAnswering()
     const QStringList meantime = state();
 
     QCOMPARE(::kill(pid, SIGCONT), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!f->window->document().FileWorkRunning(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f->window->document().fileWorkRunning(), 30000);
     QCOMPARE(state(), meantime);
     QCOMPARE(f->messages.messages.size(), 0);
     QCOMPARE(path, mount + QStringLiteral("/august_2001.mxt"));

@@ -5,6 +5,7 @@
 #include "ExportResult.h"
 #include "ICalendarExport.h"
 #include "ICalendarImport.h"
+#include "StoreOf.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -41,33 +42,12 @@ private:
     bool m_hadOld;
 };
 
-// Appointments as "time|client name|note".
-AppointmentStore storeOf(const QStringList &appointments)
-{
-    AppointmentStore store;
-    for (const QString &a : appointments) {
-        const QStringList v = a.split(QLatin1Char('|'));
-        store.append(v.value(1), v.value(2), v.value(0));
-    }
-    return store;
-}
-
-QStringList listOf(const AppointmentStore &store)
-{
-    QStringList list;
-    for (qsizetype i = 1; i <= store.count(); ++i)
-        list << store.value(AppointmentStore::ApptTime, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::Note, i);
-    return list;
-}
-
 QByteArray exportOf(const AppointmentStore &store, const ICalendarOptions &options = {},
                     ExportResult *result = nullptr)
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const ExportResult r = ICalendarExport::Write(out, QStringLiteral("Dr. Ruiz"), store, options);
+    const ExportResult r = ICalendarExport::write(out, QStringLiteral("Dr. Ruiz"), store, options);
     if (result)
         *result = r;
     return out.data();
@@ -85,7 +65,7 @@ ImportResult importInto(AppointmentStore &store, const QByteArray &ics,
     QBuffer in;
     in.setData(ics);
     in.open(QIODevice::ReadOnly);
-    return ICalendarImport::Read(in, store, {until});
+    return ICalendarImport::read(in, store, {until});
 }
 
 // A calendar around the given lines, each ended by CR LF.
@@ -108,6 +88,8 @@ QStringList vevent(const QStringList &properties, const QString &uid = QStringLi
 class ICalendarTest : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home; // files are written in folders of the test's own
 
 private Q_SLOTS:
     void roundTripGivesTheSameAppointments_data();
@@ -187,7 +169,7 @@ void ICalendarTest::roundTripGivesTheSameAppointments()
                               QStringLiteral("07/05/2003 09:30|"));
     // iCalendar cannot carry a NUL: it goes as a space.
     expected.replaceInStrings(QString(QChar(0)), QStringLiteral(" "));
-    QCOMPARE(listOf(back), expected);
+    QCOMPARE(rowsOf(back), expected);
 
     // Every value came back exactly, so our own export adds nothing again.
     const ImportResult again = importInto(back, ics);
@@ -398,7 +380,7 @@ void ICalendarTest::importExpandsRepeats()
     AppointmentStore store;
     const ImportResult result = importInto(store, calendar(lines), until);
     QCOMPARE(result.error, QString());
-    QStringList found = listOf(store);
+    QStringList found = rowsOf(store);
     found.replaceInStrings(QRegularExpression(QStringLiteral("\\|$")), QString());
     QCOMPARE(found, expected);
     QCOMPARE(result.stoppedAt, stopped ? until : QDate());
@@ -417,9 +399,9 @@ void ICalendarTest::importSkipsAndSaysWhy()
     AppointmentStore store;
     const ImportResult result = importInto(store, ics);
     QCOMPARE(result.error, QString());
-    QCOMPARE(listOf(store), QStringList{"07/15/2003 09:30|Ann|first line second third"});
+    QCOMPARE(rowsOf(store), QStringList{"07/15/2003 09:30|Ann|first line second third"});
     QCOMPARE(
-        result.Summary(QStringLiteral("work.ics")),
+        result.summary(QStringLiteral("work.ics")),
         QStringLiteral("Imported \"work.ics\": 1 appointment added, 0 already in the schedule. "
                        "Skipped 1 cancelled, 2 to-dos, journal entries or free/busy times, "
                        "1 event without a start time."));
@@ -473,9 +455,9 @@ void ICalendarTest::malformedFileChangesNothing()
     file.close();
 
     AppointmentStore store = storeOf({"07/15/2003 09:30|Kept|"});
-    const ImportResult result = ICalendarImport::Read(path, store, {QDate(2004, 1, 1)});
+    const ImportResult result = ICalendarImport::read(path, store, {QDate(2004, 1, 1)});
     QCOMPARE(result.error, QStringLiteral("Cannot import \"%1\": %2.").arg(path, error));
-    QCOMPARE(listOf(store), QStringList{"07/15/2003 09:30|Kept|"});
+    QCOMPARE(rowsOf(store), QStringList{"07/15/2003 09:30|Kept|"});
 }
 
 void ICalendarTest::importingTwiceAddsNothing()
@@ -492,7 +474,7 @@ void ICalendarTest::importingTwiceAddsNothing()
     ImportResult second = importInto(store, ics);
     QCOMPARE(second.added, 0);
     QCOMPARE(second.present, 3);
-    QCOMPARE(listOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
+    QCOMPARE(rowsOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
                                          "07/16/2003 10:00|Bob|Paid"}));
 }
 
@@ -572,12 +554,12 @@ void ICalendarTest::repeatsAreReadWithinBounds()
     QCOMPARE(result.added, added + 2);
     QCOMPARE(result.cutShort, cutShort);
     QCOMPARE(result.rulesCut, rulesCut);
-    const QString summary = result.Summary(QStringLiteral("a.ics"));
+    const QString summary = result.summary(QStringLiteral("a.ics"));
     QCOMPARE(summary.contains(QStringLiteral(" was read: they repeat too often.")), cutShort > 0);
     QCOMPARE(
         summary.contains(
             QStringLiteral("Not every time of %1 was read: following their rules takes too long.")
-                .arg(CountOf(rulesCut, "repeating event", "repeating events"))),
+                .arg(countOf(rulesCut, "repeating event", "repeating events"))),
         rulesCut > 0);
 }
 
@@ -600,7 +582,7 @@ void ICalendarTest::tzidIsNeverAFileName()
     QStringList floating;
     for (const QString &tzid : tzids)
         floating << "07/15/2003 09:30|" + tzid + "|";
-    QCOMPARE(listOf(store), floating);
+    QCOMPARE(rowsOf(store), floating);
 }
 
 // A FIFO or a folder is refused before it is read: neither hangs the import.
@@ -611,11 +593,11 @@ void ICalendarTest::importReadsOnlyRegularFiles()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString &path : {fifo, dir.path()}) {
         AppointmentStore store;
-        QCOMPARE(ICalendarImport::Read(path, store, {QDate(2004, 1, 1)}).error,
+        QCOMPARE(ICalendarImport::read(path, store, {QDate(2004, 1, 1)}).error,
                  QStringLiteral("Cannot import \"%1\": it is not a regular file.").arg(path));
         QCOMPARE(store.count(), 0);
     }
 }
 
-MOXTREL_TEST_MAIN(ICalendarTest)
+QTEST_GUILESS_MAIN(ICalendarTest)
 #include "tst_ical.moc"

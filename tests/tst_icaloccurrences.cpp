@@ -1,7 +1,7 @@
 // Single occurrences taken out of repeating events as other programs write
 // them: an EXDATE in the event's own kind of time, an override removed, and
 // what cannot be taken out.
-#include "CoreTestMain.h"
+#include "TestMain.h"
 #include "ICalendarOccurrences.h"
 
 namespace {
@@ -102,6 +102,6 @@ void ICalendarOccurrencesTest::appointmentNotInEventIsRefused()
     QVERIFY(result.text.isEmpty());
 }
 
-MOXTREL_CORE_TEST_MAIN(ICalendarOccurrencesTest)
+QTEST_GUILESS_MAIN(ICalendarOccurrencesTest)
 
 #include "tst_icaloccurrences.moc"

@@ -13,7 +13,7 @@
 namespace {
 
 const QString Id = QLatin1String(AppInfo::Id);
-const QString TypeIcon = FileAssociation::IconName(RegistrationValues::TypeKey);
+const QString TypeIcon = FileAssociation::iconName(RegistrationValues::TypeKey);
 
 struct Result {
     int exitCode = -1;
@@ -151,11 +151,11 @@ void InstallTest::filesNameTheProgramAndItsType()
     // The type the package defines is the type the program registers, and the one the
     // entry opens and the metainfo provides.
     const QString package = readText(installed("share/mime/packages/" + Id + ".xml"));
-    QCOMPARE(package.toUtf8(), FileAssociation::MimePackage(RegistrationValues::Extension,
+    QCOMPARE(package.toUtf8(), FileAssociation::mimePackage(RegistrationValues::Extension,
                                                             RegistrationValues::TypeKey,
                                                             RegistrationValues::TypeName));
     const QString type = attribute(package, QStringLiteral("mime-type"), QStringLiteral("type"));
-    QCOMPARE(type, FileAssociation::MimeTypeName(RegistrationValues::TypeKey));
+    QCOMPARE(type, FileAssociation::mimeTypeName(RegistrationValues::TypeKey));
     QCOMPARE(entryValue(entry, QStringLiteral("MimeType")), type + u';');
 
     const QString metainfo = readText(installed("share/metainfo/" + Id + ".metainfo.xml"));
@@ -275,7 +275,7 @@ void InstallTest::directInstallRefreshesTheDesktopCaches()
                                 QStringLiteral("--prefix"), prefix.path()},
                                environment);
     QVERIFY2(install.exitCode == 0, qPrintable(install.out + install.err));
-    const QString type = FileAssociation::MimeTypeName(RegistrationValues::TypeKey);
+    const QString type = FileAssociation::mimeTypeName(RegistrationValues::TypeKey);
     QVERIFY(readText(prefix.filePath(QStringLiteral("share/mime/globs2")))
                 .contains(type + QStringLiteral(":*.mxt")));
     QVERIFY(readText(prefix.filePath(QStringLiteral("share/applications/mimeinfo.cache")))

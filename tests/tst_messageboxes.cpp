@@ -43,7 +43,7 @@ void MessageBoxesTest::questionIsAnsweredOnlyByItsButtons()
         box->button(QMessageBox::StandardButton(button))->click();
     });
     const Answer given =
-        boxes.MsgBox(nullptr, {QStringLiteral("Moxtrel"), QStringLiteral("Abandon?"),
+        boxes.msgBox(nullptr, {QStringLiteral("Moxtrel"), QStringLiteral("Abandon?"),
                                MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
     QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QVERIFY(stayedOpen);
@@ -63,7 +63,7 @@ void MessageBoxesTest::inputBoxKeepsOneLine()
         QTest::keyClick(field, Qt::Key_Return);
     });
     const QString answer =
-        boxes.InputBox(nullptr, {QStringLiteral("Enter a new name:"), QStringLiteral("Change Name"),
+        boxes.inputBox(nullptr, {QStringLiteral("Enter a new name:"), QStringLiteral("Change Name"),
                                  QStringLiteral("Old")});
     QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QCOMPARE(answer, QStringLiteral("Jones Clinic East"));

@@ -24,7 +24,7 @@ void checkStandsOut(const QImage &picture, const QColor &button)
             const QColor pixel = image.pixelColor(x, y);
             if (pixel.alpha() == 255) {
                 ++covered;
-                worst = std::min(worst, ContrastRatio(pixel, button));
+                worst = std::min(worst, contrastRatio(pixel, button));
             }
         }
     }
@@ -68,7 +68,7 @@ void PicturesTest::contrastRatio()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QCOMPARE(qRound(ContrastRatio(a, b) * 100), qRound(ratio * 100));
+    QCOMPARE(qRound(::contrastRatio(a, b) * 100), qRound(ratio * 100));
 }
 
 void PicturesTest::picturesStandOutFromTheButton_data()
@@ -92,7 +92,7 @@ void PicturesTest::picturesStandOutFromTheButton()
     QFETCH(QColor, button);
     QFETCH(qreal, scale);
     // A palette made from the button colour has black or white text to match it.
-    const QIcon icon = Pictures::Picture(picture, QPalette(button));
+    const QIcon icon = Pictures::picture(picture, QPalette(button));
     checkStandsOut(icon.pixmap(QSize(16, 15), scale).toImage(), button);
 }
 

@@ -5,6 +5,7 @@
 #include "QtPrinterDevice.h"
 #include "RecordingPrinter.h"
 #include "ScheduleFile.h"
+#include "StoreOf.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 
@@ -33,13 +34,9 @@ QStringList describe(const RecordingPrinter &printer)
     return lines;
 }
 
-// Appointments as "time|client name|note".
 void fill(Module1 &m, const QStringList &appointments)
 {
-    for (const QString &a : appointments) {
-        const QStringList v = a.split(QLatin1Char('|'));
-        m.appointments.append(v.value(1), v.value(2), v.value(0));
-    }
+    m.edits().addMany(storeOf(appointments));
 }
 
 QString run(const QString &program, const QStringList &arguments)
@@ -193,16 +190,18 @@ void PrintoutTest::reportLayout()
     QFETCH(QStringList, expected);
 
     Module1 m;
-    m.strScheduleName = name;
+    m.edits().rename(name);
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
     fill(m, appointments);
     RecordingPrinter printer(11520, pageHeight);
     // Left over from an earlier printout; the report sets its own font.
-    printer.SetFontName(QStringLiteral("Arial"));
-    printer.SetFontBold(true);
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontBold(true);
 
-    QCOMPARE(MonthReport(m, printer).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                 .printMonth(),
+             QString());
     QCOMPARE(describe(printer), expected);
     for (const PrintedLine &line : std::as_const(printer.lines))
         QCOMPARE(line.fontName, QStringLiteral("Courier"));
@@ -231,9 +230,9 @@ void PrintoutTest::footerTestBeforeBlock()
 
     Module1 m;
     RecordingPrinter printer;
-    printer.SetFontSize(12);
-    printer.SetCurrentY(y);
-    MonthReport(m, printer)
+    printer.setFontSize(12);
+    printer.setCurrentY(y);
+    MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
         .PrintAppointment(QStringLiteral("9:15 AM"), QStringLiteral("Client Name: Ann"), noteLine);
 
     QStringList expected;
@@ -278,9 +277,11 @@ void PrintoutTest::monthEndsOnItsLastDay()
     Module1 m;
     m.lngCurMonth = month;
     m.lngCurYear = year;
-    m.appointments.append(QStringLiteral("Ann"), QString(), time);
+    m.edits().add({QStringLiteral("Ann"), QString(), time});
     RecordingPrinter printer;
-    MonthReport(m, printer).PrintMonth();
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                 .printMonth(),
+             QString());
 
     QStringList dateLines;
     for (const PrintedLine &line : std::as_const(printer.lines)) {
@@ -293,7 +294,7 @@ void PrintoutTest::monthEndsOnItsLastDay()
 void PrintoutTest::printingChangesNothing()
 {
     Module1 m;
-    m.strScheduleName = QStringLiteral("Dr. Ruiz");
+    m.edits().rename(QStringLiteral("Dr. Ruiz"));
     m.lngCurMonth = 2;
     m.lngCurYear = 2100;
     fill(m, {"02/28/2100 09:00|Ann|Paid", "02/01/2100 10:00|Bob|", "bad|Carl|x"});
@@ -302,10 +303,13 @@ void PrintoutTest::printingChangesNothing()
         QBuffer before, after;
         before.open(QIODevice::WriteOnly);
         after.open(QIODevice::WriteOnly);
-        QCOMPARE(ScheduleFile::Write(before, m.strScheduleName, m.appointments), QString());
+        QCOMPARE(ScheduleFile::write(before, m.strScheduleName, m.appointments), QString());
         RecordingPrinter printer;
-        MonthReport(m, printer).PrintMonth();
-        QCOMPARE(ScheduleFile::Write(after, m.strScheduleName, m.appointments), QString());
+        QCOMPARE(
+            MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                .printMonth(),
+            QString());
+        QCOMPARE(ScheduleFile::write(after, m.strScheduleName, m.appointments), QString());
         QCOMPARE(after.data(), before.data());
         QCOMPARE(m.blnModified, modified);
         QCOMPARE(m.lngCurMonth, 2);
@@ -319,7 +323,8 @@ void PrintoutTest::printerFaultIsReturned()
     RecordingPrinter printer;
     printer.failWith(
         QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
-    QCOMPARE(MonthReport(m, printer).PrintMonth(),
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, printer)
+                 .printMonth(),
              QStringLiteral("Cannot print to \"/x/report.pdf\": No such file or directory."));
 }
 
@@ -346,8 +351,8 @@ void PrintoutTest::pageIsPrintableAreaInTwips()
                                       QPageLayout::Orientation(orientation),
                                       QMarginsF(36, 36, 36, 36)));
     QtPrinterDevice device(&printer);
-    QCOMPARE(device.ScaleWidth(), width);
-    QCOMPARE(device.ScaleHeight(), height);
+    QCOMPARE(device.scaleWidth(), width);
+    QCOMPARE(device.scaleHeight(), height);
 }
 
 void PrintoutTest::textIsMeasuredOnPrinter_data()
@@ -368,10 +373,10 @@ void PrintoutTest::textIsMeasuredOnPrinter()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(dpi);
     QtPrinterDevice device(&printer);
-    device.SetFontName(QStringLiteral("Courier"));
-    device.SetFontSize(12);
-    const double width = device.TextWidth(QStringLiteral("Client Name: Ann"));
-    const double height = device.TextHeight(QStringLiteral("Client Name: Ann"));
+    device.setFontName(QStringLiteral("Courier"));
+    device.setFontSize(12);
+    const double width = device.textWidth(QStringLiteral("Client Name: Ann"));
+    const double height = device.textHeight(QStringLiteral("Client Name: Ann"));
     QVERIFY2(width > 16 * 144 * 0.9 && width < 16 * 144 * 1.1, qPrintable(QString::number(width)));
     QVERIFY2(height > 240 && height < 340, qPrintable(QString::number(height)));
 }
@@ -382,11 +387,10 @@ void PrintoutTest::monthPrintsToPdf()
         QSKIP("pdftotext (poppler-utils) is not installed");
 
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"), schedule),
+    QCOMPARE(ScheduleFile::read(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"), schedule),
              QString());
     Module1 m;
-    m.strScheduleName = schedule.name;
-    m.appointments = schedule.appointments;
+    m.edits().replace(schedule.name, schedule.appointments);
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
 
@@ -398,7 +402,9 @@ void PrintoutTest::monthPrintsToPdf()
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                       QMarginsF(36, 36, 36, 36)));
     QtPrinterDevice device(&printer);
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .printMonth(),
+             QString());
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -459,14 +465,18 @@ void PrintoutTest::printerFaultIsExplained()
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
 
-    const QString error = MonthReport(m, device).PrintMonth();
+    const QString error =
+        MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+            .printMonth();
     QVERIFY2(error.contains(reason), qPrintable(error));
     if (!path.isEmpty())
         QVERIFY2(error.contains(QLatin1Char('"') + path + QLatin1Char('"')), qPrintable(error));
 
     // Once a file that can be written is chosen, the next printout works.
     printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .printMonth(),
+             QString());
 }
 
 // One printer serves the whole run: what the dialogs change between printouts
@@ -486,10 +496,14 @@ void PrintoutTest::laterPrintoutUsesChangedSettings()
     m.lngCurYear = 2003;
 
     printer.setOutputFileName(dir.filePath(QStringLiteral("first.pdf")));
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .printMonth(),
+             QString());
     printer.setOutputFileName(dir.filePath(QStringLiteral("second.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);
-    QCOMPARE(MonthReport(m, device).PrintMonth(), QString());
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .printMonth(),
+             QString());
 
     const QString first =
         run(QStringLiteral("pdfinfo"), {dir.filePath(QStringLiteral("first.pdf"))});

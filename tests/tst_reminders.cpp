@@ -5,6 +5,7 @@
 #include "ManualReminderClock.h"
 #include "RecordingReminderNotifier.h"
 #include "ReminderScheduler.h"
+#include "StoreOf.h"
 #include "SystemReminderClock.h"
 
 #include <QSignalSpy>
@@ -24,16 +25,6 @@ AppointmentValues values(const QString &row)
 {
     const QStringList v = row.split(QLatin1Char('|'));
     return {v.value(1), v.value(2), v.value(0)};
-}
-
-AppointmentStore storeOf(const QStringList &rows)
-{
-    AppointmentStore store;
-    for (const QString &row : rows) {
-        const AppointmentValues a = values(row);
-        store.append(a.clientName, a.note, a.apptTime);
-    }
-    return store;
 }
 
 // The scheduler over a clock the test moves and a notifier that records.

@@ -2,7 +2,7 @@
 // and a save in place that is killed part way loses nothing.
 #include "FileSizeLimit.h"
 #include "LeftoverCopies.h"
-#include "MessageBoxes.h"
+#include "RecordingMessageBoxes.h"
 #include "RecoveryCopy.h"
 #include "SafeSave.h"
 #include "ScheduleFile.h"
@@ -59,7 +59,7 @@ void SafeSaveTest::failedWriteKeepsOldFile()
     QString error;
     {
         const FileSizeLimit limit{rlim_t(room)};
-        error = SafeSave::Write(path, QByteArray(newSize, 'n'));
+        error = SafeSave::write(path, QByteArray(newSize, 'n'));
     }
     QCOMPARE(error, qt_error_string(EFBIG));
     QCOMPARE(fileBytes(path), old);
@@ -121,7 +121,7 @@ void SafeSaveTest::killedSaveInPlaceLosesNothing()
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     Schedule now;
-    const bool readable = ScheduleFile::Read(path, now).isEmpty();
+    const bool readable = ScheduleFile::read(path, now).isEmpty();
     if (outcome == QLatin1String("old"))
         QCOMPARE(fileBytes(path), old);
     else if (outcome == QLatin1String("new"))
@@ -132,7 +132,7 @@ void SafeSaveTest::killedSaveInPlaceLosesNothing()
     // The next start offers the copy only where the file is cut.
     QDateTime began;
     {
-        const QList<RecoveryCopy> leftovers = RecoveryCopy::Leftovers();
+        const QList<RecoveryCopy> leftovers = RecoveryCopy::leftovers();
         QCOMPARE(leftovers.size(), outcome == QLatin1String("cut") ? 1 : 0);
         if (!leftovers.isEmpty())
             began = leftovers.first().began();
@@ -142,7 +142,7 @@ void SafeSaveTest::killedSaveInPlaceLosesNothing()
         const QByteArray cut = fileBytes(path);
         RecordingMessageBoxes messages;
         messages.setNextAnswer(putBack ? Answer::Yes : Answer::No);
-        OfferLeftoverCopies(nullptr, messages);
+        offerLeftoverCopies(nullptr, messages);
         QCOMPARE(messages.messages.size(), 1);
         const MessageRequest &offer = messages.messages.first();
         QCOMPARE(offer.buttons, MessageRequest::YesNo);

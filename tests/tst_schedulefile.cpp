@@ -2,7 +2,9 @@
 #include "FailDevice.h"
 #include "FileSizeLimit.h"
 #include "PieceDevice.h"
+#include "ReadRegularFile.h"
 #include "ScheduleFile.h"
+#include "StoreOf.h"
 #include "TestMain.h"
 
 #include <QBuffer>
@@ -48,27 +50,6 @@ private:
     bool m_ok;
 };
 
-// An appointment as one text, "name|note|time", so that lists compare readably.
-AppointmentStore storeOf(const QStringList &rows)
-{
-    AppointmentStore store;
-    for (const QString &row : rows) {
-        const QStringList v = row.split(QLatin1Char('|'));
-        store.append(v[0], v[1], v[2]);
-    }
-    return store;
-}
-
-QStringList rowsOf(const AppointmentStore &store)
-{
-    QStringList rows;
-    for (qsizetype i = 1; i <= store.count(); ++i)
-        rows << store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::Note, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::ApptTime, i);
-    return rows;
-}
-
 QList<qint64> fieldsOf(const FileStamp &s)
 {
     return {s.exists, s.size, s.modifiedNs, qint64(s.device), qint64(s.inode), qint64(s.hash)};
@@ -88,6 +69,8 @@ AppointmentStore bigStore()
 class ScheduleFileTest : public QObject
 {
     Q_OBJECT
+
+    TestHome m_home; // files are written in folders of the test's own
 
 private Q_SLOTS:
     void initTestCase();
@@ -130,10 +113,10 @@ void ScheduleFileTest::initTestCase()
 void ScheduleFileTest::writesWorkedExampleByteForByte()
 {
     const AppointmentStore store =
-        storeOf({"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"});
+        storeOf({"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"});
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QCOMPARE(ScheduleFile::Write(buffer, QStringLiteral("My Schedule"), store), QString());
+    QCOMPARE(ScheduleFile::write(buffer, QStringLiteral("My Schedule"), store), QString());
     QCOMPARE(buffer.data(), fileBytes(dataFile("worked_example.mxt")));
 }
 
@@ -141,12 +124,12 @@ void ScheduleFileTest::writesEmptyStoreAsTwoLines()
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    QCOMPARE(ScheduleFile::Write(buffer, QString(), AppointmentStore()), QString());
+    QCOMPARE(ScheduleFile::write(buffer, QString(), AppointmentStore()), QString());
     QCOMPARE(buffer.data(), QByteArray("\"\"\r\n 0 \r\n"));
     buffer.seek(0);
     Schedule back;
     back.name = QStringLiteral("not yet read");
-    QCOMPARE(ScheduleFile::Read(buffer, back), QString());
+    QCOMPARE(ScheduleFile::read(buffer, back), QString());
     QCOMPARE(back.name, QString());
     QCOMPARE(back.appointments.count(), 0);
 }
@@ -159,39 +142,39 @@ void ScheduleFileTest::readsFiles_data()
 
     QTest::newRow("worked example")
         << dataFile("worked_example.mxt") << "My Schedule"
-        << QStringList{"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"};
+        << QStringList{"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"};
     // Windows-1252, LF line ends, a count without spaces, a quote that was
     // never doubled (the value stops there), spaces before a quote, and a
     // line without quotes.
     QTest::newRow("older 8-bit file")
         << dataFile("older_cp1252.mxt") << "Café Clients"
-        << QStringList{"Renée|Paid € 40|7/5/2003 9:30", "5|after the ruler|07/05/2003 10:00",
-                       "Spaces first|unquoted note|07/06/2003 11:15"};
+        << QStringList{"7/5/2003 9:30|Renée|Paid € 40", "07/05/2003 10:00|5|after the ruler",
+                       "07/06/2003 11:15|Spaces first|unquoted note"};
     // Doubled quotes, words after the closing quote, a missing closing quote,
     // and a last line without a line end.
     QTest::newRow("unusual lines")
         << dataFile("unusual_lines.mxt") << "Odd \"lines\""
-        << QStringList{"no closing quote|Paid|07/01/2003 09:00", "\"||07/01/2003 09:15",
-                       "last|note|07/01/2003 09:30"};
+        << QStringList{"07/01/2003 09:00|no closing quote|Paid", "07/01/2003 09:15|\"|",
+                       "07/01/2003 09:30|last|note"};
     QTest::newRow("symbolic link to a file")
         << m_dir.filePath(QStringLiteral("link.mxt")) << "My Schedule"
-        << QStringList{"New Client||07/15/2003 09:30", "Jones, Mary|Paid|07/15/2003 14:00"};
+        << QStringList{"07/15/2003 09:30|New Client|", "07/15/2003 14:00|Jones, Mary|Paid"};
     QTest::newRow("appointments after the count are ignored")
         << dataFile("extra_appointment.mxt") << "Two of three"
-        << QStringList{"A||01/02/2004 09:00", "B||01/02/2004 10:00"};
+        << QStringList{"01/02/2004 09:00|A|", "01/02/2004 10:00|B|"};
     // CR alone, LF alone and CR LF, and empty lines between them.
     QTest::newRow("every kind of line end")
         << dataFile("mixed_line_ends.mxt") << "Line ends"
-        << QStringList{"CR only||07/15/2003 09:30", "LF only|note|07/15/2003 10:00",
-                       "CR LF||07/15/2003 11:00"};
+        << QStringList{"07/15/2003 09:30|CR only|", "07/15/2003 10:00|LF only|note",
+                       "07/15/2003 11:00|CR LF|"};
     QTest::newRow("byte-order mark skipped")
-        << dataFile("utf8_bom.mxt") << "Café Clients" << QStringList{"Zoë||07/15/2003 09:30"};
+        << dataFile("utf8_bom.mxt") << "Café Clients" << QStringList{"07/15/2003 09:30|Zoë|"};
     QTest::newRow("8-bit name that starts like a byte-order mark")
         << dataFile("bom_lookalike.mxt") << "ï» Notes" << QStringList{};
     QTest::newRow("each value in its own encoding")
         << dataFile("mixed_encodings.mxt") << "Café Clients"
-        << QStringList{"Renée|Paid € 40|07/15/2003 09:30",
-                       "Zoë|Paid € 40, “thanks”|07/15/2003 10:00"};
+        << QStringList{"07/15/2003 09:30|Renée|Paid € 40",
+                       "07/15/2003 10:00|Zoë|Paid € 40, “thanks”"};
 }
 
 void ScheduleFileTest::readsFiles()
@@ -200,7 +183,7 @@ void ScheduleFileTest::readsFiles()
     QFETCH(QString, name);
     QFETCH(QStringList, appts);
     Schedule schedule;
-    QCOMPARE(ScheduleFile::Read(file, schedule), QString());
+    QCOMPARE(ScheduleFile::read(file, schedule), QString());
     QCOMPARE(schedule.name, name);
     QCOMPARE(rowsOf(schedule.appointments), appts);
 }
@@ -222,11 +205,11 @@ void ScheduleFileTest::readsTheSameInPiecesOfAnySize()
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QString wholeError = ScheduleFile::Read(buffer, whole);
+    const QString wholeError = ScheduleFile::read(buffer, whole);
     for (qint64 piece : {1, 2, 3, 7}) {
         PieceDevice device(bytes, piece);
         Schedule pieces;
-        QCOMPARE(ScheduleFile::Read(device, pieces), wholeError);
+        QCOMPARE(ScheduleFile::read(device, pieces), wholeError);
         QCOMPARE(pieces.name, whole.name);
         QCOMPARE(rowsOf(pieces.appointments), rowsOf(whole.appointments));
     }
@@ -286,10 +269,10 @@ void ScheduleFileTest::rejectsBadFiles()
                                  QStringLiteral("01/01/2001 06:00"));
     FileStamp stamp;
     stamp.size = 42;
-    QCOMPARE(ScheduleFile::Read(file, schedule, &stamp), error);
+    QCOMPARE(ScheduleFile::read(file, schedule, &stamp), error);
     // A failed read leaves the schedule and the stamp it was given untouched.
     QCOMPARE(schedule.name, QStringLiteral("Kept"));
-    QCOMPARE(rowsOf(schedule.appointments), QStringList{"Kept||01/01/2001 06:00"});
+    QCOMPARE(rowsOf(schedule.appointments), QStringList{"01/01/2001 06:00|Kept|"});
     QCOMPARE(stamp.size, qint64(42));
 }
 
@@ -299,7 +282,7 @@ void ScheduleFileTest::refusesFileThatShrinksWhileRead()
     const QString path = dir.filePath(QStringLiteral("shrinks.mxt"));
     writeFileBytes(path, "\"Blank\"\r\n 2147483647 \r\n" + QByteArray(4 << 20, '\n'));
     int pieces = 0;
-    const QString error = ReadRegularFile(path, [&](QByteArrayView) {
+    const QString error = readRegularFile(path, [&](QByteArrayView) {
         if (pieces++ == 0)
             QFile::resize(path, 100);
         return true;
@@ -326,7 +309,7 @@ void ScheduleFileTest::memoryFollowsTheFileNotItsCount()
     tight.rlim_cur = now + (64 << 20);
     setrlimit(RLIMIT_AS, &tight);
     Schedule schedule;
-    const QString error = ScheduleFile::Read(path, schedule);
+    const QString error = ScheduleFile::read(path, schedule);
     setrlimit(RLIMIT_AS, &saved);
     QCOMPARE(error, "Cannot open \"" + path +
                         "\": line 6: the file ends after 1 of 2147483647 appointments.");
@@ -342,22 +325,22 @@ void ScheduleFileTest::roundTrips_data()
     auto same = [](const char *row, const QString &name, const QStringList &appts) {
         QTest::newRow(row) << name << appts << name << appts;
     };
-    same("comma in a value", "Plans, 2003", {"Jones, Mary|a, b|07/15/2003 14:00"});
+    same("comma in a value", "Plans, 2003", {"07/15/2003 14:00|Jones, Mary|a, b"});
     same("double quotes in values", "The \"Big\" Book",
-         {"5\" ruler|\"quoted\"|01/01/2001 06:00", "\"|\"\"|01/01/2001 06:15",
-          "after the quotes||01/01/2001 06:30"});
+         {"01/01/2001 06:00|5\" ruler|\"quoted\"", "01/01/2001 06:15|\"|\"\"",
+          "01/01/2001 06:30|after the quotes|"});
     same("empty values", "", {"||", "||"});
-    same("non-ASCII text", "Zoë's Kalender", {"Łukasz Żółw|€ 40 • 名前 😀|03/04/2005 10:00"});
+    same("non-ASCII text", "Zoë's Kalender", {"03/04/2005 10:00|Łukasz Żółw|€ 40 • 名前 😀"});
     same("non-standard time text kept as written", "Odd times",
-         {"Ann||7/5/2003 9:30", "Bob||soon"});
-    same("spaces kept", "  padded  ", {"  Ann | |01/01/2001 06:00"});
+         {"7/5/2003 9:30|Ann|", "soon|Bob|"});
+    same("spaces kept", "  padded  ", {"01/01/2001 06:00|  Ann | "});
     same("tab, NUL and a byte-order mark kept", QStringLiteral("\tTabbed\t"),
-         {QStringLiteral("a\tb|nul ") + QChar(0) + QStringLiteral(" here|") + QChar(0xfeff)});
+         {QChar(0xfeff) + QStringLiteral("|a\tb|nul ") + QChar(0) + QStringLiteral(" here")});
     // The last defence: a line break would end the value early and shift
     // every later line, so each CR and LF is written as a space.
     QTest::newRow("line breaks become spaces")
-        << "Two\nlines" << QStringList{"Ann\r\nLee|a\rb|07/15/2003 09:30\n"} << "Two lines"
-        << QStringList{"Ann  Lee|a b|07/15/2003 09:30 "};
+        << "Two\nlines" << QStringList{"07/15/2003 09:30\n|Ann\r\nLee|a\rb"} << "Two lines"
+        << QStringList{"07/15/2003 09:30 |Ann  Lee|a b"};
 }
 
 void ScheduleFileTest::roundTrips()
@@ -369,18 +352,18 @@ void ScheduleFileTest::roundTrips()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round trip.mxt"));
     FileStamp written;
-    QCOMPARE(ScheduleFile::Write(path, name, storeOf(appts), &written), QString());
+    QCOMPARE(ScheduleFile::write(path, name, storeOf(appts), &written), QString());
     Schedule back;
     FileStamp read;
-    QCOMPARE(ScheduleFile::Read(path, back, &read), QString());
+    QCOMPARE(ScheduleFile::read(path, back, &read), QString());
     QCOMPARE(back.name, nameBack);
     QCOMPARE(rowsOf(back.appointments), apptsBack);
     // The stamps come from the same pass as the bytes, and agree with a fresh look.
-    QCOMPARE(fieldsOf(written), fieldsOf(FileStamp::Of(path)));
+    QCOMPARE(fieldsOf(written), fieldsOf(FileStamp::of(path)));
     QCOMPARE(fieldsOf(read), fieldsOf(written));
     // Writing what was read gives the same bytes again.
     const QByteArray first = fileBytes(path);
-    QCOMPARE(ScheduleFile::Write(path, back.name, back.appointments), QString());
+    QCOMPARE(ScheduleFile::write(path, back.name, back.appointments), QString());
     QCOMPARE(fileBytes(path), first);
 }
 
@@ -406,7 +389,7 @@ void ScheduleFileTest::changedOnDisk()
     writeFileBytes(path, bytes);
     Schedule schedule;
     FileStamp stamp;
-    QCOMPARE(ScheduleFile::Read(path, schedule, &stamp), QString());
+    QCOMPARE(ScheduleFile::read(path, schedule, &stamp), QString());
     const QByteArray name = QFile::encodeName(path);
     if (change == "append") {
         writeFileBytes(path, bytes + "\r\n");
@@ -426,14 +409,14 @@ void ScheduleFileTest::changedOnDisk()
         QVERIFY(QFile::remove(path));
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     }
-    QCOMPARE(stamp.ChangedOnDisk(path), changed);
+    QCOMPARE(stamp.changedOnDisk(path), changed);
 }
 
 void ScheduleFileTest::failingDeviceReportsError()
 {
-    const AppointmentStore store = storeOf({"Ann||01/01/2001 06:00"});
+    const AppointmentStore store = storeOf({"01/01/2001 06:00|Ann|"});
     FailDevice device(10);
-    QCOMPARE(ScheduleFile::Write(device, QStringLiteral("My Schedule"), store),
+    QCOMPARE(ScheduleFile::write(device, QStringLiteral("My Schedule"), store),
              QStringLiteral("No space left on device"));
 }
 
@@ -447,7 +430,7 @@ void ScheduleFileTest::failedSaveLeavesOldFileIntact()
     {
         // A file-size limit makes the write fail part way, whoever runs the test.
         FileSizeLimit limit(4096);
-        error = ScheduleFile::Write(path, QStringLiteral("Big"), bigStore());
+        error = ScheduleFile::write(path, QStringLiteral("Big"), bigStore());
     }
     QCOMPARE(error, "Cannot save \"" + path + "\": " + qt_error_string(EFBIG) + ".");
     QCOMPARE(fileBytes(path), old);
@@ -467,7 +450,7 @@ void ScheduleFileTest::saveToImpossiblePathNamesFile()
 {
     QFETCH(QString, path);
     QFETCH(QString, reason);
-    const QString error = ScheduleFile::Write(path, QStringLiteral("x"), AppointmentStore());
+    const QString error = ScheduleFile::write(path, QStringLiteral("x"), AppointmentStore());
     QVERIFY2(error.startsWith("Cannot save \"" + path + "\": "), qPrintable(error));
     QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
     QVERIFY(QFileInfo(MOXTREL_TEST_DATA).isDir());
@@ -524,16 +507,16 @@ void ScheduleFileTest::savesInPlaceWhereFolderTakesNoTemporaryFile()
         std::optional<FileSizeLimit> limit;
         if (!roomForBigFile)
             limit.emplace(4096);
-        error = ScheduleFile::Write(path, QStringLiteral("Big"), store, &stamp);
+        error = ScheduleFile::write(path, QStringLiteral("Big"), store, &stamp);
     }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 
     if (reason.isEmpty()) {
         QCOMPARE(error, QString());
         Schedule back;
-        QCOMPARE(ScheduleFile::Read(path, back), QString());
+        QCOMPARE(ScheduleFile::read(path, back), QString());
         QCOMPARE(back.appointments.count(), store.count());
-        QCOMPARE(fieldsOf(stamp), fieldsOf(FileStamp::Of(path)));
+        QCOMPARE(fieldsOf(stamp), fieldsOf(FileStamp::of(path)));
     } else {
         QCOMPARE(error, "Cannot save \"" + path + "\": " + reason + ".");
         QCOMPARE(fileBytes(path), fileMode ? old : QByteArray());
@@ -551,7 +534,7 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
     QList<QStringList> expected;
     for (const QString &file : files) {
         Schedule s;
-        ScheduleFile::Read(file, s);
+        QCOMPARE(ScheduleFile::read(file, s), QString());
         expected << (QStringList{s.name} + rowsOf(s.appointments));
     }
     std::atomic<int> mismatches{0};
@@ -561,8 +544,8 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
             for (int round = 0; round < 200; ++round) {
                 Schedule s;
                 const int f = (t + round) % int(files.size());
-                ScheduleFile::Read(files[f], s);
-                if (QStringList{s.name} + rowsOf(s.appointments) != expected[f])
+                if (!ScheduleFile::read(files[f], s).isEmpty() ||
+                    QStringList{s.name} + rowsOf(s.appointments) != expected[f])
                     ++mismatches;
             }
         });
@@ -572,5 +555,5 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
     QCOMPARE(mismatches.load(), 0);
 }
 
-MOXTREL_TEST_MAIN(ScheduleFileTest)
+QTEST_GUILESS_MAIN(ScheduleFileTest)
 #include "tst_schedulefile.moc"

@@ -28,7 +28,7 @@ QString writeSchedule(const QTemporaryDir &dir, const QString &fileName, const Q
     const QString path = dir.filePath(fileName);
     AppointmentStore store;
     store.append(QStringLiteral("Ann"), QString(), QStringLiteral("08/15/2001 09:00"));
-    const QString error = ScheduleFile::Write(path, name, store);
+    const QString error = ScheduleFile::write(path, name, store);
     return error.isEmpty() ? path : error;
 }
 
@@ -305,7 +305,7 @@ void StartupTest::exitQuestion()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     if (modified) {
         f.addAppointment(QStringLiteral("08/20/2001 10:00"), QStringLiteral("Typed"));
-        f.m.SetModified(true);
+        f.m.setModified(true);
     }
     if (answer >= 0)
         f.messages.setNextAnswer(Answer(answer));
@@ -323,7 +323,7 @@ void StartupTest::exitQuestion()
         QCOMPARE(f.messages.messages.first().defaultAnswer, Answer::Yes);
     }
     Schedule onDisk;
-    const bool readable = !target.isEmpty() && ScheduleFile::Read(target, onDisk).isEmpty();
+    const bool readable = !target.isEmpty() && ScheduleFile::read(target, onDisk).isEmpty();
     // Written: the file holds the appointment typed in this run.
     QCOMPARE(readable && onDisk.appointments.count() > 0 &&
                  onDisk.appointments.value(AppointmentStore::ClientName,

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <numeric>
 
 class StoreTest : public QObject
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void removingKeepsEveryOtherValue_data();
     void removingKeepsEveryOtherValue();
     void removalThatWidensBlocksKeepsEveryValue();
+    void removedAppointmentGoesBackInItsPlace_data();
+    void removedAppointmentGoesBackInItsPlace();
     void emptyStoreMatchesNothing();
     void monthNames_data();
     void monthNames();
@@ -91,7 +94,7 @@ void StoreTest::dateMatch()
     QFETCH(int, dayInJuly2003);
     AppointmentStore store;
     store.append(QStringLiteral("Ann"), QString(), time);
-    const std::array<int, 32> counts = CountMonthAppointments(store, 2003, 7);
+    const std::array<int, 32> counts = countMonthAppointments(store, 2003, 7);
     QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), dayInJuly2003 ? 1 : 0);
     QCOMPARE(counts[size_t(dayInJuly2003)], dayInJuly2003 ? 1 : 0);
     QCOMPARE(store.DayPositionLookup(2003, 7, 5, 1), dayInJuly2003 == 5 ? 1 : 0);
@@ -102,11 +105,11 @@ void StoreTest::dateMatch()
 void StoreTest::listsChangeTogether()
 {
     Module1 m;
-    m.appointments.append(QStringLiteral("Ann"), QStringLiteral("Paid"),
-                          QStringLiteral("07/15/2003 09:30"));
-    m.appointments.append(QStringLiteral("Bob"), QString(), QStringLiteral("07/15/2003 09:30"));
-    m.appointments.append(QStringLiteral("Cy"), QStringLiteral("€ 40"),
-                          QStringLiteral("07/16/2003 10:00"));
+    m.edits().add(
+        {QStringLiteral("Ann"), QStringLiteral("Paid"), QStringLiteral("07/15/2003 09:30")});
+    m.edits().add({QStringLiteral("Bob"), QString(), QStringLiteral("07/15/2003 09:30")});
+    m.edits().add(
+        {QStringLiteral("Cy"), QStringLiteral("€ 40"), QStringLiteral("07/16/2003 10:00")});
     QCOMPARE(m.colClientNames.count(), 3);
     QCOMPARE(m.colNotes.count(), 3);
     QCOMPARE(m.colApptTimes.count(), 3);
@@ -114,8 +117,10 @@ void StoreTest::listsChangeTogether()
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 1), 1);
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 2), 2);
     QCOMPARE(m.appointments.DayPositionLookup(2003, 7, 15, 3), 0);
+    for (qsizetype i = 1; i <= 3; ++i)
+        QCOMPARE(m.appointments.dayPositionOf(i), i == 3 ? 1 : i);
 
-    m.appointments.remove(1);
+    m.edits().remove(1);
     QCOMPARE(m.colClientNames.count(), 2);
     QCOMPARE(m.colClientNames.item(1), QStringLiteral("Bob"));
     QCOMPARE(m.colNotes.item(1), QString());
@@ -123,7 +128,7 @@ void StoreTest::listsChangeTogether()
     QCOMPARE(m.colClientNames.item(2), QStringLiteral("Cy"));
     QCOMPARE(m.colNotes.item(2), QStringLiteral("€ 40"));
 
-    m.ClearAppointments();
+    m.edits().replace(QString(), AppointmentStore());
     QCOMPARE(m.colClientNames.count(), 0);
     QCOMPARE(m.colNotes.count(), 0);
     QCOMPARE(m.colApptTimes.count(), 0);
@@ -240,6 +245,60 @@ void StoreTest::removalThatWidensBlocksKeepsEveryValue()
         QCOMPARE(store.value(AppointmentStore::ClientName, k), nameOf(k + 1));
 }
 
+void StoreTest::removedAppointmentGoesBackInItsPlace_data()
+{
+    // 64 appointments to a block of ends; empty values take no bytes there.
+    QTest::addColumn<int>("valueLength");
+    QTest::addColumn<int>("index");
+    QTest::newRow("empty values, first") << 0 << 1;
+    QTest::newRow("empty values, last of a block") << 0 << 64;
+    QTest::newRow("short values, first of a block") << 1 << 65;
+    QTest::newRow("values over 255 bytes, last") << 300 << 150;
+    QTest::newRow("values over 64 KiB, in the middle") << 70000 << 100;
+}
+
+// Remove hands back what it took, and insert puts it back at its store index
+// (undo needs both); a new appointment inserted there moves the rest up.
+void StoreTest::removedAppointmentGoesBackInItsPlace()
+{
+    QFETCH(int, valueLength);
+    QFETCH(int, index);
+    auto nameOf = [&](int i) {
+        return i % 10 == index % 10 ? QString(valueLength, QLatin1Char('n')) + QString::number(i)
+                                    : QString();
+    };
+    auto timeOf = [](int i) { return TimeText::format(2000 + i % 30, 1 + i % 12, 1, 9, 0); };
+    AppointmentStore store;
+    for (int i = 1; i <= 150; ++i)
+        store.append(nameOf(i), QStringLiteral("note %1").arg(i), timeOf(i));
+    auto check = [&](const std::function<int(int)> &original, qsizetype count) {
+        QCOMPARE(store.count(), count);
+        for (int k = 1; k <= count; ++k) {
+            const int i = original(k);
+            QCOMPARE(store.value(AppointmentStore::ClientName, k), nameOf(i));
+            QCOMPARE(store.value(AppointmentStore::Note, k), QStringLiteral("note %1").arg(i));
+            QCOMPARE(store.value(AppointmentStore::ApptTime, k), timeOf(i));
+            QCOMPARE(store.dateKey(k), TimeText::packDate(2000 + i % 30, 1 + i % 12, 1));
+        }
+    };
+
+    const Appointment removed = store.remove(index);
+    QCOMPARE(removed.clientName, nameOf(index));
+    QCOMPARE(removed.note, QStringLiteral("note %1").arg(index));
+    QCOMPARE(removed.apptTime, timeOf(index));
+    check([&](int k) { return k < index ? k : k + 1; }, 149);
+    store.insert(index, removed);
+    check([](int k) { return k; }, 150);
+
+    // A new one, longer than any, at the same place; then one after the last.
+    store.insert(
+        index, {nameOf(0) + QString(70000, QLatin1Char('w')), QStringLiteral("note 0"), timeOf(0)});
+    QCOMPARE(store.value(AppointmentStore::ClientName, index).size(), nameOf(0).size() + 70000);
+    store.remove(index);
+    store.insert(store.count() + 1, store.at(1));
+    check([](int k) { return k == 151 ? 1 : k; }, 151);
+}
+
 void StoreTest::emptyStoreMatchesNothing()
 {
     AppointmentStore store;
@@ -286,15 +345,15 @@ void StoreTest::daysInMonthFollowGregorianCalendar()
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, days);
-    QCOMPARE(Calendar::DaysInMonth(year, month), days);
+    QCOMPARE(Calendar::daysInMonth(year, month), days);
 }
 
 void StoreTest::updateSaveCommandsCarriesModifiedFlag()
 {
     Module1 m;
     QSignalSpy spy(&m, &Module1::saveCommandsUpdated);
-    m.SetModified(true);
-    m.SetModified(false);
+    m.setModified(true);
+    m.setModified(false);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toBool(), true);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
@@ -304,15 +363,18 @@ void StoreTest::displayTextIsCutAtAWholeCharacter_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    const QString e = QStringLiteral("\u00e9");     // two bytes in UTF-8
-    const QString han = QStringLiteral("\u65e5");   // three
+    const QString e = QStringLiteral("\u00e9");        // two bytes in UTF-8
+    const QString han = QStringLiteral("\u65e5");      // three
     const QString face = QStringLiteral("\U0001F600"); // four, and two UTF-16 units
     const QString more = QStringLiteral("\u2026");
-    QTest::newRow("short enough") << "abcd" << "abcd";
-    QTest::newRow("one too many") << "abcde" << "abcd" + more;
+    QTest::newRow("short enough") << "abcd"
+                                  << "abcd";
+    QTest::newRow("one too many") << "abcde"
+                                  << "abcd" + more;
     QTest::newRow("two-byte letters") << e.repeated(5) << e.repeated(4) + more;
     QTest::newRow("three-byte letters") << han.repeated(9) << han.repeated(4) + more;
-    QTest::newRow("no half of a pair") << "abc" + face + "d" << "abc" + more;
+    QTest::newRow("no half of a pair") << "abc" + face + "d"
+                                       << "abc" + more;
     QTest::newRow("pairs that fit") << face + face + "x" << face + face + more;
 }
 
@@ -322,9 +384,9 @@ void StoreTest::displayTextIsCutAtAWholeCharacter()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(DisplayText::Cut(text, 4), shown);
-    QCOMPARE(DisplayText::Cut(QByteArrayView(text.toUtf8()), 4), shown);
+    QCOMPARE(DisplayText::cut(text, 4), shown);
+    QCOMPARE(DisplayText::cut(QByteArrayView(text.toUtf8()), 4), shown);
 }
 
-MOXTREL_TEST_MAIN(StoreTest)
+QTEST_GUILESS_MAIN(StoreTest)
 #include "tst_store.moc"

@@ -2,7 +2,7 @@
 // with nothing to do, changes on either side and on both, a repeating event
 // of another program, a sync cut off part way and run again, two computers
 // through one calendar, and the failures a user meets.
-#include "CoreTestMain.h"
+#include "TestMain.h"
 #include "CountingNetworkAccess.h"
 #include "CuttingProxy.h"
 #include "ICalendarExport.h"
@@ -59,6 +59,7 @@ private:
     void changeOnServer(const QStringList &changes);
     static void changeHere(const QString &schedule, const QStringList &changes);
 
+    TestHome m_home; // HOME and XDG folders of the test's own, first of all
     RadicaleServer m_server;
     RadicaleServer m_httpsServer{true};
     QTemporaryDir m_dir;
@@ -366,7 +367,7 @@ void SyncTest::serverChangesDuringSync()
             // As a sync cut off before it heard back would have left it.
             const AppointmentStore store = storeOf({there.mid(1)});
             const QByteArray uid =
-                ICalendarExport::eventUid(ICalendarExport::valueDigest(ValueKey(store, 1)), 1);
+                ICalendarExport::eventUid(ICalendarExport::valueDigest(valueKey(store, 1)), 1);
             m_server.put(m_calendar.resolved(QUrl(QString::fromLatin1(uid + ".ics"))),
                          ICalendarExport::eventText(store, 1, uid));
         } else {
@@ -562,6 +563,6 @@ void SyncTest::baseKeepsJournalOfCutOffSync()
                                    QStringLiteral("/moxtrel/sync/")));
 }
 
-MOXTREL_CORE_TEST_MAIN(SyncTest)
+QTEST_GUILESS_MAIN(SyncTest)
 
 #include "tst_sync.moc"

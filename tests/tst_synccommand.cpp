@@ -3,10 +3,10 @@
 // and the command line's sync with its messages and exit status.
 #include "CalDavClient.h"
 #include "CalendarDiscovery.h"
-#include "CoreTestMain.h"
+#include "TestMain.h"
 #include "RadicaleServer.h"
 #include "RecordingKeyring.h"
-#include "SettingsStore.h"
+#include "RecordingSettingsStore.h"
 #include "SyncCommand.h"
 #include "SyncFixture.h"
 #include "SyncPasswords.h"
@@ -26,9 +26,8 @@ struct Run {
     QString err;
 };
 
-Run runCommand(const SyncCommand &command, Keyring &keyring)
+Run runCommand(const SyncCommand &command, Keyring &keyring, SettingsStore &settings)
 {
-    QtSettingsStore settings;
     Run run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
@@ -56,6 +55,7 @@ private Q_SLOTS:
 private:
     QString passwordFile(const QString &password);
 
+    TestHome m_home; // HOME and XDG folders of the test's own, first of all
     RadicaleServer m_server;
     QTemporaryDir m_dir;
 };
@@ -132,21 +132,22 @@ void SyncCommandTest::commandSetsUpAndSyncs()
     command.passwordFile = passwordFile(QStringLiteral("secret"));
     command.until = Until;
 
-    Run run = runCommand(command, keyring);
+    RecordingSettingsStore settings;
+    Run run = runCommand(command, keyring, settings);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QStringLiteral("Synced with Work: 0 added here, 1 sent, 0 removed\n"));
     QCOMPARE(run.status, 0);
     QVERIFY(keyring.asked.isEmpty());
 
-    // Kept under the file's absolute path in the program's settings file.
-    QtSettingsStore store;
-    const SyncSettings kept = SyncSettings::load(store, schedule);
+    // Kept under the file's absolute path.
+    const SyncSettings kept = SyncSettings::load(settings, schedule);
     QCOMPARE(kept.server, command.server);
     QCOMPARE(kept.user, command.user);
     QCOMPARE(kept.calendar, command.server);
     QCOMPARE(kept.calendarName, QStringLiteral("Work"));
-    QVERIFY(readText(QSettings(QStringLiteral("Moxtrel"), QStringLiteral("Moxtrel")).fileName())
-                .contains(QStringLiteral("work.mxt")));
+    QCOMPARE(settings.values.value(QStringLiteral("Sync/") + schedule.mid(1) +
+                                   QStringLiteral("/User")),
+             QStringLiteral("alice"));
 
     // Later runs need only the file; the password comes from the keyring.
     const QString key = SyncPasswords::accountKey(QStringLiteral("alice"), m_server.url());
@@ -154,7 +155,7 @@ void SyncCommandTest::commandSetsUpAndSyncs()
     SyncCommand again;
     again.file = schedule;
     again.until = Until;
-    run = runCommand(again, keyring);
+    run = runCommand(again, keyring, settings);
     QCOMPARE(run.out, QStringLiteral("Synced with Work: 0 added here, 0 sent, 0 removed\n"));
     QCOMPARE(run.status, 0);
     QCOMPARE(keyring.asked, QStringList{QStringLiteral("read ") + key});
@@ -224,7 +225,8 @@ void SyncCommandTest::commandFails()
                            .arg(m_server.url(QStringLiteral("/alice/home/")).toDisplayString(),
                                 m_server.url(QStringLiteral("/alice/work/")).toDisplayString()));
 
-    const Run run = runCommand(command, keys);
+    RecordingSettingsStore settings;
+    const Run run = runCommand(command, keys, settings);
     QCOMPARE(run.out, QString());
     QCOMPARE(
         run.err,
@@ -277,6 +279,6 @@ void SyncCommandTest::keyringWithoutSessionBusSaysNone()
     QCOMPARE(answer.status, Keyring::Status::NoKeyring);
 }
 
-MOXTREL_CORE_TEST_MAIN(SyncCommandTest)
+QTEST_GUILESS_MAIN(SyncCommandTest)
 
 #include "tst_synccommand.moc"

@@ -37,7 +37,7 @@ QStringList sortedRows(const AppointmentStore &store)
 
 void writeSchedule(const QString &path, const QStringList &rows)
 {
-    const QString error = ScheduleFile::Write(path, QStringLiteral("Practice"), storeOf(rows));
+    const QString error = ScheduleFile::write(path, QStringLiteral("Practice"), storeOf(rows));
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
 }
@@ -45,7 +45,7 @@ void writeSchedule(const QString &path, const QStringList &rows)
 QStringList scheduleRows(const QString &path)
 {
     Schedule schedule;
-    if (!ScheduleFile::Read(path, schedule).isEmpty())
+    if (!ScheduleFile::read(path, schedule).isEmpty())
         return {QStringLiteral("(no schedule)")};
     return sortedRows(schedule.appointments);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Clock.h"
 #include "Desktop.h"
-#include "MessageBoxes.h"
+#include "FixedClock.h"
 #include "Module1.h"
 #include "RecordingDialogPlatform.h"
+#include "RecordingMessageBoxes.h"
 #include "RecordingPrinter.h"
 #include "SettingsStore.h"
 #include "Shell.h"
@@ -56,10 +56,26 @@ struct MainWindowFixture {
     }
     void click(const char *name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
 
+    // Appointments and a name put in place as if read with the schedule: the
+    // unsaved-changes flag stays as it was.
     void addAppointment(const QString &time, const QString &name = QStringLiteral("Client"),
                         const QString &note = QString())
     {
-        m.appointments.append(name, note, time);
+        AppointmentStore one;
+        one.append(name, note, time);
+        addAppointments(one);
+    }
+    void addAppointments(const AppointmentStore &added)
+    {
+        const bool modified = m.blnModified;
+        m.edits().addMany(added);
+        m.setModified(modified);
+    }
+    void setScheduleName(const QString &name)
+    {
+        const bool modified = m.blnModified;
+        m.edits().rename(name);
+        m.setModified(modified);
     }
 
     Module1 m;

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 void prepareTestEnvironment(const QTemporaryDir &home)

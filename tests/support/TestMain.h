@@ -7,6 +7,18 @@
 // no test reads or writes the real user's files, and runs it offscreen.
 void prepareTestEnvironment(const QTemporaryDir &home);
 
+// The same for a test of a Core-only library, which runs under QTEST_GUILESS_MAIN: a
+// member of the test object, so that it is in place before the first test runs.
+class TestHome
+{
+public:
+    TestHome() { prepareTestEnvironment(m_home); }
+
+private:
+    QTemporaryDir m_home;
+};
+
+// The main of a test with widgets.
 #define MOXTREL_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \

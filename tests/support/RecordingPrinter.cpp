@@ -5,19 +5,19 @@ RecordingPrinter::RecordingPrinter(double pageWidth, double pageHeight)
     , m_pageHeight(pageHeight)
 {}
 
-double RecordingPrinter::TextWidth(const QString &text) const
+double RecordingPrinter::textWidth(const QString &text) const
 {
     return text.size() * m_fontSize * 12;
 }
 
-double RecordingPrinter::TextHeight(const QString &) const
+double RecordingPrinter::textHeight(const QString &) const
 {
     return m_fontSize * 24;
 }
 
-void RecordingPrinter::Print(const QString &text)
+void RecordingPrinter::print(const QString &text)
 {
-    const double height = TextHeight(text);
+    const double height = textHeight(text);
     if (m_y + height > m_pageHeight) {
         ++m_page;
         m_y = 0;
@@ -27,7 +27,7 @@ void RecordingPrinter::Print(const QString &text)
     m_y += height;
 }
 
-bool RecordingPrinter::EndDoc()
+bool RecordingPrinter::endDoc()
 {
     ++documentsEnded;
     m_x = 0;

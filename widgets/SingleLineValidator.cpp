@@ -4,9 +4,9 @@
 
 QValidator::State SingleLineValidator::validate(QString &input, int &pos) const
 {
-    const QString line = SingleLine(input);
+    const QString line = singleLine(input);
     if (line != input) {
-        pos = int(SingleLine(input.left(pos)).size());
+        pos = int(singleLine(input.left(pos)).size());
         input = line;
     }
     return Acceptable;

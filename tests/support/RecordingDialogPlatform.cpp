@@ -17,7 +17,7 @@ bool RecordingDialogPlatform::answerFile(OpenFileNameRecord &record)
     const QString path = m_files.isEmpty() ? QString() : m_files.takeFirst();
     if (path.isEmpty())
         return false;
-    ReturnFile(record, path);
+    returnFile(record, path);
     return true;
 }
 

@@ -13,36 +13,36 @@ public:
 
     // Font settings take effect for the next text measured or printed and stay
     // in force, also across pages and documents.
-    virtual void SetFontName(const QString &name) = 0;
-    virtual void SetFontSize(double points) = 0;
-    virtual void SetFontBold(bool bold) = 0;
-    virtual void SetFontUnderline(bool underline) = 0;
+    virtual void setFontName(const QString &name) = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual void setFontBold(bool bold) = 0;
+    virtual void setFontUnderline(bool underline) = 0;
 
     // Where the next printed line starts.
-    virtual double CurrentX() const = 0;
-    virtual double CurrentY() const = 0;
-    virtual void SetCurrentX(double twips) = 0;
-    virtual void SetCurrentY(double twips) = 0;
+    virtual double currentX() const = 0;
+    virtual double currentY() const = 0;
+    virtual void setCurrentX(double twips) = 0;
+    virtual void setCurrentY(double twips) = 0;
 
     // Size of the printable area.
-    virtual double ScaleWidth() const = 0;
-    virtual double ScaleHeight() const = 0;
+    virtual double scaleWidth() const = 0;
+    virtual double scaleHeight() const = 0;
 
     // Size of one line of text in the current font; the height is how far
     // printing it moves Y down.
-    virtual double TextWidth(const QString &text) const = 0;
-    virtual double TextHeight(const QString &text) const = 0;
+    virtual double textWidth(const QString &text) const = 0;
+    virtual double textHeight(const QString &text) const = 0;
 
     // Prints one line at the current position, then X is 0 and Y is one line
     // lower. Empty text is a blank line. A line that would pass the bottom of
     // the page is printed at the top of a new page instead.
-    virtual void Print(const QString &text) = 0;
+    virtual void print(const QString &text) = 0;
 
     // Number of the current page, 1 for the first page of a document.
-    virtual int Page() const = 0;
+    virtual int page() const = 0;
 
     // Sends the document to the printer. False when the document could not be
     // printed; errorString() then names the printer or file and the reason.
-    virtual bool EndDoc() = 0;
+    virtual bool endDoc() = 0;
     virtual QString errorString() const = 0;
 };

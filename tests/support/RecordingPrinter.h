@@ -26,24 +26,24 @@ public:
     // A letter page with quarter-inch margins unless the test says otherwise.
     explicit RecordingPrinter(double pageWidth = 11520, double pageHeight = 15120);
 
-    void SetFontName(const QString &name) override { m_fontName = name; }
-    void SetFontSize(double points) override { m_fontSize = points; }
-    void SetFontBold(bool bold) override { m_bold = bold; }
-    void SetFontUnderline(bool underline) override { m_underline = underline; }
+    void setFontName(const QString &name) override { m_fontName = name; }
+    void setFontSize(double points) override { m_fontSize = points; }
+    void setFontBold(bool bold) override { m_bold = bold; }
+    void setFontUnderline(bool underline) override { m_underline = underline; }
 
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double twips) override { m_x = twips; }
-    void SetCurrentY(double twips) override { m_y = twips; }
+    double currentX() const override { return m_x; }
+    double currentY() const override { return m_y; }
+    void setCurrentX(double twips) override { m_x = twips; }
+    void setCurrentY(double twips) override { m_y = twips; }
 
-    double ScaleWidth() const override { return m_pageWidth; }
-    double ScaleHeight() const override { return m_pageHeight; }
-    double TextWidth(const QString &text) const override;
-    double TextHeight(const QString &text) const override;
+    double scaleWidth() const override { return m_pageWidth; }
+    double scaleHeight() const override { return m_pageHeight; }
+    double textWidth(const QString &text) const override;
+    double textHeight(const QString &text) const override;
 
-    void Print(const QString &text) override;
-    int Page() const override { return m_page; }
-    bool EndDoc() override;
+    void print(const QString &text) override;
+    int page() const override { return m_page; }
+    bool endDoc() override;
     QString errorString() const override { return m_error; }
 
     // Makes every later EndDoc fail with this text.

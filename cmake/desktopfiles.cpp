@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     };
 
     const QString package = share + QStringLiteral("/mime/packages/%1.xml").arg(AppInfo::Id);
-    check(write(package, FileAssociation::MimePackage(RegistrationValues::Extension,
+    check(write(package, FileAssociation::mimePackage(RegistrationValues::Extension,
                                                       RegistrationValues::TypeKey,
                                                       RegistrationValues::TypeName)),
           package);
@@ -61,8 +61,8 @@ int main(int argc, char **argv)
         QImage (*image)(int pixels);
         QString svg;
     } icons[] = {
-        {"apps", QLatin1String(AppInfo::Id), ProgramIconImage, ProgramIconFile},
-        {"mimetypes", FileAssociation::IconName(RegistrationValues::TypeKey), DocumentIconImage,
+        {"apps", QLatin1String(AppInfo::Id), programIconImage, ProgramIconFile},
+        {"mimetypes", FileAssociation::iconName(RegistrationValues::TypeKey), documentIconImage,
          DocumentIconFile},
     };
     const QString hicolor = share + QStringLiteral("/icons/hicolor/");

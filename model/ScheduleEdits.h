@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AppointmentStore.h"
+
+#include <QObject>
+#include <QString>
+
+class Module1;
+
+// What one edit of the schedule changed, enough for a follower to bring
+// itself up to date without walking the store.
+struct ScheduleChange {
+    enum Kind {
+        // count appointments now stand at store indexes index to index + count - 1;
+        // those that stood at index and after moved up by count.
+        Added,
+        // The count appointments from index on were removed; later ones moved down by count.
+        Removed,
+        // Appointment index was removed and its new values appended at the end,
+        // so later ones moved down by one and it is now the last (count is 1).
+        Changed,
+        // Only the schedule's name changed.
+        Renamed,
+        // The whole store and the name were replaced: a new schedule, or one read from a file.
+        Replaced,
+    };
+    Kind kind = Replaced;
+    qsizetype index = 0;
+    qsizetype count = 0;
+    // For Removed and Changed: the values the appointment had, which the
+    // store no longer holds.
+    Appointment before;
+
+    bool wholeStore() const { return kind == Replaced; }
+};
+
+// The schedule's name and appointments, and the one door through which they
+// change: the windows, the document commands and the import all edit here.
+// Each edit sets blnModified (true, or false for a replacement) through
+// Module1's SetModified, which runs UpdateSaveCommands, and then emits one
+// scheduleChanged. Store indexes are those of AppointmentStore, from 1.
+class ScheduleEdits : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScheduleEdits(Module1 &m);
+
+    const QString &name() const { return m_name; }
+    const AppointmentStore &appointments() const { return m_appointments; }
+
+    // Appends an appointment.
+    void add(const Appointment &appointment);
+    // Puts an appointment at store index i, 1 <= i <= count + 1.
+    void insert(qsizetype i, const Appointment &appointment);
+    // Removes appointment i and appends the new values: an edited appointment
+    // moves to the end of the store.
+    void change(qsizetype i, const Appointment &appointment);
+    // Removes appointment i and returns it.
+    Appointment remove(qsizetype i);
+    // Appends every appointment of added, in its order; nothing for none.
+    void addMany(const AppointmentStore &added);
+    // Sets the name; the same name counts as an edit too.
+    void rename(const QString &name);
+    // A new schedule, or one read from a file, in place of the open one; it
+    // starts unmodified.
+    void replace(const QString &name, AppointmentStore appointments);
+
+Q_SIGNALS:
+    void scheduleChanged(const ScheduleChange &change);
+
+private:
+    void changed(bool modified, const ScheduleChange &change);
+
+    Module1 &m;
+    QString m_name;
+    AppointmentStore m_appointments;
+};

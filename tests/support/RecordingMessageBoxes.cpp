@@ -1,0 +1,13 @@
+#include "RecordingMessageBoxes.h"
+
+Answer RecordingMessageBoxes::msgBox(QWidget *, const MessageRequest &request)
+{
+    messages.append(request);
+    return m_answers.isEmpty() ? request.defaultAnswer : m_answers.takeFirst();
+}
+
+QString RecordingMessageBoxes::inputBox(QWidget *, const InputRequest &request)
+{
+    inputs.append(request);
+    return m_inputs.isEmpty() ? QString() : m_inputs.takeFirst();
+}

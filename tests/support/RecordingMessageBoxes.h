@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MessageBoxes.h"
+
+// Answers at once from answers a test set beforehand, and keeps every request.
+// Without a set answer a message box gets its default button and an input
+// box is cancelled.
+class RecordingMessageBoxes : public MessageBoxes
+{
+public:
+    Answer msgBox(QWidget *parent, const MessageRequest &request) override;
+    QString inputBox(QWidget *parent, const InputRequest &request) override;
+
+    void setNextAnswer(Answer answer) { m_answers.append(answer); }
+    void setNextInput(const QString &text) { m_inputs.append(text); }
+
+    QList<MessageRequest> messages;
+    QList<InputRequest> inputs;
+
+private:
+    QList<Answer> m_answers;
+    QStringList m_inputs;
+};
