@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Keyring.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "QtDialogPlatform.h"
@@ -23,7 +24,7 @@ int runWindow(int argc, char **argv)
     const CommandLine commandLine = CommandLine::parse(app.arguments());
     SystemClock clock;
     if (!commandLine.error.isEmpty())
-        return runCommand(commandLine, clock.today());
+        return runCommand(commandLine, QDateTime::currentDateTime());
 
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
@@ -39,7 +40,8 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
-    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+    QtKeychainKeyring keyring;
+    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell, &keyring};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);
@@ -70,15 +72,17 @@ int main(int argc, char **argv)
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
 
-    const QDate today = SystemClock().today();
+    const QDateTime now = QDateTime::currentDateTime();
     if (needs == CommandLine::NeedsFonts) {
         // The report measures text in real fonts; without a display they come
         // through the offscreen platform.
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return runCommand(CommandLine::parse(app.arguments()), today, &QtPrinterDevice::toPdf);
+        return runCommand(CommandLine::parse(app.arguments()), now, {&QtPrinterDevice::toPdf});
     }
     QCoreApplication app(argc, argv);
-    return runCommand(CommandLine::parse(app.arguments()), today);
+    QtSettingsStore settings;
+    QtKeychainKeyring keyring;
+    return runCommand(CommandLine::parse(app.arguments()), now, {{}, &settings, &keyring});
 }

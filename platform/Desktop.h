@@ -2,6 +2,7 @@
 
 class Clock;
 class DialogPlatform;
+class Keyring;
 class MessageBoxes;
 class PrinterDevice;
 class SettingsStore;
@@ -16,4 +17,5 @@ struct Desktop {
     PrinterDevice *printer = nullptr;  // where the month report is printed
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
+    Keyring *keyring = nullptr; // where sync keeps its passwords
 };
