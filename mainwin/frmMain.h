@@ -17,6 +17,7 @@ class frmFind;
 class Module1;
 class ScheduleDocument;
 class ScheduleExchange;
+class ScheduleSync;
 class StartupSettings;
 class StatusLabel;
 
@@ -39,6 +40,7 @@ public:
     CommonDialog &commonDialog() { return *m_commonDialog; }
     // The open schedule as a document; tests reach its file work through it.
     ScheduleDocument &document() { return *m_document; }
+    ScheduleSync &sync() { return *m_sync; }
 
 public Q_SLOTS:
     void mnuFileNew_Click();
@@ -47,6 +49,8 @@ public Q_SLOTS:
     void mnuFileSaveAs_Click();
     void mnuFileImport_Click();
     void mnuFileExport_Click();
+    void mnuFileSyncSettings_Click();
+    void mnuFileSyncNow_Click();
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
+    std::unique_ptr<ScheduleSync> m_sync;
     std::unique_ptr<StartupSettings> m_settings;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;
