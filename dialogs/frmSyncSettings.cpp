@@ -37,6 +37,8 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     txtServer->setMinimumWidth(320);
     txtPassword->setEchoMode(QLineEdit::Password);
     lstCalendars->setObjectName(QStringLiteral("lstCalendars"));
+    // Room for a few calendars; more scroll.
+    lstCalendars->setMaximumHeight(lstCalendars->fontMetrics().height() * 6);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     lblMessage->setTextFormat(Qt::PlainText);
@@ -48,10 +50,12 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     form->addRow(QStringLiteral("&Password:"), txtPassword);
     form->addRow(QStringLiteral("&Calendar:"), lstCalendars);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("The address of a CalDAV server, or of one "
-                                                "calendar on it. Leave it empty to stop "
-                                                "syncing this schedule."),
-                                 this));
+    auto *intro = new QLabel(QStringLiteral("The address of a CalDAV server, or of one calendar "
+                                            "on it. Leave it empty to stop syncing this "
+                                            "schedule."),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
     layout->addLayout(form);
     layout->addWidget(lblMessage);
     layout->addWidget(m_buttons);
