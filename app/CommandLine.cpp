@@ -188,7 +188,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (c.command == Agenda && words.size() > 1 && number.match(words.constFirst()).hasMatch()) {
         bool fits = false;
         c.days = words.takeFirst().toInt(&fits);
-        // Up to about a century, as far as a time text's four-digit year reaches in any case.
+        // About a century: more than any schedule holds, and well within what dates can count.
         if (!fits || c.days < 1 || c.days > 36600)
             return fail(QStringLiteral("--agenda needs a number of days from 1 to 36600."));
     }

@@ -150,7 +150,8 @@ void ScheduleSync::scheduleSaved()
 
 void ScheduleSync::start(Trigger trigger)
 {
-    if (m_engine.isRunning())
+    // One sync at a time, and one question for its password.
+    if (m_engine.isRunning() || m_asking)
         return;
     const QString path = settingsPath();
     const SyncSettings settings =
@@ -180,12 +181,14 @@ void ScheduleSync::start(Trigger trigger)
         // once the user declined.
         if (trigger == Trigger::Automatic && m_refused.contains(key))
             return;
+        m_asking = true;
         const QString password = m_desktop.messages->inputBox(
             m_window, {QStringLiteral("Password of %1 on %2:")
                            .arg(settings.user,
                                 CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
                        QStringLiteral("Sync"), QString(), true});
-        if (started != m_starts)
+        m_asking = false;
+        if (!guard || started != m_starts)
             return;
         if (password.isEmpty()) {
             m_refused.insert(key);
@@ -219,6 +222,8 @@ const AppointmentStore &ScheduleSync::appointments() const
     return m.appointments;
 }
 
+// Everything a sync changes in the schedule comes through here at once: one
+// step for the user to take back.
 void ScheduleSync::apply(const SyncBatch &batch)
 {
     batch.applyTo(m.edits());

@@ -77,6 +77,7 @@ private:
     QString m_path;          // the schedule file of the sync under way
     quint64 m_starts = 0;    // a password answer for an older start is dropped
     QSet<QString> m_refused; // accounts whose password the user would not give
+    bool m_asking = false;   // the password question is open
     QTimer m_afterSave;
     QTimer m_every;
     QTimer m_noticeEnds;

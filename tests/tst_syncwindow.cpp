@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 
 using namespace SyncFixture;
@@ -78,7 +77,7 @@ private Q_SLOTS:
     void settingsFindCalendarThenSyncNow();
     void syncsAfterOpenAndSaveAskingPasswordOnce();
     void refusedPasswordLeavesScheduleAlone();
-    void menuOffersSyncAfterExport();
+    void syncNowIsF5();
 
 private:
     RadicaleServer m_server;
@@ -177,20 +176,12 @@ void SyncWindowTest::refusedPasswordLeavesScheduleAlone()
     QVERIFY(w.messages.inputs.isEmpty());
 }
 
-void SyncWindowTest::menuOffersSyncAfterExport()
+// The File menu's items are checked with Import and Export; here the key.
+void SyncWindowTest::syncNowIsF5()
 {
     SyncWindow w{QString()};
-    QStringList names;
-    for (QAction *action : w.window->findChild<QMenu *>("mnuFile")->actions())
-        names << action->objectName();
-    const qsizetype exportAt = names.indexOf(QStringLiteral("mnuFileExport"));
-    QCOMPARE(names.mid(exportAt + 1, 2), (QStringList{QStringLiteral("mnuFileSyncSettings"),
-                                                      QStringLiteral("mnuFileSyncNow")}));
-    auto *now = w.window->findChild<QAction *>("mnuFileSyncNow");
-    QCOMPARE(now->text(), QStringLiteral("Sync &Now"));
-    QCOMPARE(now->shortcut(), QKeySequence(Qt::Key_F5));
-    QCOMPARE(w.window->findChild<QAction *>("mnuFileSyncSettings")->text(),
-             QStringLiteral("S&ync Settings..."));
+    QCOMPARE(w.window->findChild<QAction *>("mnuFileSyncNow")->shortcut(),
+             QKeySequence(Qt::Key_F5));
 }
 
 MOXTREL_TEST_MAIN(SyncWindowTest)
