@@ -66,8 +66,8 @@ struct Options {
     // Every option, in the order the help shows them.
     QList<const QCommandLineOption *> all() const
     {
-        return {&list,  &agenda, &exportTo, &format, &minutes, &importFrom,   &until,
-                &print, &output, &check,    &sync,   &server,  &passwordFile, &user};
+        return {&list,  &agenda, &exportTo, &format, &minutes, &importFrom, &until,
+                &print, &output, &check,    &sync,   &server,  &user,       &passwordFile};
     }
 };
 

@@ -246,7 +246,7 @@ void CommandLineTest::commandsPrintAndExit_data()
                              << "^$";
     QTest::newRow("help") << QStringList{"--help"} << 0
                           << "--agenda \\[DAYS\\] FILE.*--import <IN\\.ics>.*--sync.*"
-                             "--server <URL>.*--password-file <PATH>.*--user <NAME>"
+                             "--server <URL>.*--user <NAME>.*--password-file <PATH>"
                           << "^$";
     QTest::newRow("check") << QStringList{"--check", ReportFile} << 0 << "^19 appointments\\n$"
                            << "^$";
