@@ -89,6 +89,7 @@ int sync(const CommandLine &c, const CommandPlatform &platform)
     command.server = c.server;
     command.user = c.user;
     command.passwordFile = c.passwordFile;
+    command.minutes = platform.syncMinutes;
     QString out;
     QString err;
     QTextStream outStream(&out);

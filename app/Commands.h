@@ -20,6 +20,7 @@ struct CommandPlatform {
     PdfPrinter pdfPrinter;             // --print
     SettingsStore *settings = nullptr; // --sync's stored settings
     Keyring *keyring = nullptr;        // --sync's passwords
+    int syncMinutes = 60;              // how long an event --sync sends lasts
 };
 
 // Runs one command of the command line and prints what it has to say: its

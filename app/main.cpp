@@ -5,6 +5,7 @@
 #include "Keyring.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "PreferencesStore.h"
 #include "QtDialogPlatform.h"
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
@@ -84,5 +85,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QtSettingsStore settings;
     QtKeychainKeyring keyring;
-    return runCommand(CommandLine::parse(app.arguments()), now, {{}, &settings, &keyring});
+    // An event sent by --sync lasts as long as an appointment does in the window.
+    PreferencesStore preferences(settings);
+    preferences.load();
+    return runCommand(CommandLine::parse(app.arguments()), now,
+                      {{}, &settings, &keyring, preferences.current().appointmentLength});
 }

@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "Preferences.h"
 #include "ScheduleDocument.h"
 #include "SettingsStore.h"
 #include "frmSyncSettings.h"
@@ -32,10 +33,11 @@ QString accountKeyOf(const SyncSettings &settings)
 } // namespace
 
 ScheduleSync::ScheduleSync(Module1 &m, ScheduleDocument &document, const Desktop &desktop,
-                           QWidget *window)
+                           const Preferences &preferences, QWidget *window)
     : m(m)
     , m_document(document)
     , m_desktop(desktop)
+    , m_preferences(preferences)
     , m_window(window)
     , m_noKeyring(desktop.keyring ? nullptr : std::make_unique<NoKeyring>())
     , m_passwords(desktop.keyring ? *desktop.keyring : *m_noKeyring)
@@ -204,7 +206,8 @@ void ScheduleSync::start(Trigger trigger)
 void ScheduleSync::run(const SyncSettings &settings, const QString &password)
 {
     m_path = settingsPath();
-    m_engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password}, {});
+    m_engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
+                   {m_preferences.appointmentLength, {}});
 }
 
 void ScheduleSync::report(const QString &error)

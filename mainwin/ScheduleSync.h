@@ -18,6 +18,7 @@ class Module1;
 class QNetworkAccessManager;
 class QWidget;
 class ScheduleDocument;
+struct Preferences;
 
 // The window's sync of the open schedule with a CalDAV calendar: Sync
 // Settings, Sync Now, and the syncs that run by themselves after a schedule
@@ -30,7 +31,9 @@ class ScheduleSync : public QObject, private SyncLocalSide
     Q_OBJECT
 
 public:
-    ScheduleSync(Module1 &m, ScheduleDocument &document, const Desktop &desktop, QWidget *window);
+    // An event sent gets the appointment length of preferences.
+    ScheduleSync(Module1 &m, ScheduleDocument &document, const Desktop &desktop,
+                 const Preferences &preferences, QWidget *window);
     ~ScheduleSync() override;
 
     static constexpr std::chrono::seconds AfterSave{5};
@@ -70,6 +73,7 @@ private:
     Module1 &m;
     ScheduleDocument &m_document;
     Desktop m_desktop;
+    const Preferences &m_preferences;
     QWidget *m_window;
     std::unique_ptr<Keyring> m_noKeyring; // where the program was given none
     SyncPasswords m_passwords;

@@ -11,6 +11,7 @@
 #include "Module1.h"
 #include "MonthReport.h"
 #include "Pictures.h"
+#include "PreferencesStore.h"
 #include "ProgramIcon.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
@@ -23,6 +24,7 @@
 #include "frmChoose.h"
 #include "frmEditAppt.h"
 #include "frmFind.h"
+#include "frmPreferences.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -224,6 +226,15 @@ void frmMain::buildMenus()
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
         QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
+    mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBarPreferences"));
+    add(mnuEdit, "mnuEditPreferences", QStringLiteral("&Preferences..."), QKeySequence(),
+        &frmMain::mnuEditPreferences_Click)
+        ->setMenuRole(QAction::PreferencesRole);
+
+    QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    add(mnuView, "mnuViewToday", QStringLiteral("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        &frmMain::mnuViewToday_Click);
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -245,11 +256,15 @@ void frmMain::buildMenus()
 void frmMain::Form_Load(const QString &commandLine)
 {
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
+    m_preferences = std::make_unique<PreferencesStore>(*m_desktop.settings, this);
+    m_preferences->load();
     m_document =
         std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
     m_exchange = std::make_unique<ScheduleExchange>(
-        m, this, m_desktop, *m_commonDialog, [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
-    m_sync = std::make_unique<ScheduleSync>(m, *m_document, m_desktop, this);
+        m, this, m_desktop, *m_commonDialog, m_preferences->current(),
+        [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+    m_sync =
+        std::make_unique<ScheduleSync>(m, *m_document, m_desktop, m_preferences->current(), this);
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -532,6 +547,30 @@ void frmMain::mnuEditFind_Click()
     m_find->focusSearch();
 }
 
+void frmMain::mnuEditPreferences_Click()
+{
+    frmPreferences preferences(m_preferences->current(), *m_desktop.messages, this);
+    if (preferences.exec() != QDialog::Accepted)
+        return;
+    WaitCursor wait(this);
+    if (const QString error = m_preferences->save(preferences.preferences()); !error.isEmpty())
+        m_desktop.messages->showError(
+            this, QStringLiteral("%1 cannot save its preferences: they hold until %1 closes. %2")
+                      .arg(AppTitle, error));
+}
+
+void frmMain::mnuViewToday_Click()
+{
+    const QDate today = m_desktop.clock->today();
+    if (today.month() != m.lngCurMonth || today.year() != m.lngCurYear) {
+        WaitCursor wait(this);
+        SetCalendar(today.month(), today.year());
+    }
+    m_grid->setFocusDay(today.day());
+    m_grid->dayButtonOf(today.day())->setFocus(Qt::ShortcutFocusReason);
+    announceFocusDay();
+}
+
 void frmMain::showFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
@@ -550,12 +589,22 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     }
     if (m.lngSelDay == 0)
         return;
+    QDate booked;
     {
-        frmEditAppt editor(m, this);
-        editor.exec();
+        frmEditAppt editor(m, m_preferences->current(), *m_desktop.messages, this);
+        if (editor.exec() == QDialog::Accepted)
+            booked = editor.apptDate();
     }
-    if (m.lngSelDay != 0)
+    if (m.lngSelDay == 0)
+        return;
+    // An appointment moved to another month is shown there.
+    if (booked.isValid() && (booked.month() != m.lngCurMonth || booked.year() != m.lngCurYear)) {
+        SetCalendar(booked.month(), booked.year());
+        m_grid->setFocusDay(booked.day());
+        announceFocusDay();
+    } else {
         SetCalendar(m.lngCurMonth, m.lngCurYear);
+    }
 }
 
 void frmMain::lblStatus_Click()
