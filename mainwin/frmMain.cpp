@@ -15,6 +15,7 @@
 #include "ProgramIcon.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
+#include "ScheduleSync.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
@@ -210,6 +211,10 @@ void frmMain::buildMenus()
         &frmMain::mnuFileImport_Click);
     add(mnuFile, "mnuFileExport", QStringLiteral("&Export..."), QKeySequence(),
         &frmMain::mnuFileExport_Click);
+    add(mnuFile, "mnuFileSyncSettings", QStringLiteral("S&ync Settings..."), QKeySequence(),
+        &frmMain::mnuFileSyncSettings_Click);
+    add(mnuFile, "mnuFileSyncNow", QStringLiteral("Sync &Now"), QKeySequence(Qt::Key_F5),
+        &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", QStringLiteral("Print Set&up..."), QKeySequence(),
         &frmMain::mnuFilePrintSetup_Click);
@@ -260,6 +265,8 @@ void frmMain::Form_Load(const QString &commandLine)
     m_exchange = std::make_unique<ScheduleExchange>(
         m, this, m_desktop, *m_commonDialog, m_preferences->current(),
         [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+    m_sync =
+        std::make_unique<ScheduleSync>(m, *m_document, m_desktop, m_preferences->current(), this);
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -493,12 +500,16 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    m_document->fileSave();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSave(saved))
+        saved();
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_document->fileSaveAs();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSaveAs(saved))
+        saved();
 }
 
 void frmMain::mnuFileImport_Click()
@@ -509,6 +520,16 @@ void frmMain::mnuFileImport_Click()
 void frmMain::mnuFileExport_Click()
 {
     m_exchange->fileExport();
+}
+
+void frmMain::mnuFileSyncSettings_Click()
+{
+    m_sync->showSettings();
+}
+
+void frmMain::mnuFileSyncNow_Click()
+{
+    m_sync->syncNow();
 }
 
 void frmMain::mnuFilePrintSetup_Click()

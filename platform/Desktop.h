@@ -2,6 +2,7 @@
 
 class Clock;
 class DialogPlatform;
+class Keyring;
 class MessageBoxes;
 class PrinterDevice;
 class SettingsStore;
@@ -18,4 +19,5 @@ struct Desktop {
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
     WindowSystem *windows = nullptr; // whether windows can be placed; none: ask Qt
+    Keyring *keyring = nullptr; // where sync keeps its passwords
 };
