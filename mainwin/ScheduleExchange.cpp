@@ -6,6 +6,7 @@
 #include "ICalendarImport.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "Preferences.h"
 #include "SameFile.h"
 #include "ScheduleExport.h"
 #include "WaitCursor.h"
@@ -85,12 +86,14 @@ std::optional<ImportResult> readWithProgress(QWidget *window, const QString &pat
 
 ScheduleExchange::ScheduleExchange(Module1 &m, EditHistory &history, QWidget *window,
                                    const Desktop &desktop, CommonDialog &dialog,
+                                   const Preferences &preferences,
                                    std::function<void()> redraw)
     : m(m)
     , m_history(history)
     , m_window(window)
     , m_desktop(desktop)
     , m_dialog(dialog)
+    , m_preferences(preferences)
     , m_redraw(std::move(redraw))
 {}
 
@@ -99,7 +102,7 @@ void ScheduleExchange::fileImport()
     WaitCursor wait(m_window);
     // The same options as File Open; they stay set on the dialog as its do.
     m_dialog.setOpenOptions();
-    m_dialog.ShowOpen(m_window, QString(), QString(),
+    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("All Files (*.*)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Import Events"));
@@ -135,7 +138,7 @@ void ScheduleExchange::fileExport()
                                         .dir()
                                         .filePath(QFileInfo(m.strScheduleFile).completeBaseName() +
                                                   QStringLiteral(".ics"));
-    m_dialog.ShowSave(m_window, suggested, QString(),
+    m_dialog.ShowSave(m_window, suggested, CommonDialog::startFolder(m.strScheduleFile),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("CSV (*.csv)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
@@ -155,8 +158,10 @@ void ScheduleExchange::fileExport()
         ScheduleExport::formatOfPath(path) == ScheduleExport::Format::Csv
             ? ScheduleExport::Format::Csv
             : ScheduleExport::Format::ICalendar;
+    ICalendarOptions options;
+    options.minutes = m_preferences.appointmentLength;
     const ExportResult result =
-        ScheduleExport::write(path, format, m.strScheduleName, m.appointments);
+        ScheduleExport::write(path, format, m.strScheduleName, m.appointments, options);
     if (!result.error.isEmpty())
         m_desktop.messages->showError(m_window, result.error);
     else

@@ -12,20 +12,24 @@
 #include "Module1.h"
 #include "MonthReport.h"
 #include "Pictures.h"
+#include "PreferencesStore.h"
 #include "ProgramIcon.h"
 #include "QuitSignals.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
+#include "ScheduleSync.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "UnsavedCopyWriter.h"
 #include "UnsavedWork.h"
 #include "WaitCursor.h"
+#include "WindowSystem.h"
 #include "frmAbout.h"
 #include "frmChoose.h"
 #include "frmEditAppt.h"
 #include "frmFind.h"
+#include "frmPreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +40,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QScreen>
 #include <QTimer>
 
 #include <tuple>
@@ -214,6 +219,10 @@ void frmMain::buildMenus()
         &frmMain::mnuFileImport_Click);
     add(mnuFile, "mnuFileExport", QStringLiteral("&Export..."), QKeySequence(),
         &frmMain::mnuFileExport_Click);
+    add(mnuFile, "mnuFileSyncSettings", QStringLiteral("S&ync Settings..."), QKeySequence(),
+        &frmMain::mnuFileSyncSettings_Click);
+    add(mnuFile, "mnuFileSyncNow", QStringLiteral("Sync &Now"), QKeySequence(Qt::Key_F5),
+        &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", QStringLiteral("Print Set&up..."), QKeySequence(),
         &frmMain::mnuFilePrintSetup_Click);
@@ -247,6 +256,15 @@ void frmMain::buildMenus()
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar0"));
     add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
         QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
+    mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBarPreferences"));
+    add(mnuEdit, "mnuEditPreferences", QStringLiteral("&Preferences..."), QKeySequence(),
+        &frmMain::mnuEditPreferences_Click)
+        ->setMenuRole(QAction::PreferencesRole);
+
+    QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    add(mnuView, "mnuViewToday", QStringLiteral("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        &frmMain::mnuViewToday_Click);
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -268,11 +286,15 @@ void frmMain::buildMenus()
 void frmMain::Form_Load(const QString &commandLine)
 {
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
+    m_preferences = std::make_unique<PreferencesStore>(*m_desktop.settings, this);
+    m_preferences->load();
     m_document = std::make_unique<ScheduleDocument>(m, *m_history, this, *m_grid, lblStatus,
                                                     m_desktop, *m_commonDialog);
-    m_exchange =
-        std::make_unique<ScheduleExchange>(m, *m_history, this, m_desktop, *m_commonDialog,
-                                           [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+    m_exchange = std::make_unique<ScheduleExchange>(
+        m, *m_history, this, m_desktop, *m_commonDialog, m_preferences->current(),
+        [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+    m_sync = std::make_unique<ScheduleSync>(m, *m_history, *m_document, m_desktop,
+                                            m_preferences->current(), this);
     m_unsavedCopy = std::make_unique<UnsavedCopyWriter>(m);
     // Told once, and the editing goes on.
     connect(m_unsavedCopy.get(), &UnsavedCopyWriter::failed, this, [this](const QString &error) {
@@ -293,8 +315,12 @@ void frmMain::Form_Load(const QString &commandLine)
                                                         QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
-    move(m_settings->mainPosition(size(), &m_centreOnShow));
+    if (placesWindows())
+        move(m_settings->mainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
+    // The keyboard starts on today, so that Enter opens it rather than the
+    // first toolbar button.
+    focusGridDay(m_grid->focusDay());
 
     // Before a schedule is opened: the file it opens may be one to put back.
     offerLeftoverCopies(this, *m_desktop.messages);
@@ -369,8 +395,15 @@ bool frmMain::Form_Unload()
 {
     WaitCursor wait(this);
     QString settingsError;
-    if (!isMinimized())
+    // Where the program cannot place its windows, it cannot tell where they
+    // are either: the place saved before is kept for a session that can.
+    if (placesWindows() && !isMinimized())
         settingsError = m_settings->saveMainPosition(frameGeometry().topLeft());
+    if (m_find) {
+        const QString error = saveFindPlace();
+        if (settingsError.isEmpty())
+            settingsError = error;
+    }
     // Here No to "Abandon file?" means save first. A save that waits for its
     // folder keeps the window open and usable, and closes it once it is done.
     if (!mayAbandon() && !m_document->fileSave([this] { close(); }))
@@ -496,9 +529,17 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         button->clearFocus();
         SetCalendar(to.month(), to.year());
     }
-    m_grid->setFocusDay(to.day());
-    m_grid->dayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
+    focusGridDay(to.day(), Qt::TabFocusReason);
     return true;
+}
+
+// The grid's Tab stop moves to the day and takes the keyboard, at once when
+// the window is active, else when it next is.
+void frmMain::focusGridDay(int day, Qt::FocusReason reason)
+{
+    m_grid->setFocusDay(day);
+    m_grid->dayButtonOf(m_grid->focusDay())->setFocus(reason);
+    announceFocusDay();
 }
 
 void frmMain::cmdRight_Click()
@@ -536,12 +577,16 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    m_document->fileSave();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSave(saved))
+        saved();
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_document->fileSaveAs();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSaveAs(saved))
+        saved();
 }
 
 void frmMain::mnuFileImport_Click()
@@ -552,6 +597,16 @@ void frmMain::mnuFileImport_Click()
 void frmMain::mnuFileExport_Click()
 {
     m_exchange->fileExport();
+}
+
+void frmMain::mnuFileSyncSettings_Click()
+{
+    m_sync->showSettings();
+}
+
+void frmMain::mnuFileSyncNow_Click()
+{
+    m_sync->syncNow();
 }
 
 void frmMain::mnuFilePrintSetup_Click()
@@ -597,6 +652,7 @@ void frmMain::mnuEditFind_Click()
     if (!m_find) {
         m_find = new frmFind(m, *m_desktop.clock, this);
         connect(m_find, &frmFind::dayChosen, this, &frmMain::showFoundDay);
+        placeFind();
     }
     m_find->show();
     m_find->raise();
@@ -604,10 +660,72 @@ void frmMain::mnuEditFind_Click()
     m_find->focusSearch();
 }
 
+// Without a window system of its own, the one Qt runs on.
+bool frmMain::placesWindows() const
+{
+    return m_desktop.windows ? m_desktop.windows->placesWindows()
+                             : QtWindowSystem().placesWindows();
+}
+
+// Find stays above the main window and must not hide the calendar: it opens
+// beside it, in the size and place it had last; where the windows cannot be
+// placed, in its last size wherever the desktop puts it.
+void frmMain::placeFind()
+{
+    m_find->resize(m_settings->findSize(m_find->size()));
+    if (!placesWindows())
+        return;
+    // Find's frame is known only once it shows; the main window's is alike.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize frameSize = m_find->size().grownBy(frame);
+    if (const std::optional<QPoint> saved = m_settings->findPosition(frameSize)) {
+        m_find->move(*saved);
+        return;
+    }
+    const QRect place =
+        StartupSettings::beside(outer, frameSize, frameSize / 2, screen()->availableGeometry());
+    m_find->move(place.topLeft());
+    m_find->resize(place.size().shrunkBy(frame));
+}
+
+QString frmMain::saveFindPlace()
+{
+    const QString error = m_settings->saveFindSize(m_find->size());
+    if (!error.isEmpty() || !placesWindows())
+        return error;
+    return m_settings->saveFindPosition(m_find->frameGeometry().topLeft());
+}
+
+void frmMain::mnuEditPreferences_Click()
+{
+    frmPreferences preferences(m_preferences->current(), *m_desktop.messages, this);
+    if (preferences.exec() != QDialog::Accepted)
+        return;
+    WaitCursor wait(this);
+    if (const QString error = m_preferences->save(preferences.preferences()); !error.isEmpty())
+        m_desktop.messages->showError(
+            this, QStringLiteral("%1 cannot save its preferences: they hold until %1 closes. %2")
+                      .arg(AppTitle, error));
+}
+
+void frmMain::mnuViewToday_Click()
+{
+    const QDate today = m_desktop.clock->today();
+    if (today.month() != m.lngCurMonth || today.year() != m.lngCurYear) {
+        WaitCursor wait(this);
+        SetCalendar(today.month(), today.year());
+    }
+    focusGridDay(today.day(), Qt::ShortcutFocusReason);
+}
+
 void frmMain::showFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
-    m_grid->setFocusDay(day); // the keyboard goes on from the day shown
+    // The keyboard goes on from the day shown, once the dialogs have closed.
+    focusGridDay(day);
     cmdDay_Click(day + m.lngDayOffset, dayPosition);
 }
 
@@ -623,12 +741,22 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     }
     if (m.lngSelDay == 0)
         return;
+    QDate booked;
     {
-        frmEditAppt editor(m, *m_history, this);
-        editor.exec();
+        frmEditAppt editor(m, *m_history, m_preferences->current(), *m_desktop.messages, this);
+        if (editor.exec() == QDialog::Accepted)
+            booked = editor.apptDate();
     }
-    if (m.lngSelDay != 0)
+    if (m.lngSelDay == 0)
+        return;
+    // An appointment moved to another month is shown there.
+    if (booked.isValid() && (booked.month() != m.lngCurMonth || booked.year() != m.lngCurYear)) {
+        SetCalendar(booked.month(), booked.year());
+        m_grid->setFocusDay(booked.day());
+        announceFocusDay();
+    } else {
         SetCalendar(m.lngCurMonth, m.lngCurYear);
+    }
 }
 
 void frmMain::lblStatus_Click()

@@ -16,8 +16,10 @@ class DayButton;
 class EditHistory;
 class frmFind;
 class Module1;
+class PreferencesStore;
 class ScheduleDocument;
 class ScheduleExchange;
+class ScheduleSync;
 class StartupSettings;
 class StatusLabel;
 class UnsavedCopyWriter;
@@ -50,6 +52,11 @@ public:
     // SIGTERM, SIGHUP, SIGINT: keeps the unsaved changes and the settings, then ends.
     void endOnSignal();
 
+    // The preferences, read at start and changed by Edit Preferences; follow
+    // its changed signal.
+    PreferencesStore &preferences() { return *m_preferences; }
+    ScheduleSync &sync() { return *m_sync; }
+
 public Q_SLOTS:
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
@@ -57,12 +64,16 @@ public Q_SLOTS:
     void mnuFileSaveAs_Click();
     void mnuFileImport_Click();
     void mnuFileExport_Click();
+    void mnuFileSyncSettings_Click();
+    void mnuFileSyncNow_Click();
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuEditFind_Click();
+    void mnuEditPreferences_Click();
+    void mnuViewToday_Click();
     void mnuHelpAbout_Click();
     // selectDayPosition: the appointment the chooser selects as it opens; 0 for none.
     void cmdDay_Click(int index, qsizetype selectDayPosition = 0);
@@ -85,6 +96,10 @@ private:
     void buildMenus();
     void Form_Load(const QString &commandLine);
     void announceFocusDay();
+    void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool placesWindows() const;
+    void placeFind();
+    [[nodiscard]] QString saveFindPlace();
     void centreFrame();
     bool Form_Unload();
     bool mayAbandon();
@@ -107,8 +122,10 @@ private:
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
+    std::unique_ptr<ScheduleSync> m_sync;
     std::unique_ptr<StartupSettings> m_settings;
     std::unique_ptr<UnsavedCopyWriter> m_unsavedCopy;
+    std::unique_ptr<PreferencesStore> m_preferences;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;
     QString m_settingsError; // the registration's, shown once the window is on screen
