@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -136,6 +137,12 @@ void frmChoose::cmdDelete_Click()
     const qsizetype d = s > 0 ? lngRowPos[size_t(s)] : 0;
     const qsizetype target =
         d > 0 ? m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d) : 0;
+    // A sync may change the store while the question is open; the rows and
+    // the target would then name other appointments.
+    bool changedMeanwhile = false;
+    const QMetaObject::Connection watch = connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
+                                                  [&changedMeanwhile] { changedMeanwhile = true; });
+    const auto asked = qScopeGuard([&watch] { disconnect(watch); });
     // An appointment of a series asks about its later ones instead.
     std::vector<qsizetype> following;
     if (target > 0)
@@ -157,6 +164,10 @@ void frmChoose::cmdDelete_Click()
     }
     if (target == 0)
         return;
+    if (changedMeanwhile) {
+        reject();
+        return;
+    }
     // The later ones are on later dates: this day's rows stay as they are.
     if (following.empty())
         m_history.deleteAppointment(target);

@@ -199,6 +199,12 @@ void frmEditAppt::Form_Load()
         m_missing = true;
         return;
     }
+    // A sync may change the store while the editor is open: keep to the
+    // appointment being edited; one removed meanwhile is stored as new.
+    m_follow = connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
+                       [this](const ScheduleChange &change) {
+                           lngApptIndex = change.follow(lngApptIndex, m.appointments.count());
+                       });
     m_ownClientName = m.colClientNames.item(lngApptIndex);
     m_ownNote = m.colNotes.item(lngApptIndex);
     cmbClientName->setEditText(DisplayText::cut(m_ownClientName));
@@ -303,6 +309,7 @@ void frmEditAppt::cmdOK_Click()
             return;
     }
 
+    disconnect(m_follow); // the edits below are this editor's own
     if (!following.empty())
         m_history.push(QStringLiteral("Change Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::changeFollowing(edits, store, lngApptIndex, edited, following,

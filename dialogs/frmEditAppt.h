@@ -65,6 +65,7 @@ private:
     const Preferences m_preferences;
     MessageBoxes &m_messages;
     qsizetype lngApptIndex = 0;
+    QMetaObject::Connection m_follow;
     QDate m_date;
     bool m_missing = false;
     // A stored time the hour and minute lists cannot show is kept as it was

@@ -8,6 +8,7 @@
 #include "SettingsStore.h"
 #include "frmSyncSettings.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -34,8 +35,7 @@ QString accountKeyOf(const SyncSettings &settings)
 } // namespace
 
 ScheduleSync::ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &document,
-                           const Desktop &desktop, const Preferences &preferences,
-                           QWidget *window)
+                           const Desktop &desktop, const Preferences &preferences, QWidget *window)
     : m(m)
     , m_history(history)
     , m_document(document)
@@ -157,6 +157,10 @@ void ScheduleSync::start(Trigger trigger)
 {
     // One sync at a time, and one question for its password.
     if (m_engine.isRunning() || m_asking)
+        return;
+    // An open editor or chooser holds store positions a sync would move: the
+    // timers' syncs wait for the next turn.
+    if (trigger == Trigger::Automatic && QApplication::activeModalWidget())
         return;
     const QString path = settingsPath();
     const SyncSettings settings =

@@ -26,13 +26,18 @@ void offerUnsavedCopies(const QString &path, ScheduleDocument &document, Unsaved
             continue;
         }
         const QString when = QLocale().toString(UnsavedCopy::timeOf(copy), QLocale::ShortFormat);
-        if (!messages.askYesNo(window, AppTitle,
-                               QStringLiteral("%1 was closed without saving the changes to "
-                                              "\"%2\" made at %3.  Restore them?")
-                                   .arg(AppTitle, DisplayText::cut(schedule.name), when))) {
+        const Answer answer =
+            messages.msgBox(window, {AppTitle,
+                                     QStringLiteral("%1 was closed without saving the changes to "
+                                                    "\"%2\" made at %3.  Restore them?")
+                                         .arg(AppTitle, DisplayText::cut(schedule.name), when),
+                                     MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
+        // Only a deliberate No gives the changes up; a question ended by a
+        // signal or a logout keeps the copy for the next start.
+        if (answer == Answer::No)
             QFile::remove(copy);
+        if (answer != Answer::Yes)
             continue;
-        }
         document.restoreUnsaved(file, schedule);
         writer.adopt(copy);
         return;

@@ -455,6 +455,9 @@ void frmMain::endOnSignal()
     (void)saveSettings();
     // Ends every event loop, a question's included: none of them may answer Yes.
     QCoreApplication::exit(0);
+    // A signal during the questions at start comes before the main event loop,
+    // which exit() does not reach: quit it as soon as it runs.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)

@@ -32,6 +32,24 @@ struct ScheduleChange {
     Appointment before;
 
     bool wholeStore() const { return kind == Replaced; }
+    // Where the appointment that stood at store index i stands after this
+    // change, in a store now holding count appointments; 0 when it is gone.
+    qsizetype follow(qsizetype i, qsizetype count) const
+    {
+        switch (kind) {
+        case Added:
+            return i >= index ? i + this->count : i;
+        case Removed:
+            return i < index ? i : i < index + this->count ? 0 : i - this->count;
+        case Changed:
+            return i == index ? count : i > index ? i - 1 : i;
+        case Renamed:
+            return i;
+        case Replaced:
+            break;
+        }
+        return 0;
+    }
 };
 
 // The schedule's name and appointments, and the one door through which they

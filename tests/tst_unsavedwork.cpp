@@ -301,6 +301,9 @@ void UnsavedWorkTest::startOffersNewerCopy_data()
         << false << 60 << QList<Answer>{} << 1 << 7 << true << true;
     QTest::newRow("newer, No: deleted")
         << false << 60 << QList<Answer>{Answer::No} << 1 << 3 << false << false;
+    // The real box answers Cancel when a signal or a logout ends its loop.
+    QTest::newRow("newer, question ended unanswered: kept")
+        << false << 60 << QList<Answer>{Answer::Cancel} << 1 << 3 << false << true;
     QTest::newRow("older than the file: not offered")
         << false << -60 << QList<Answer>{} << 0 << 3 << false << true;
     QTest::newRow("never saved, Yes") << true << 0 << QList<Answer>{} << 1 << 7 << true << true;
