@@ -2,13 +2,16 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "Keyring.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "PreferencesStore.h"
 #include "QtDialogPlatform.h"
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
 #include "Shell.h"
 #include "Translations.h"
+#include "WindowSystem.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -24,7 +27,7 @@ int runWindow(int argc, char **argv)
     const CommandLine commandLine = CommandLine::parse(app.arguments());
     SystemClock clock;
     if (!commandLine.error.isEmpty())
-        return runCommand(commandLine, clock.today());
+        return runCommand(commandLine, QDateTime::currentDateTime());
 
     Translations::install();
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
@@ -41,7 +44,10 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
-    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+    QtKeychainKeyring keyring;
+    QtWindowSystem windows;
+    const Desktop desktop{&clock,    &messages, &dialogs, &printerDevice,
+                          &settings, &shell,    &windows, &keyring};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);
@@ -64,15 +70,15 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     CommandLine::Needs needs = CommandLine::needsOf(words);
-    // Words that are not ours may be Qt's own options for the window; with no
-    // display there is no window to give them to, so they are a usage error.
-    if (needs == CommandLine::NeedsWindow && !hasDisplay() &&
-        !CommandLine::parse(words).error.isEmpty())
+    // Without a display Qt would abort on the window's first step. The command
+    // line says so instead; words that are not ours, Qt's own options for the
+    // window, are then a usage error.
+    if (needs == CommandLine::NeedsWindow && !hasDisplay())
         needs = CommandLine::NeedsNothing;
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
 
-    const QDate today = SystemClock().today();
+    const QDateTime now = QDateTime::currentDateTime();
     if (needs == CommandLine::NeedsFonts) {
         // The report measures text in real fonts; without a display they come
         // through the offscreen platform.
@@ -81,8 +87,14 @@ int main(int argc, char **argv)
         QGuiApplication app(argc, argv);
         // The printed report speaks the user's language, as Print does.
         Translations::install();
-        return runCommand(CommandLine::parse(app.arguments()), today, &QtPrinterDevice::toPdf);
+        return runCommand(CommandLine::parse(app.arguments()), now, {&QtPrinterDevice::toPdf});
     }
     QCoreApplication app(argc, argv);
-    return runCommand(CommandLine::parse(app.arguments()), today);
+    QtSettingsStore settings;
+    QtKeychainKeyring keyring;
+    // An event sent by --sync lasts as long as an appointment does in the window.
+    PreferencesStore preferences(settings);
+    preferences.load();
+    return runCommand(CommandLine::parse(app.arguments()), now,
+                      {{}, &settings, &keyring, preferences.current().appointmentLength});
 }

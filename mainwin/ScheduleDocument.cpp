@@ -2,6 +2,7 @@
 
 #include "CommonDialog.h"
 #include "DisplayText.h"
+#include "EditHistory.h"
 #include "FileWorker.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -72,9 +73,11 @@ struct ScheduleDocument::Check {
     bool again = false; // another notice came meanwhile
 };
 
-ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
-                                   const Desktop &desktop, CommonDialog &dialog)
+ScheduleDocument::ScheduleDocument(Module1 &m, EditHistory &history, QWidget *window,
+                                   MonthGrid &grid, QLabel *lblStatus, const Desktop &desktop,
+                                   CommonDialog &dialog)
     : m(m)
+    , m_history(history)
     , m_window(window)
     , m_grid(grid)
     , lblStatus(lblStatus)
@@ -97,7 +100,11 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
                      [this] { m_reloadTimer->start(); });
     QObject::connect(m_reloadTimer, &QTimer::timeout, m_window, [this] { reloadIfChanged(); });
     QObject::connect(&m.edits(), &ScheduleEdits::scheduleChanged, m_worker.get(),
-                     [this] { ++m_changes; });
+                     [this](const ScheduleChange &change) {
+                         ++m_changes;
+                         if (change.kind == ScheduleChange::Renamed) // an undone rename too
+                             showStatus();
+                     });
 }
 
 ScheduleDocument::~ScheduleDocument() = default;
@@ -227,30 +234,33 @@ bool ScheduleDocument::mayAbandon()
            m_desktop.messages->askYesNo(
                m_window, AppTitle,
                QCoreApplication::translate("ScheduleDocument",
-                                           "Your current schedule is not saved!  Abandon file?"));
+                                           "Your current schedule is not saved!  Abandon file?"),
+               Answer::No); // Enter keeps the work
 }
 
 void ScheduleDocument::showStatus()
 {
-    QString waiting;
+    QString instead;
     if (m_save && m_save->late) {
-        waiting =
+        instead =
             QCoreApplication::translate(
                 "ScheduleDocument", "The folder \"%1\" does not answer: the schedule is not saved "
                                     "yet. Save As can save it in another folder.")
                 .arg(folderOf(m_save->path));
         if (m_save->whenSaved)
-            waiting += QLatin1Char(' ') + QCoreApplication::translate("ScheduleDocument",
+            instead += QLatin1Char(' ') + QCoreApplication::translate("ScheduleDocument",
                                                                       "%1 closes once it is saved.")
                                               .arg(AppTitle);
     } else if (m_check && m_check->late) {
-        waiting = QCoreApplication::translate("ScheduleDocument",
+        instead = QCoreApplication::translate("ScheduleDocument",
                                               "The folder \"%1\" of the schedule does not answer.")
                       .arg(folderOf(m_check->path));
+    } else {
+        instead = m_notice;
     }
-    if (!waiting.isEmpty()) {
-        lblStatus->setAccessibleName(waiting);
-        lblStatus->setText(waiting);
+    if (!instead.isEmpty()) {
+        lblStatus->setAccessibleName(instead);
+        lblStatus->setText(instead);
         return;
     }
     lblStatus->setAccessibleName(
@@ -259,6 +269,12 @@ void ScheduleDocument::showStatus()
     lblStatus->setText(
         QCoreApplication::translate("ScheduleDocument", "Schedule Name: %1 (Click to change)")
             .arg(DisplayText::cut(m.strScheduleName)));
+}
+
+void ScheduleDocument::showNotice(const QString &notice)
+{
+    m_notice = notice;
+    showStatus();
 }
 
 void ScheduleDocument::NewSchedule()
@@ -421,7 +437,12 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
     m.strScheduleFile = save->path;
     m_usedAFile = true;
     UpdateCaption();
-    m.setModified(editedSince);
+    // Edits made while the copy was written are unsaved; no step of the history is
+    // known to be the file's any more.
+    if (editedSince)
+        m_history.setNoneSaved();
+    else
+        m_history.setSaved();
     followFile();
     endSave(save, true);
 }
@@ -452,6 +473,20 @@ void ScheduleDocument::UpdateCaption()
     m_window->setWindowTitle(caption);
 }
 
+void ScheduleDocument::restoreUnsaved(const QString &path, Schedule &schedule)
+{
+    // The file's stamp stays that of the file as read, so a save still sees
+    // another program's change of it.
+    adopt(path, schedule, path == m.strScheduleFile ? m_stamp : FileStamp());
+    m_history.setNoneSaved();
+}
+
+void ScheduleDocument::showNote(const QString &text)
+{
+    lblStatus->setAccessibleName(text);
+    lblStatus->setText(text);
+}
+
 void ScheduleDocument::fileNew()
 {
     WaitCursor wait(m_window);
@@ -462,7 +497,7 @@ void ScheduleDocument::fileOpen()
 {
     WaitCursor wait(m_window);
     m_dialog.setOpenOptions();
-    m_dialog.ShowOpen(m_window, QString(), QString(), strFilterNames(), strFilterTypes, 1,
+    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile), strFilterNames(), strFilterTypes, 1,
                       DefaultExt, QCoreApplication::translate("ScheduleDocument", "Open Schedule"));
     if (CommonDialog::chosen(m_dialog.OSRPathFile()))
         OpenSchedule(m_dialog.OSRPathFile());
@@ -480,7 +515,7 @@ bool ScheduleDocument::fileSaveAs(std::function<void()> whenSavedLater)
 {
     WaitCursor wait(m_window);
     m_dialog.setSaveOptions();
-    m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames(), strFilterTypes, 1,
+    m_dialog.ShowSave(m_window, m.strScheduleFile, CommonDialog::startFolder(m.strScheduleFile), strFilterNames(), strFilterTypes, 1,
                       DefaultExt, QCoreApplication::translate("ScheduleDocument", "Save Schedule"));
     return CommonDialog::chosen(m_dialog.OSRPathFile()) &&
            SaveSchedule(m_dialog.OSRPathFile(), std::move(whenSavedLater));
@@ -496,6 +531,6 @@ void ScheduleDocument::renameSchedule()
         {QCoreApplication::translate("ScheduleDocument", "Enter a new name for this schedule:"),
          QCoreApplication::translate("ScheduleDocument", "Change Name"), shown}));
     if (!answer.isEmpty())
-        m.edits().rename(answer != shown ? answer : m.strScheduleName);
+        m_history.renameSchedule(answer != shown ? answer : m.strScheduleName);
     showStatus();
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class CommonDialog;
+class EditHistory;
 class FileWorker;
 class Module1;
 class MonthGrid;
@@ -31,8 +32,8 @@ class QWidget;
 class ScheduleDocument
 {
 public:
-    ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
-                     const Desktop &desktop, CommonDialog &dialog);
+    ScheduleDocument(Module1 &m, EditHistory &history, QWidget *window, MonthGrid &grid,
+                     QLabel *lblStatus, const Desktop &desktop, CommonDialog &dialog);
     ~ScheduleDocument();
 
     // Each asks before unsaved changes are lost; No changes nothing.
@@ -48,6 +49,11 @@ public:
     // returns (false) goes on, and whenSavedLater runs if it succeeds.
     bool SaveSchedule(const QString &path, std::function<void()> whenSavedLater = {});
     void UpdateCaption();
+    // A schedule recovered from a copy of unsaved changes, shown as unsaved changes of the
+    // file at path (empty: never saved); the file itself is not touched.
+    void restoreUnsaved(const QString &path, Schedule &schedule);
+    // Shows text on the status line until the schedule's name is shown again.
+    void showNote(const QString &text);
 
     // The commands of the File menu and the status line, with the hourglass.
     void fileNew();
@@ -56,6 +62,9 @@ public:
     bool fileSave(std::function<void()> whenSavedLater = {});
     bool fileSaveAs(std::function<void()> whenSavedLater = {});
     void renameSchedule();
+    // A notice, such as a sync's progress, on the status line in place of the
+    // schedule's name, until it is cleared with empty text.
+    void showNotice(const QString &notice);
 
     // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
     bool mayAbandon();
@@ -97,6 +106,7 @@ private:
     template <typename Op> void reportWhenLate(const std::shared_ptr<Op> &op);
 
     Module1 &m;
+    EditHistory &m_history;
     QWidget *m_window;
     MonthGrid &m_grid;
     QLabel *lblStatus;
@@ -107,6 +117,7 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer *m_reloadTimer;                   // gathers the notices of one change
     std::optional<quint64> m_unreadableHash; // a changed file already reported as unreadable
+    QString m_notice;
 
     std::unique_ptr<FileWorker> m_worker;
     std::function<void(const QString &)> m_gate;

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "CommonDialog.h"
+#include "EditHistory.h"
 #include "ICalendarImport.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -86,10 +87,12 @@ std::optional<ImportResult> readWithProgress(QWidget *window, const QString &pat
 
 } // namespace
 
-ScheduleExchange::ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop,
-                                   CommonDialog &dialog, const Preferences &preferences,
+ScheduleExchange::ScheduleExchange(Module1 &m, EditHistory &history, QWidget *window,
+                                   const Desktop &desktop, CommonDialog &dialog,
+                                   const Preferences &preferences,
                                    std::function<void()> redraw)
     : m(m)
+    , m_history(history)
     , m_window(window)
     , m_desktop(desktop)
     , m_dialog(dialog)
@@ -102,7 +105,7 @@ void ScheduleExchange::fileImport()
     WaitCursor wait(m_window);
     // The same options as File Open; they stay set on the dialog as its do.
     m_dialog.setOpenOptions();
-    m_dialog.ShowOpen(m_window, QString(), QString(),
+    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile),
                       {1,
                        {QStringLiteral("iCalendar (*.ics)"),
                         QCoreApplication::translate("ScheduleExchange", "All Files (*.*)")}},
@@ -123,7 +126,7 @@ void ScheduleExchange::fileImport()
         return;
     }
     if (result->added > 0) {
-        m.edits().addMany(result->toAdd);
+        m_history.import(result->toAdd);
         m_redraw();
     }
     showSummary(*m_desktop.messages, m_window, result->summary(QFileInfo(path).fileName()));
@@ -141,7 +144,7 @@ void ScheduleExchange::fileExport()
                                         .dir()
                                         .filePath(QFileInfo(m.strScheduleFile).completeBaseName() +
                                                   QStringLiteral(".ics"));
-    m_dialog.ShowSave(m_window, suggested, QString(),
+    m_dialog.ShowSave(m_window, suggested, CommonDialog::startFolder(m.strScheduleFile),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("CSV (*.csv)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
                       QStringLiteral(".ics"),

@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
+#include "EditHistory.h"
 #include "FileTypeRegistration.h"
 #include "LeftoverCopies.h"
 #include "LineShape.h"
@@ -14,12 +15,17 @@
 #include "Pictures.h"
 #include "PreferencesStore.h"
 #include "ProgramIcon.h"
+#include "QuitSignals.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
+#include "ScheduleSync.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
+#include "UnsavedCopyWriter.h"
+#include "UnsavedWork.h"
 #include "WaitCursor.h"
+#include "WindowSystem.h"
 #include "frmAbout.h"
 #include "frmChoose.h"
 #include "frmEditAppt.h"
@@ -27,14 +33,18 @@
 #include "frmPreferences.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSessionManager>
+#include <QScreen>
 #include <QTimer>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -57,6 +67,7 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(layoutFont(8));
+    m_history = std::make_unique<EditHistory>(m);
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -202,6 +213,10 @@ void frmMain::buildMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
     add(mnuFile, "mnuFileImport", tr("&Import..."), QKeySequence(), &frmMain::mnuFileImport_Click);
     add(mnuFile, "mnuFileExport", tr("&Export..."), QKeySequence(), &frmMain::mnuFileExport_Click);
+    add(mnuFile, "mnuFileSyncSettings", tr("S&ync Settings..."), QKeySequence(),
+        &frmMain::mnuFileSyncSettings_Click);
+    add(mnuFile, "mnuFileSyncNow", tr("Sync &Now"), QKeySequence(Qt::Key_F5),
+        &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", tr("Print Set&up..."), QKeySequence(),
         &frmMain::mnuFilePrintSetup_Click);
@@ -212,6 +227,28 @@ void frmMain::buildMenus()
 
     QMenu *mnuEdit = menuBar()->addMenu(tr("&Edit", "The menu"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction *undo = add(mnuEdit, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        &frmMain::mnuEditUndo_Click);
+    QAction *redo = add(mnuEdit, "mnuEditRedo", tr("&Redo"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &frmMain::mnuEditRedo_Click);
+    redo->setShortcuts({redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Each names the step it takes back or does again.
+    const QUndoStack *stack = &m_history->stack();
+    for (auto [action, verb, named, canChanged, textChanged] :
+         {std::tuple(undo, tr("&Undo"),
+                     tr("&Undo %1", "The menu item; %1 names the step, such as Add Appointment"),
+                     &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged),
+          std::tuple(redo, tr("&Redo"),
+                     tr("&Redo %1", "The menu item; %1 names the step, such as Add Appointment"),
+                     &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged)}) {
+        action->setEnabled(false);
+        connect(stack, canChanged, action, &QAction::setEnabled);
+        connect(stack, textChanged, action,
+                [action = action, verb = verb, named = named](const QString &step) {
+                    action->setText(step.isEmpty() ? verb : named.arg(step));
+                });
+    }
+    mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar0"));
     add(mnuEdit, "mnuEditFind", tr("&Find Appointments..."), QKeySequence(Qt::CTRL | Qt::Key_F),
         &frmMain::mnuEditFind_Click);
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBarPreferences"));
@@ -246,11 +283,24 @@ void frmMain::Form_Load(const QString &commandLine)
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
     m_preferences = std::make_unique<PreferencesStore>(*m_desktop.settings, this);
     m_preferences->load();
-    m_document =
-        std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
+    m_document = std::make_unique<ScheduleDocument>(m, *m_history, this, *m_grid, lblStatus,
+                                                    m_desktop, *m_commonDialog);
     m_exchange = std::make_unique<ScheduleExchange>(
-        m, this, m_desktop, *m_commonDialog, m_preferences->current(),
+        m, *m_history, this, m_desktop, *m_commonDialog, m_preferences->current(),
         [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+    m_sync = std::make_unique<ScheduleSync>(m, *m_history, *m_document, m_desktop,
+                                            m_preferences->current(), this);
+    m_unsavedCopy = std::make_unique<UnsavedCopyWriter>(m);
+    // Told once, and the editing goes on.
+    connect(m_unsavedCopy.get(), &UnsavedCopyWriter::failed, this, [this](const QString &error) {
+        m_document->showNote(
+            QStringLiteral("Unsaved changes are not copied for safety: %1").arg(error));
+    });
+    connect(new QuitSignals(this), &QuitSignals::received, this, &frmMain::endOnSignal);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        commitData(manager.allowsInteraction());
+        manager.release();
+    });
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -260,8 +310,12 @@ void frmMain::Form_Load(const QString &commandLine)
                                                         QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
-    move(m_settings->mainPosition(size(), &m_centreOnShow));
+    if (placesWindows())
+        move(m_settings->mainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
+    // The keyboard starts on today, so that Enter opens it rather than the
+    // first toolbar button.
+    focusGridDay(m_grid->focusDay());
 
     // Before a schedule is opened: the file it opens may be one to put back.
     offerLeftoverCopies(this, *m_desktop.messages);
@@ -271,6 +325,7 @@ void frmMain::Form_Load(const QString &commandLine)
     m_startupOpenFailed = !m_startupError.isEmpty();
     if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
+    offerUnsavedCopies(path, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -335,22 +390,69 @@ bool frmMain::Form_Unload()
 {
     WaitCursor wait(this);
     QString settingsError;
-    if (!isMinimized())
+    // Where the program cannot place its windows, it cannot tell where they
+    // are either: the place saved before is kept for a session that can.
+    if (placesWindows() && !isMinimized())
         settingsError = m_settings->saveMainPosition(frameGeometry().topLeft());
-    // Here No to "Abandon file?" means save first. A save that waits for its
-    // folder keeps the window open and usable, and closes it once it is done.
-    if (!m_document->mayAbandon() && !m_document->fileSave([this] { close(); }))
-        return false;
-    // After the question, so that a schedule first saved there opens next time.
-    // A last file that could not be opened today (a drive not mounted) is
-    // kept for the next start unless the user went on to another file.
-    if (!m_startupOpenFailed || m_document->usedAFile()) {
-        const QString error = m_settings->saveLastUsed(m.strScheduleFile);
+    if (m_find) {
+        const QString error = saveFindPlace();
         if (settingsError.isEmpty())
             settingsError = error;
     }
-    reportSettingsError(settingsError);
+    // Here No to "Abandon file?" means save first. A save that waits for its
+    // folder keeps the window open and usable, and closes it once it is done.
+    if (!mayAbandon() && !m_document->fileSave([this] { close(); }))
+        return false;
+    const QString error = saveSettings();
+    reportSettingsError(settingsError.isEmpty() ? error : settingsError);
     return true;
+}
+
+// The question, and the copy of unsaved changes goes with the changes given up.
+bool frmMain::mayAbandon()
+{
+    const bool modified = m.blnModified;
+    if (!m_document->mayAbandon())
+        return false;
+    if (modified)
+        m_unsavedCopy->discard();
+    return true;
+}
+
+// After the question, so that a schedule first saved there opens next time.
+// A last file that could not be opened today (a drive not mounted) is kept
+// for the next start unless the user went on to another file.
+QString frmMain::saveSettings()
+{
+    if (m_startupOpenFailed && !m_document->usedAFile())
+        return QString();
+    return m_settings->saveLastUsed(m.strScheduleFile);
+}
+
+void frmMain::commitData(bool mayAsk)
+{
+    if (!isMinimized())
+        reportSettingsError(m_settings->saveMainPosition(frameGeometry().topLeft()));
+    if (mayAsk) {
+        if (!mayAbandon())
+            m_document->fileSave();
+    } else {
+        m_unsavedCopy->writeNow();
+    }
+    reportSettingsError(saveSettings());
+}
+
+void frmMain::endOnSignal()
+{
+    m_unsavedCopy->writeNow();
+    if (!isMinimized())
+        (void)m_settings->saveMainPosition(frameGeometry().topLeft());
+    (void)saveSettings();
+    // Ends every event loop, a question's included: none of them may answer Yes.
+    QCoreApplication::exit(0);
+    // A signal during the questions at start comes before the main event loop,
+    // which exit() does not reach: quit it as soon as it runs.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
@@ -425,9 +527,17 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         button->clearFocus();
         SetCalendar(to.month(), to.year());
     }
-    m_grid->setFocusDay(to.day());
-    m_grid->dayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
+    focusGridDay(to.day(), Qt::TabFocusReason);
     return true;
+}
+
+// The grid's Tab stop moves to the day and takes the keyboard, at once when
+// the window is active, else when it next is.
+void frmMain::focusGridDay(int day, Qt::FocusReason reason)
+{
+    m_grid->setFocusDay(day);
+    m_grid->dayButtonOf(m_grid->focusDay())->setFocus(reason);
+    announceFocusDay();
 }
 
 void frmMain::cmdRight_Click()
@@ -465,12 +575,16 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    m_document->fileSave();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSave(saved))
+        saved();
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_document->fileSaveAs();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSaveAs(saved))
+        saved();
 }
 
 void frmMain::mnuFileImport_Click()
@@ -481,6 +595,16 @@ void frmMain::mnuFileImport_Click()
 void frmMain::mnuFileExport_Click()
 {
     m_exchange->fileExport();
+}
+
+void frmMain::mnuFileSyncSettings_Click()
+{
+    m_sync->showSettings();
+}
+
+void frmMain::mnuFileSyncNow_Click()
+{
+    m_sync->syncNow();
 }
 
 void frmMain::mnuFilePrintSetup_Click()
@@ -507,16 +631,70 @@ void frmMain::mnuHelpAbout_Click()
     about.exec();
 }
 
+void frmMain::mnuEditUndo_Click()
+{
+    WaitCursor wait(this);
+    m_history->stack().undo();
+    SetCalendar(m.lngCurMonth, m.lngCurYear);
+}
+
+void frmMain::mnuEditRedo_Click()
+{
+    WaitCursor wait(this);
+    m_history->stack().redo();
+    SetCalendar(m.lngCurMonth, m.lngCurYear);
+}
+
 void frmMain::mnuEditFind_Click()
 {
     if (!m_find) {
         m_find = new frmFind(m, *m_desktop.clock, this);
         connect(m_find, &frmFind::dayChosen, this, &frmMain::showFoundDay);
+        placeFind();
     }
     m_find->show();
     m_find->raise();
     m_find->activateWindow();
     m_find->focusSearch();
+}
+
+// Without a window system of its own, the one Qt runs on.
+bool frmMain::placesWindows() const
+{
+    return m_desktop.windows ? m_desktop.windows->placesWindows()
+                             : QtWindowSystem().placesWindows();
+}
+
+// Find stays above the main window and must not hide the calendar: it opens
+// beside it, in the size and place it had last; where the windows cannot be
+// placed, in its last size wherever the desktop puts it.
+void frmMain::placeFind()
+{
+    m_find->resize(m_settings->findSize(m_find->size()));
+    if (!placesWindows())
+        return;
+    // Find's frame is known only once it shows; the main window's is alike.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize frameSize = m_find->size().grownBy(frame);
+    if (const std::optional<QPoint> saved = m_settings->findPosition(frameSize)) {
+        m_find->move(*saved);
+        return;
+    }
+    const QRect place =
+        StartupSettings::beside(outer, frameSize, frameSize / 2, screen()->availableGeometry());
+    m_find->move(place.topLeft());
+    m_find->resize(place.size().shrunkBy(frame));
+}
+
+QString frmMain::saveFindPlace()
+{
+    const QString error = m_settings->saveFindSize(m_find->size());
+    if (!error.isEmpty() || !placesWindows())
+        return error;
+    return m_settings->saveFindPosition(m_find->frameGeometry().topLeft());
 }
 
 void frmMain::mnuEditPreferences_Click()
@@ -538,15 +716,14 @@ void frmMain::mnuViewToday_Click()
         WaitCursor wait(this);
         SetCalendar(today.month(), today.year());
     }
-    m_grid->setFocusDay(today.day());
-    m_grid->dayButtonOf(today.day())->setFocus(Qt::ShortcutFocusReason);
-    announceFocusDay();
+    focusGridDay(today.day(), Qt::ShortcutFocusReason);
 }
 
 void frmMain::showFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
-    m_grid->setFocusDay(day); // the keyboard goes on from the day shown
+    // The keyboard goes on from the day shown, once the dialogs have closed.
+    focusGridDay(day);
     cmdDay_Click(day + m.lngDayOffset, dayPosition);
 }
 
@@ -555,15 +732,16 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
     {
         frmChoose chooser(
-            m, *m_desktop.messages, [this](qint32 month, qint32 year) { SetCalendar(month, year); },
-            this, selectDayPosition);
+            m, *m_history, *m_desktop.messages,
+            [this](qint32 month, qint32 year) { SetCalendar(month, year); }, this,
+            selectDayPosition);
         chooser.exec();
     }
     if (m.lngSelDay == 0)
         return;
     QDate booked;
     {
-        frmEditAppt editor(m, m_preferences->current(), *m_desktop.messages, this);
+        frmEditAppt editor(m, *m_history, m_preferences->current(), *m_desktop.messages, this);
         if (editor.exec() == QDialog::Accepted)
             booked = editor.apptDate();
     }

@@ -13,13 +13,16 @@ class QLabel;
 class QPushButton;
 class CommonDialog;
 class DayButton;
+class EditHistory;
 class frmFind;
 class Module1;
 class PreferencesStore;
 class ScheduleDocument;
 class ScheduleExchange;
+class ScheduleSync;
 class StartupSettings;
 class StatusLabel;
+class UnsavedCopyWriter;
 
 // The main window: the month grid with its month stepping, the toolbar, the
 // File, Edit and Help menus and the status line. It wires these to the logic that
@@ -40,9 +43,19 @@ public:
     CommonDialog &commonDialog() { return *m_commonDialog; }
     // The open schedule as a document; tests reach its file work through it.
     ScheduleDocument &document() { return *m_document; }
+    EditHistory &history() { return *m_history; }
+    UnsavedCopyWriter &unsavedCopy() { return *m_unsavedCopy; }
+
+    // A logout: asks as at exit when the session manager lets the program ask, else
+    // keeps a copy of unsaved changes.
+    void commitData(bool mayAsk);
+    // SIGTERM, SIGHUP, SIGINT: keeps the unsaved changes and the settings, then ends.
+    void endOnSignal();
+
     // The preferences, read at start and changed by Edit Preferences; follow
     // its changed signal.
     PreferencesStore &preferences() { return *m_preferences; }
+    ScheduleSync &sync() { return *m_sync; }
 
 public Q_SLOTS:
     void mnuFileNew_Click();
@@ -51,9 +64,13 @@ public Q_SLOTS:
     void mnuFileSaveAs_Click();
     void mnuFileImport_Click();
     void mnuFileExport_Click();
+    void mnuFileSyncSettings_Click();
+    void mnuFileSyncNow_Click();
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void mnuEditFind_Click();
     void mnuEditPreferences_Click();
     void mnuViewToday_Click();
@@ -79,8 +96,14 @@ private:
     void buildMenus();
     void Form_Load(const QString &commandLine);
     void announceFocusDay();
+    void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool placesWindows() const;
+    void placeFind();
+    [[nodiscard]] QString saveFindPlace();
     void centreFrame();
     bool Form_Unload();
+    bool mayAbandon();
+    QString saveSettings();
     void reportSettingsError(const QString &error);
 
     Module1 &m;
@@ -94,11 +117,14 @@ private:
     QPushButton *cmdLeft = nullptr;
     QPushButton *cmdRight = nullptr;
     frmFind *m_find = nullptr; // made when first asked for
+    std::unique_ptr<EditHistory> m_history;
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
+    std::unique_ptr<ScheduleSync> m_sync;
     std::unique_ptr<StartupSettings> m_settings;
+    std::unique_ptr<UnsavedCopyWriter> m_unsavedCopy;
     std::unique_ptr<PreferencesStore> m_preferences;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;

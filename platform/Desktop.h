@@ -2,10 +2,12 @@
 
 class Clock;
 class DialogPlatform;
+class Keyring;
 class MessageBoxes;
 class PrinterDevice;
 class SettingsStore;
 class Shell;
+class WindowSystem;
 
 // The parts of the desktop the windows reach: the program passes the real
 // ones, tests pass stand-ins that answer for the user.
@@ -16,4 +18,6 @@ struct Desktop {
     PrinterDevice *printer = nullptr;  // where the month report is printed
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
+    WindowSystem *windows = nullptr; // whether windows can be placed; none: ask Qt
+    Keyring *keyring = nullptr; // where sync keeps its passwords
 };

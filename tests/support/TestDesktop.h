@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "FixedClock.h"
 #include "Module1.h"
+#include "NamedWindowSystem.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingPrinter.h"
@@ -23,13 +24,18 @@ struct MainWindowFixture {
     // unless the test asks to start from them.
     enum Settings { FreshSettings, KeepSettings };
 
+    // platformName: the window system the program is told it runs on; empty
+    // for the one the test runs on.
     explicit MainWindowFixture(QDate today = QDate(2001, 8, 14),
                                const QString &commandLine = QString(),
-                               Settings settingsAtStart = FreshSettings)
+                               Settings settingsAtStart = FreshSettings,
+                               const QString &platformName = QString())
         : clock(today)
     {
         if (settingsAtStart == FreshSettings)
             QSettings(AppTitle, AppTitle).clear();
+        if (!platformName.isEmpty())
+            windows.setPlatformName(platformName);
         window = std::make_unique<frmMain>(m, desktop(), commandLine);
     }
 
@@ -39,6 +45,7 @@ struct MainWindowFixture {
         d.shell = &shell;
         d.printer = &printer;
         d.settings = &settings;
+        d.windows = &windows;
         return d;
     }
 
@@ -85,5 +92,6 @@ struct MainWindowFixture {
     RecordingPrinter printer;
     ProcessShell shell;
     QtSettingsStore settings;
+    NamedWindowSystem windows;
     std::unique_ptr<frmMain> window;
 };
