@@ -172,7 +172,7 @@ void frmChoose::cmdDelete_Click()
     if (following.empty())
         m_history.deleteAppointment(target);
     else
-        m_history.push(QStringLiteral("Delete Appointments"), [&](ScheduleEdits &edits) {
+        m_history.push(tr("Delete Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::removeFollowing(edits, target, following);
         });
     // The appointments after the deleted one on this day have moved up one

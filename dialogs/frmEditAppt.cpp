@@ -313,12 +313,12 @@ void frmEditAppt::cmdOK_Click()
 
     disconnect(m_follow); // the edits below are this editor's own
     if (!following.empty())
-        m_history.push(QStringLiteral("Change Appointments"), [&](ScheduleEdits &edits) {
+        m_history.push(tr("Change Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::changeFollowing(edits, store, lngApptIndex, edited, following,
                                          minuteOfDay);
         });
     else if (repeat != Repeat::Never)
-        m_history.push(QStringLiteral("Add Repeating Appointments"), [&](ScheduleEdits &edits) {
+        m_history.push(tr("Add Repeating Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::addRepeating(edits, lngApptIndex, edited, laterDates, minuteOfDay);
         });
     else if (lngApptIndex > 0)

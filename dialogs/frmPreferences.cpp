@@ -44,7 +44,7 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFont(layoutFont(8));
 
     cmbHourFrom = comboBox("cmbHourFrom", tr("First hour offered"), this);

@@ -58,10 +58,12 @@ ScheduleSync::ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &d
 
     connect(&m_engine, &SyncEngine::progress, this,
             [this](const QString &what, qsizetype done, qsizetype total) {
-                showNotice(
-                    total > 0
-                        ? QStringLiteral("Syncing: %1 (%2 of %3)...").arg(what).arg(done).arg(total)
-                        : QStringLiteral("Syncing: %1...").arg(what));
+                showNotice(total > 0 ? tr("Syncing: %1 (%2 of %3)...",
+                                          "%1 is what the sync does, such as Reading events")
+                                           .arg(what)
+                                           .arg(done)
+                                           .arg(total)
+                                     : tr("Syncing: %1...").arg(what));
             });
     connect(&m_engine, &SyncEngine::finished, this, [this](const SyncResult &result) {
         const QString path = m_path;
@@ -132,7 +134,7 @@ void ScheduleSync::showSettings()
         m_passwords.remember(key, dialog.password(), [this](const QString &error) {
             // Kept for this run all the same; the next start asks again.
             if (!error.isEmpty())
-                showNotice(QStringLiteral("The keyring did not take the password: %1").arg(error));
+                showNotice(tr("The keyring did not take the password: %1").arg(error));
         });
         start(Trigger::User);
     };
@@ -180,8 +182,7 @@ void ScheduleSync::start(Trigger trigger)
             run(settings, answer.password);
             return;
         case Keyring::Status::Failed:
-            report(QStringLiteral("the keyring refused the password for %1: %2")
-                       .arg(key, answer.error));
+            report(tr("the keyring refused the password for %1: %2").arg(key, answer.error));
             return;
         default:
             break;
@@ -192,16 +193,17 @@ void ScheduleSync::start(Trigger trigger)
             return;
         m_asking = true;
         const QString password = m_desktop.messages->inputBox(
-            m_window, {QStringLiteral("Password of %1 on %2:")
+            m_window, {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
                            .arg(settings.user,
                                 CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
-                       QStringLiteral("Sync"), QString(), true});
+                       tr("Sync", "The noun: a window's title and the step that Undo takes back"),
+                       QString(), true});
         m_asking = false;
         if (!guard || started != m_starts)
             return;
         if (password.isEmpty()) {
             m_refused.insert(key);
-            report(QStringLiteral("no password was given for %1").arg(key));
+            report(tr("no password was given for %1").arg(key));
             return;
         }
         m_refused.remove(key);
@@ -236,7 +238,8 @@ const AppointmentStore &ScheduleSync::appointments() const
 // step for the user to take back.
 void ScheduleSync::apply(const SyncBatch &batch)
 {
-    m_history.push(QStringLiteral("Sync"), [&](ScheduleEdits &edits) { batch.applyTo(edits); });
+    m_history.push(tr("Sync", "The noun: a window's title and the step that Undo takes back"),
+                   [&](ScheduleEdits &edits) { batch.applyTo(edits); });
 }
 
 void ScheduleSync::save(std::function<void(const QString &error)> done)
@@ -250,5 +253,5 @@ void ScheduleSync::save(std::function<void(const QString &error)> done)
     if (m_document.fileSave())
         done({});
     else
-        done(QStringLiteral("Cannot save \"%1\"").arg(m.strScheduleFile));
+        done(tr("Cannot save \"%1\"").arg(m.strScheduleFile));
 }

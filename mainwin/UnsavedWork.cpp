@@ -7,6 +7,7 @@
 #include "UnsavedCopy.h"
 #include "UnsavedCopyWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 
@@ -20,18 +21,23 @@ void offerUnsavedCopies(const QString &path, ScheduleDocument &document, Unsaved
             continue;
         Schedule schedule;
         if (const QString error = ScheduleFile::read(copy, schedule); !error.isEmpty()) {
-            messages.showError(window,
-                               QStringLiteral("%1 The unsaved changes in it are kept as \"%2\".")
-                                   .arg(error, UnsavedCopy::setAside(copy)));
+            messages.showError(
+                window, QCoreApplication::translate(
+                            "UnsavedWork", "%1 The unsaved changes in it are kept as \"%2\".",
+                            "%1 is the message why the copy cannot be read; %2 a file")
+                            .arg(error, UnsavedCopy::setAside(copy)));
             continue;
         }
         const QString when = QLocale().toString(UnsavedCopy::timeOf(copy), QLocale::ShortFormat);
-        const Answer answer =
-            messages.msgBox(window, {AppTitle,
-                                     QStringLiteral("%1 was closed without saving the changes to "
-                                                    "\"%2\" made at %3.  Restore them?")
-                                         .arg(AppTitle, DisplayText::cut(schedule.name), when),
-                                     MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
+        const Answer answer = messages.msgBox(
+            window,
+            {AppTitle,
+             QCoreApplication::translate("UnsavedWork",
+                                         "%1 was closed without saving the changes to "
+                                         "\"%2\" made at %3.  Restore them?",
+                                         "%1 is the program, %2 the schedule, %3 a date and time")
+                 .arg(AppTitle, DisplayText::cut(schedule.name), when),
+             MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
         // Only a deliberate No gives the changes up; a question ended by a
         // signal or a logout keeps the copy for the next start.
         if (answer == Answer::No)

@@ -40,8 +40,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSessionManager>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <tuple>
@@ -229,8 +229,9 @@ void frmMain::buildMenus()
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     QAction *undo = add(mnuEdit, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                         &frmMain::mnuEditUndo_Click);
-    QAction *redo = add(mnuEdit, "mnuEditRedo", tr("&Redo"),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &frmMain::mnuEditRedo_Click);
+    QAction *redo =
+        add(mnuEdit, "mnuEditRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+            &frmMain::mnuEditRedo_Click);
     redo->setShortcuts({redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // Each names the step it takes back or does again.
     const QUndoStack *stack = &m_history->stack();
@@ -293,8 +294,7 @@ void frmMain::Form_Load(const QString &commandLine)
     m_unsavedCopy = std::make_unique<UnsavedCopyWriter>(m);
     // Told once, and the editing goes on.
     connect(m_unsavedCopy.get(), &UnsavedCopyWriter::failed, this, [this](const QString &error) {
-        m_document->showNote(
-            QStringLiteral("Unsaved changes are not copied for safety: %1").arg(error));
+        m_document->showNote(tr("Unsaved changes are not copied for safety: %1").arg(error));
     });
     connect(new QuitSignals(this), &QuitSignals::received, this, &frmMain::endOnSignal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {

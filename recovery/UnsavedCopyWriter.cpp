@@ -79,7 +79,7 @@ void UnsavedCopyWriter::startCopy()
             if (error.isEmpty())
                 error = ScheduleFile::write(copy, name, appointments);
             else
-                error = QStringLiteral("Cannot save \"%1\": %2.").arg(copy, error);
+                error = tr("Cannot save \"%1\": %2.").arg(copy, error);
             QMetaObject::invokeMethod(this, [this, error] { finished(error); });
         },
         Qt::QueuedConnection);
