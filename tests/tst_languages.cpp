@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "Translations.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void cleanup();
     void windowPrintoutAndQuestions_data();
     void windowPrintoutAndQuestions();
-    void scheduleFileIsTheSameInEveryLanguage();
+    void editInEveryLanguage();
 };
 
 void LanguagesTest::cleanup()
@@ -180,9 +181,12 @@ void LanguagesTest::windowPrintoutAndQuestions()
     QCOMPARE(lines, printout);
 }
 
-void LanguagesTest::scheduleFileIsTheSameInEveryLanguage()
+// The same edit writes the same file in every language, and Undo names it in
+// the user's.
+void LanguagesTest::editInEveryLanguage()
 {
     QByteArray first;
+    QStringList undoItems;
     for (const char *locale : {"C", "en_US", "de_DE", "fr_FR", "pl_PL", "pt_BR"}) {
         useLocale(QString::fromLatin1(locale));
         MainWindowFixture f(QDate(2003, 7, 14));
@@ -200,6 +204,7 @@ void LanguagesTest::scheduleFileIsTheSameInEveryLanguage()
             });
         QTest::mouseClick(f.day(15 + f.m.lngDayOffset), Qt::LeftButton);
         QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+        undoItems << f.window->findChild<QAction *>(QStringLiteral("mnuEditUndo"))->text();
 
         QBuffer file;
         file.open(QIODevice::WriteOnly);
@@ -209,6 +214,10 @@ void LanguagesTest::scheduleFileIsTheSameInEveryLanguage()
         QCOMPARE(file.data(), first);
     }
     QVERIFY2(first.contains("\"Ann\"\r\n\"paid\"\r\n\"07/15/2003 14:30\"\r\n"), first.constData());
+    QCOMPARE(undoItems,
+             (QStringList{"&Undo Add Appointment", "&Undo Add Appointment",
+                          "&Rückgängig: Termin hinzufügen", "&Annuler : Ajouter un rendez-vous",
+                          "&Cofnij: Dodaj wizytę", "&Desfazer: Adicionar compromisso"}));
 }
 
 MOXTREL_TEST_MAIN(LanguagesTest)
