@@ -1,0 +1,29 @@
+#include "ScheduleFollower.h"
+
+#include "ScheduleEdits.h"
+
+void ScheduleFollower::follow(const ScheduleChange &change, const AppointmentStore &store)
+{
+    switch (change.kind) {
+    case ScheduleChange::Added:
+        for (qsizetype i = change.index; i < change.index + change.count; ++i)
+            appointmentAdded(store.at(i));
+        break;
+    case ScheduleChange::Removed:
+        // A change names the values of one removed appointment only; the
+        // follower of a removal of several reads what is left.
+        if (change.count == 1)
+            appointmentRemoved(change.before);
+        else if (change.count > 1)
+            replacedAll(store);
+        break;
+    case ScheduleChange::Changed:
+        appointmentChanged(change.before, store.at(store.count()));
+        break;
+    case ScheduleChange::Replaced:
+        replacedAll(store);
+        break;
+    case ScheduleChange::Renamed:
+        break;
+    }
+}
