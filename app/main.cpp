@@ -2,12 +2,14 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DBusReminderNotifier.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "QtDialogPlatform.h"
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
 #include "Shell.h"
+#include "SystemReminderClock.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -39,7 +41,11 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
-    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+    SystemReminderClock reminderClock;
+    DBusReminderNotifier notifier;
+    Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
+    desktop.reminderClock = &reminderClock;
+    desktop.notifier = &notifier;
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);

@@ -431,6 +431,12 @@ void ScheduleDocument::UpdateCaption()
     m_window->setWindowTitle(caption);
 }
 
+void ScheduleDocument::showNote(const QString &text)
+{
+    lblStatus->setAccessibleName(text);
+    lblStatus->setText(text);
+}
+
 void ScheduleDocument::fileNew()
 {
     WaitCursor wait(m_window);

@@ -48,6 +48,8 @@ public:
     // returns (false) goes on, and whenSavedLater runs if it succeeds.
     bool SaveSchedule(const QString &path, std::function<void()> whenSavedLater = {});
     void UpdateCaption();
+    // Shows text on the status line until the schedule's name is shown again.
+    void showNote(const QString &text);
 
     // The commands of the File menu and the status line, with the hourglass.
     void fileNew();

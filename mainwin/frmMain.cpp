@@ -12,8 +12,11 @@
 #include "MonthReport.h"
 #include "Pictures.h"
 #include "ProgramIcon.h"
+#include "ReminderNotifier.h"
+#include "ReminderScheduler.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
+#include "SettingsStore.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
@@ -24,6 +27,7 @@
 #include "frmFind.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -32,6 +36,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,6 +44,20 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 6612;
 constexpr int ClientHeight = 5172;
+
+// How long before an appointment its reminder comes, in minutes, 0 for never:
+// one of the lead times offered, else the default.
+int reminderLeadMinutes(SettingsStore &settings)
+{
+    bool ok = false;
+    const int minutes =
+        settings.getSetting(QStringLiteral("Preferences"), QStringLiteral("RemindMinutes"))
+            .toInt(&ok);
+    const auto &choices = ReminderScheduler::LeadChoices;
+    return ok && std::find(choices.begin(), choices.end(), minutes) != choices.end()
+               ? minutes
+               : ReminderScheduler::DefaultLead;
+}
 
 } // namespace
 
@@ -63,6 +82,7 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine,
         cmdToolbarSave->setEnabled(enabled);
     });
     m_grid = std::make_unique<MonthGrid>(m, *m_desktop.clock, cmdDay, lblMonthYear);
+    followReminders();
     Form_Load(commandLine);
 }
 
@@ -264,6 +284,23 @@ void frmMain::Form_Load(const QString &commandLine)
     m_startupOpenFailed = !m_startupError.isEmpty();
     if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
+}
+
+// One scheduler for the whole run, told of every change of the schedule, from
+// the one that Form_Load opens on.
+void frmMain::followReminders()
+{
+    if (!m_desktop.reminderClock || !m_desktop.notifier)
+        return;
+    auto *reminders = new ReminderScheduler(*m_desktop.reminderClock, *m_desktop.notifier, this);
+    reminders->setLeadMinutes(reminderLeadMinutes(*m_desktop.settings));
+    connect(&m.edits(), &ScheduleEdits::scheduleChanged, reminders,
+            [this, reminders](const ScheduleChange &change) {
+                reminders->follow(change, m.appointments);
+            });
+    connect(reminders, &ReminderScheduler::openDayRequested, this, &frmMain::openReminderDay);
+    connect(m_desktop.notifier, &ReminderNotifier::unavailable, this,
+            [this](const QString &message) { m_document->showNote(message); });
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -536,6 +573,23 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     }
     if (m.lngSelDay != 0)
         SetCalendar(m.lngCurMonth, m.lngCurYear);
+}
+
+// A dialog of the window that is open keeps the user's unfinished work in
+// it: it comes to the front instead of the day.
+void frmMain::openReminderDay(QDate day, const Appointment &appointment)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    showFoundDay(day.year(), day.month(), day.day(),
+                 ReminderScheduler::dayPositionOf(m.appointments, day, appointment));
 }
 
 void frmMain::lblStatus_Click()

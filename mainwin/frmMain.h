@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QDate;
 class QLabel;
 class QPushButton;
 class CommonDialog;
@@ -19,6 +20,7 @@ class ScheduleDocument;
 class ScheduleExchange;
 class StartupSettings;
 class StatusLabel;
+struct Appointment;
 
 // The main window: the month grid with its month stepping, the toolbar, the
 // File, Edit and Help menus and the status line. It wires these to the logic that
@@ -72,6 +74,9 @@ private:
     void buildControls();
     void buildMenus();
     void Form_Load(const QString &commandLine);
+    void followReminders();
+    // A reminder's "Open": the window comes to the front on the appointment's day.
+    void openReminderDay(QDate day, const Appointment &appointment);
     void announceFocusDay();
     void centreFrame();
     bool Form_Unload();

@@ -4,6 +4,8 @@ class Clock;
 class DialogPlatform;
 class MessageBoxes;
 class PrinterDevice;
+class ReminderClock;
+class ReminderNotifier;
 class SettingsStore;
 class Shell;
 
@@ -16,4 +18,7 @@ struct Desktop {
     PrinterDevice *printer = nullptr;  // where the month report is printed
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
+    // The reminders' clock and where they are shown; without both, none.
+    ReminderClock *reminderClock = nullptr;
+    ReminderNotifier *notifier = nullptr;
 };
