@@ -10,8 +10,6 @@ void ScheduleFollower::follow(const ScheduleChange &change, const AppointmentSto
             appointmentAdded(store.at(i));
         break;
     case ScheduleChange::Removed:
-        // A change names the values of one removed appointment only; the
-        // follower of a removal of several reads what is left.
         if (change.count == 1)
             appointmentRemoved(change.before);
         else if (change.count > 1)

@@ -22,6 +22,8 @@ public:
     virtual void replacedAll(const AppointmentStore &store) = 0;
 
     // Passes on one change made through ScheduleEdits, whose store is `store`,
-    // as the notices above: reads only the appointments the change added.
+    // as the notices above: reads the appointments the change added, and the
+    // whole store only for a replacement or a removal of several, whose values
+    // the change does not name.
     void follow(const ScheduleChange &change, const AppointmentStore &store);
 };
