@@ -5,6 +5,8 @@
 #include "DisplayText.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "Series.h"
+#include "SeriesEdits.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
@@ -127,18 +129,37 @@ void frmChoose::reject()
 void frmChoose::cmdDelete_Click()
 {
     WaitCursor wait(this);
-    if (!m_messages.askYesNo(this, QStringLiteral("Delete Appointment"),
-                             QStringLiteral("Are you sure you want to delete this appointment?")))
-        return;
+    const QString title = QStringLiteral("Delete Appointment");
     const int s = lstAppts->currentRow();
-    if (s < 1)
-        return;
-    const qsizetype d = lngRowPos[size_t(s)];
+    const qsizetype d = s > 0 ? lngRowPos[size_t(s)] : 0;
     const qsizetype target =
-        m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d);
+        d > 0 ? m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d) : 0;
+    // An appointment of a series asks about its later ones instead.
+    std::vector<qsizetype> following;
+    if (target > 0)
+        following = Series::following(m.appointments, target);
+    if (following.empty()) {
+        if (!m_messages.askYesNo(
+                this, title, QStringLiteral("Are you sure you want to delete this appointment?")))
+            return;
+    } else {
+        const Answer answer = m_messages.msgBox(
+            this, {title,
+                   Series::question(m.appointments, target, following.size(),
+                                    QStringLiteral("Delete them too?")),
+                   MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
+        if (answer == Answer::Cancel)
+            return;
+        if (answer != Answer::AllFollowing)
+            following.clear();
+    }
     if (target == 0)
         return;
-    m.edits().remove(target);
+    // The later ones are on later dates: this day's rows stay as they are.
+    if (following.empty())
+        m.edits().remove(target);
+    else
+        SeriesEdits::removeFollowing(m.edits(), target, following);
     // The appointments after the deleted one on this day have moved up one
     // day position; keep every row naming the appointment it shows.
     lngRowPos.erase(lngRowPos.begin() + s);

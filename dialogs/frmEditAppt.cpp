@@ -3,24 +3,29 @@
 #include "Calendar.h"
 #include "DisplayText.h"
 #include "DistinctValues.h"
+#include "MessageBoxes.h"
 #include "Module1.h"
+#include "Repeat.h"
+#include "Series.h"
+#include "SeriesEdits.h"
 #include "SingleLine.h"
 #include "SingleLineValidator.h"
+#include "TimeRows.h"
 #include "TimeText.h"
 #include "Twips.h"
 #include "WaitCursor.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-QString minuteText(int minute)
-{
-    return QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
-}
+// Dates are shown in English with weeks from Sunday, as the month grid has them.
+const QLocale DateLocale(QLocale::English, QLocale::UnitedStates);
 
 QLabel *label(const QString &text, const char *name, const QString &tip, int left, int top,
               QWidget *parent)
@@ -68,15 +73,20 @@ int selectValue(QComboBox *combo, int value, const QString &text)
 
 } // namespace
 
-frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
+frmEditAppt::frmEditAppt(Module1 &m, const Preferences &preferences, MessageBoxes &messages,
+                         QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m(m)
+    , m_preferences(preferences)
+    , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmEditAppt"));
     setWindowTitle(QStringLiteral("Edit Appointment"));
     setFont(layoutFont(8));
-    setFixedSize(Twips::toPixels(3084), Twips::toPixels(1848));
+    // Grown to the right for Date... and downwards for Repeat and Until; the
+    // first controls keep their places.
+    setFixedSize(Twips::toPixels(4104), Twips::toPixels(2688));
 
     const QString dateTip = QStringLiteral("Shows the date of this appointment");
     const QString timeTip = QStringLiteral("Edit the time of this appointment");
@@ -98,11 +108,40 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
     Label4->setBuddy(cmbClientName);
     Label5->setBuddy(cmbNote);
 
-    // Row k of the hour list is 6 + k o'clock, row k of the minute list 15 * k minutes.
-    for (int hour = 6; hour <= 16; ++hour)
-        cmbHour->addItem(Calendar::hourText(hour), hour);
-    for (int minute = 0; minute < 60; minute += 15)
-        cmbMinute->addItem(minuteText(minute), minute);
+    for (const TimeRow &row : TimeRows::hourRows(m_preferences.fromHour, m_preferences.toHour))
+        cmbHour->addItem(row.text, row.value);
+    for (const TimeRow &row : TimeRows::minuteRows(m_preferences.minuteStep))
+        cmbMinute->addItem(row.text, row.value);
+
+    cmdDate = new QPushButton(QStringLiteral("&Date..."), this);
+    cmdDate->setObjectName(QStringLiteral("cmdDate"));
+    cmdDate->setToolTip(QStringLiteral("Move this appointment to another date"));
+    Twips::place(cmdDate, 3144, 0, 852, 300);
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("calApptDate"));
+    m_calendar->setWindowFlags(Qt::Popup);
+    m_calendar->setLocale(DateLocale);
+    m_calendar->setFirstDayOfWeek(Qt::Sunday);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->hide();
+
+    const QString repeatTip = QStringLiteral("Book this appointment on later dates too");
+    QLabel *Label6 = label(QStringLiteral("&Repeat:"), "Label6", repeatTip, 0, 1978, this);
+    cmbRepeat = comboBox(false, "cmbRepeat", repeatTip, 1080, 1928, 1932, this);
+    cmbRepeat->addItems(Repeat::kindTexts());
+    const QString untilTip = QStringLiteral("The last date the appointment repeats on");
+    QLabel *Label7 = label(QStringLiteral("&Until:"), "Label7", untilTip, 0, 2338, this);
+    dtpUntil = new QDateEdit(this);
+    dtpUntil->setObjectName(QStringLiteral("dtpUntil"));
+    dtpUntil->setToolTip(untilTip);
+    dtpUntil->setLocale(DateLocale);
+    dtpUntil->setDisplayFormat(QStringLiteral("MMMM d, yyyy"));
+    dtpUntil->setCalendarPopup(true);
+    dtpUntil->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    dtpUntil->setEnabled(false);
+    Twips::place(dtpUntil, 1080, 2288, 1932, 288);
+    Label6->setBuddy(cmbRepeat);
+    Label7->setBuddy(dtpUntil);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -116,10 +155,24 @@ frmEditAppt::frmEditAppt(Module1 &m, QWidget *parent)
     setTabOrder(cmbHour, cmbMinute);
     setTabOrder(cmbMinute, cmbClientName);
     setTabOrder(cmbClientName, cmbNote);
-    setTabOrder(cmbNote, cmdOK);
+    setTabOrder(cmbNote, cmbRepeat);
+    setTabOrder(cmbRepeat, dtpUntil);
+    setTabOrder(dtpUntil, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdDate);
     connect(cmdOK, &QPushButton::clicked, this, &frmEditAppt::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEditAppt::cmdCancel_Click);
+    connect(cmdDate, &QPushButton::clicked, this, &frmEditAppt::cmdDate_Click);
+    // A click picks a date, and so does Enter; moving through the month does not.
+    for (auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated}) {
+        connect(m_calendar, signal, this, [this](QDate date) {
+            m_calendar->hide();
+            setApptDate(date);
+            cmdDate->setFocus(Qt::PopupFocusReason);
+        });
+    }
+    connect(cmbRepeat, &QComboBox::currentIndexChanged, this,
+            [this](int kind) { dtpUntil->setEnabled(kind != Repeat::Never); });
 
     Form_Load();
 }
@@ -129,8 +182,7 @@ void frmEditAppt::Form_Load()
     WaitCursor wait(this);
     FillDistinctList(cmbClientName, m.colClientNames);
     FillDistinctList(cmbNote, m.colNotes);
-    lblApptDate->setText(Calendar::longDate(m.lngCurYear, m.lngCurMonth, m.lngSelDay));
-    lblApptDate->adjustSize();
+    setApptDate(QDate(m.lngCurYear, m.lngCurMonth, m.lngSelDay));
     cmbHour->setCurrentIndex(0);
     cmbMinute->setCurrentIndex(0);
     if (m.lngSelAppt <= 0) {
@@ -155,9 +207,10 @@ void frmEditAppt::Form_Load()
 
 void frmEditAppt::showStoredTime(int hour, int minute)
 {
-    const bool listed = hour >= 6 && hour <= 16 && minute % 15 == 0;
+    const bool listed = hour >= m_preferences.fromHour && hour <= m_preferences.toHour &&
+                        minute % m_preferences.minuteStep == 0;
     const int hourRow = selectValue(cmbHour, hour, Calendar::hourText(hour));
-    const int minuteRow = selectValue(cmbMinute, minute, minuteText(minute));
+    const int minuteRow = selectValue(cmbMinute, minute, TimeRows::minuteText(minute));
     if (!listed) {
         m_keptTime = m.colApptTimes.item(lngApptIndex);
         m_keptHourRow = hourRow;
@@ -196,19 +249,108 @@ int frmEditAppt::exec()
 void frmEditAppt::cmdOK_Click()
 {
     WaitCursor wait(this);
+    const int minuteOfDay = cmbHour->currentData().toInt() * 60 + cmbMinute->currentData().toInt();
     const bool timeUntouched = m_keptHourRow >= 0 && cmbHour->currentIndex() == m_keptHourRow &&
-                               cmbMinute->currentIndex() == m_keptMinuteRow;
-    const QString time = timeUntouched ? m_keptTime
-                                       : TimeText::format(m.lngCurYear, m.lngCurMonth, m.lngSelDay,
-                                                          cmbHour->currentData().toInt(),
-                                                          cmbMinute->currentData().toInt());
+                               cmbMinute->currentIndex() == m_keptMinuteRow &&
+                               m_date == QDate(m.lngCurYear, m.lngCurMonth, m.lngSelDay);
+    const QString time = timeUntouched ? m_keptTime : SeriesEdits::timeOn(m_date, minuteOfDay);
     const Appointment edited{stored(cmbClientName, m_ownClientName), stored(cmbNote, m_ownNote),
                              time};
+    const AppointmentStore &store = m.appointments;
+    const auto repeat = Repeat::Kind(cmbRepeat->currentIndex());
+
+    // A changed appointment of a series may take its later ones along.
+    std::vector<qsizetype> following;
+    if (lngApptIndex > 0 && repeat == Repeat::Never && edited != store.at(lngApptIndex))
+        following = Series::following(store, lngApptIndex);
+    if (!following.empty()) {
+        const Answer answer = m_messages.msgBox(
+            this, {windowTitle(),
+                   Series::question(store, lngApptIndex, following.size(),
+                                    QStringLiteral("Change them too?")),
+                   MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
+        if (answer == Answer::Cancel)
+            return;
+        if (answer != Answer::AllFollowing)
+            following.clear();
+    }
+
+    DoubleBooking::LeftOut leftOut;
     if (lngApptIndex > 0)
+        leftOut.push_back(lngApptIndex);
+    leftOut.insert(leftOut.end(), following.begin(), following.end());
+    std::vector<QDate> laterDates;
+    if (repeat != Repeat::Never) {
+        std::vector<QDate> dates = Repeat::dates(m_date, repeat, dtpUntil->date());
+        dates.erase(dates.begin());
+        laterDates =
+            DoubleBooking::datesToAdd(store, dates, edited.clientName, minuteOfDay, leftOut);
+    }
+    // A booking is checked when it is new or its date or time changed; one
+    // kept where it was was accepted before. A time text the store cannot
+    // read as a date, kept as it was, is on no date and overlaps nothing.
+    const bool rebooked =
+        lngApptIndex == 0 || time != m.colApptTimes.item(lngApptIndex) || !laterDates.empty();
+    TimeParts parts;
+    if (rebooked && TimeText::read(time.toUtf8(), parts)) {
+        std::vector<QDate> checked{m_date};
+        checked.insert(checked.end(), laterDates.begin(), laterDates.end());
+        for (const qsizetype i : following)
+            checked.push_back(TimeText::packedDate(store.dateKey(i)));
+        if (!bookAnyway(checked, minuteOfDay, leftOut))
+            return;
+    }
+
+    if (!following.empty())
+        SeriesEdits::changeFollowing(m.edits(), store, lngApptIndex, edited, following,
+                                     minuteOfDay);
+    else if (repeat != Repeat::Never)
+        SeriesEdits::addRepeating(m.edits(), lngApptIndex, edited, laterDates, minuteOfDay);
+    else if (lngApptIndex > 0)
         m.edits().change(lngApptIndex, edited);
     else
         m.edits().add(edited);
     accept();
+}
+
+bool frmEditAppt::bookAnyway(const std::vector<QDate> &dates, int minuteOfDay,
+                             const DoubleBooking::LeftOut &leftOut)
+{
+    const AppointmentStore &store = m.appointments;
+    const int length = m_preferences.appointmentLength;
+    QString warning;
+    if (dates.size() == 1) {
+        const std::vector<qsizetype> others =
+            DoubleBooking::overlapping(store, dates.front(), minuteOfDay, length, leftOut);
+        if (others.empty())
+            return true;
+        warning = DoubleBooking::warning(store, others, length);
+    } else {
+        const std::vector<DoubleBooking::DateOverlap> overlaps =
+            DoubleBooking::overlappingOnDates(store, dates, minuteOfDay, length, leftOut);
+        if (overlaps.empty())
+            return true;
+        warning = DoubleBooking::repeatWarning(store, overlaps, length);
+    }
+    return m_messages.askYesNo(this, QStringLiteral("Double Booking"), warning, Answer::No);
+}
+
+void frmEditAppt::cmdDate_Click()
+{
+    m_calendar->setSelectedDate(m_date);
+    m_calendar->adjustSize();
+    m_calendar->move(cmdDate->mapToGlobal(QPoint(0, cmdDate->height())));
+    m_calendar->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void frmEditAppt::setApptDate(QDate date)
+{
+    m_date = date;
+    lblApptDate->setText(Calendar::longDate(date.year(), date.month(), date.day()));
+    lblApptDate->adjustSize();
+    dtpUntil->setDateRange(date, Repeat::latestUntil(date));
+    dtpUntil->setDate(Repeat::defaultUntil(date));
 }
 
 QString frmEditAppt::stored(const QComboBox *combo, const QString &own) const

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "DoubleBooking.h"
+#include "Preferences.h"
+
+#include <QDate>
 #include <QDialog>
 
+class MessageBoxes;
+class QCalendarWidget;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPushButton;
 class Module1;
@@ -13,15 +20,24 @@ class StoreColumn;
 // removes the edited appointment and appends the values shown (so an edited
 // appointment moves to the end of the store); Cancel and Esc set lngSelDay
 // to 0; closing the window stores nothing and leaves lngSelDay alone.
+//
+// The hours and minutes listed are those of the preferences. Date... moves
+// the appointment to another date; Repeat books it on the later dates of a
+// series up to Until. OK on a changed appointment of a series asks whether
+// its later ones change too, and a time that overlaps another appointment
+// asks before it is booked; No there returns to the editor.
 class frmEditAppt : public QDialog
 {
     Q_OBJECT
 
 public:
-    frmEditAppt(Module1 &m, QWidget *parent);
+    frmEditAppt(Module1 &m, const Preferences &preferences, MessageBoxes &messages,
+                QWidget *parent);
 
     // Returns at once when the appointment to edit no longer exists.
     int exec() override;
+    // The date the appointment is booked on: the chosen day unless Date... moved it.
+    QDate apptDate() const { return m_date; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -36,9 +52,18 @@ private:
     QString stored(const QComboBox *combo, const QString &own) const;
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdDate_Click();
+    void setApptDate(QDate date);
+    // Whether the appointment may be booked at minuteOfDay on dates: yes when
+    // it overlaps nothing there, else the user's answer to the warning.
+    bool bookAnyway(const std::vector<QDate> &dates, int minuteOfDay,
+                    const DoubleBooking::LeftOut &leftOut);
 
     Module1 &m;
+    const Preferences m_preferences;
+    MessageBoxes &m_messages;
     qsizetype lngApptIndex = 0;
+    QDate m_date;
     bool m_missing = false;
     // A stored time the hour and minute lists cannot show is kept as it was
     // unless the user picks another time.
@@ -55,4 +80,8 @@ private:
     QComboBox *cmbNote;
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
+    QPushButton *cmdDate;
+    QCalendarWidget *m_calendar; // the popup of cmdDate
+    QComboBox *cmbRepeat;
+    QDateEdit *dtpUntil;
 };

@@ -5,6 +5,7 @@
 #include "ICalendarImport.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "Preferences.h"
 #include "SameFile.h"
 #include "ScheduleExport.h"
 #include "WaitCursor.h"
@@ -83,11 +84,13 @@ std::optional<ImportResult> readWithProgress(QWidget *window, const QString &pat
 } // namespace
 
 ScheduleExchange::ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop,
-                                   CommonDialog &dialog, std::function<void()> redraw)
+                                   CommonDialog &dialog, const Preferences &preferences,
+                                   std::function<void()> redraw)
     : m(m)
     , m_window(window)
     , m_desktop(desktop)
     , m_dialog(dialog)
+    , m_preferences(preferences)
     , m_redraw(std::move(redraw))
 {}
 
@@ -152,8 +155,10 @@ void ScheduleExchange::fileExport()
         ScheduleExport::formatOfPath(path) == ScheduleExport::Format::Csv
             ? ScheduleExport::Format::Csv
             : ScheduleExport::Format::ICalendar;
+    ICalendarOptions options;
+    options.minutes = m_preferences.appointmentLength;
     const ExportResult result =
-        ScheduleExport::write(path, format, m.strScheduleName, m.appointments);
+        ScheduleExport::write(path, format, m.strScheduleName, m.appointments, options);
     if (!result.error.isEmpty())
         m_desktop.messages->showError(m_window, result.error);
     else

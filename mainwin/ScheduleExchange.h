@@ -6,6 +6,7 @@
 
 class CommonDialog;
 class Module1;
+struct Preferences;
 class QWidget;
 
 // File Import and File Export: iCalendar into the open schedule, the open
@@ -13,12 +14,13 @@ class QWidget;
 // the hourglass while the work runs. An import is read on a thread of its own
 // while the window shows its progress; Cancel, like a file that cannot be
 // read, changes nothing. The summary and errors are shown in message boxes.
+// An iCalendar export gives each event the appointment length of preferences.
 class ScheduleExchange
 {
 public:
     // redraw shows the shown month again after appointments were added.
     ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop, CommonDialog &dialog,
-                     std::function<void()> redraw);
+                     const Preferences &preferences, std::function<void()> redraw);
 
     void fileImport();
     void fileExport();
@@ -28,5 +30,6 @@ private:
     QWidget *m_window;
     Desktop m_desktop;
     CommonDialog &m_dialog;
+    const Preferences &m_preferences;
     std::function<void()> m_redraw;
 };

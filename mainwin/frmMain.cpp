@@ -11,12 +11,12 @@
 #include "Module1.h"
 #include "MonthReport.h"
 #include "Pictures.h"
+#include "PreferencesStore.h"
 #include "ProgramIcon.h"
 #include "ReminderNotifier.h"
 #include "ReminderScheduler.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
-#include "SettingsStore.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
@@ -25,6 +25,7 @@
 #include "frmChoose.h"
 #include "frmEditAppt.h"
 #include "frmFind.h"
+#include "frmPreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -44,20 +44,6 @@ namespace {
 // The client area below the menu bar, in twips.
 constexpr int ClientWidth = 6612;
 constexpr int ClientHeight = 5172;
-
-// How long before an appointment its reminder comes, in minutes, 0 for never:
-// one of the lead times offered, else the default.
-int reminderLeadMinutes(SettingsStore &settings)
-{
-    bool ok = false;
-    const int minutes =
-        settings.getSetting(QStringLiteral("Preferences"), QStringLiteral("RemindMinutes"))
-            .toInt(&ok);
-    const auto &choices = ReminderScheduler::LeadChoices;
-    return ok && std::find(choices.begin(), choices.end(), minutes) != choices.end()
-               ? minutes
-               : ReminderScheduler::DefaultLead;
-}
 
 } // namespace
 
@@ -82,7 +68,6 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine,
         cmdToolbarSave->setEnabled(enabled);
     });
     m_grid = std::make_unique<MonthGrid>(m, *m_desktop.clock, cmdDay, lblMonthYear);
-    followReminders();
     Form_Load(commandLine);
 }
 
@@ -239,6 +224,15 @@ void frmMain::buildMenus()
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
         QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
+    mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBarPreferences"));
+    add(mnuEdit, "mnuEditPreferences", QStringLiteral("&Preferences..."), QKeySequence(),
+        &frmMain::mnuEditPreferences_Click)
+        ->setMenuRole(QAction::PreferencesRole);
+
+    QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuView->setObjectName(QStringLiteral("mnuView"));
+    add(mnuView, "mnuViewToday", QStringLiteral("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        &frmMain::mnuViewToday_Click);
 
     QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -260,10 +254,14 @@ void frmMain::buildMenus()
 void frmMain::Form_Load(const QString &commandLine)
 {
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
+    m_preferences = std::make_unique<PreferencesStore>(*m_desktop.settings, this);
+    m_preferences->load();
+    followReminders();
     m_document =
         std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
     m_exchange = std::make_unique<ScheduleExchange>(
-        m, this, m_desktop, *m_commonDialog, [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+        m, this, m_desktop, *m_commonDialog, m_preferences->current(),
+        [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -287,13 +285,15 @@ void frmMain::Form_Load(const QString &commandLine)
 }
 
 // One scheduler for the whole run, told of every change of the schedule, from
-// the one that Form_Load opens on.
+// the one that Form_Load opens on, and of every change of the lead.
 void frmMain::followReminders()
 {
     if (!m_desktop.reminderClock || !m_desktop.notifier)
         return;
     auto *reminders = new ReminderScheduler(*m_desktop.reminderClock, *m_desktop.notifier, this);
-    reminders->setLeadMinutes(reminderLeadMinutes(*m_desktop.settings));
+    reminders->setLeadMinutes(m_preferences->current().reminderLead);
+    connect(m_preferences.get(), &PreferencesStore::changed, reminders,
+            [reminders](const Preferences &p) { reminders->setLeadMinutes(p.reminderLead); });
     connect(&m.edits(), &ScheduleEdits::scheduleChanged, reminders,
             [this, reminders](const ScheduleChange &change) {
                 reminders->follow(change, m.appointments);
@@ -549,6 +549,30 @@ void frmMain::mnuEditFind_Click()
     m_find->focusSearch();
 }
 
+void frmMain::mnuEditPreferences_Click()
+{
+    frmPreferences preferences(m_preferences->current(), *m_desktop.messages, this);
+    if (preferences.exec() != QDialog::Accepted)
+        return;
+    WaitCursor wait(this);
+    if (const QString error = m_preferences->save(preferences.preferences()); !error.isEmpty())
+        m_desktop.messages->showError(
+            this, QStringLiteral("%1 cannot save its preferences: they hold until %1 closes. %2")
+                      .arg(AppTitle, error));
+}
+
+void frmMain::mnuViewToday_Click()
+{
+    const QDate today = m_desktop.clock->today();
+    if (today.month() != m.lngCurMonth || today.year() != m.lngCurYear) {
+        WaitCursor wait(this);
+        SetCalendar(today.month(), today.year());
+    }
+    m_grid->setFocusDay(today.day());
+    m_grid->dayButtonOf(today.day())->setFocus(Qt::ShortcutFocusReason);
+    announceFocusDay();
+}
+
 void frmMain::showFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
@@ -567,12 +591,22 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     }
     if (m.lngSelDay == 0)
         return;
+    QDate booked;
     {
-        frmEditAppt editor(m, this);
-        editor.exec();
+        frmEditAppt editor(m, m_preferences->current(), *m_desktop.messages, this);
+        if (editor.exec() == QDialog::Accepted)
+            booked = editor.apptDate();
     }
-    if (m.lngSelDay != 0)
+    if (m.lngSelDay == 0)
+        return;
+    // An appointment moved to another month is shown there.
+    if (booked.isValid() && (booked.month() != m.lngCurMonth || booked.year() != m.lngCurYear)) {
+        SetCalendar(booked.month(), booked.year());
+        m_grid->setFocusDay(booked.day());
+        announceFocusDay();
+    } else {
         SetCalendar(m.lngCurMonth, m.lngCurYear);
+    }
 }
 
 // A dialog of the window that is open keeps the user's unfinished work in

@@ -16,6 +16,7 @@ class CommonDialog;
 class DayButton;
 class frmFind;
 class Module1;
+class PreferencesStore;
 class ScheduleDocument;
 class ScheduleExchange;
 class StartupSettings;
@@ -41,6 +42,9 @@ public:
     CommonDialog &commonDialog() { return *m_commonDialog; }
     // The open schedule as a document; tests reach its file work through it.
     ScheduleDocument &document() { return *m_document; }
+    // The preferences, read at start and changed by Edit Preferences; follow
+    // its changed signal.
+    PreferencesStore &preferences() { return *m_preferences; }
 
 public Q_SLOTS:
     void mnuFileNew_Click();
@@ -53,6 +57,8 @@ public Q_SLOTS:
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
     void mnuEditFind_Click();
+    void mnuEditPreferences_Click();
+    void mnuViewToday_Click();
     void mnuHelpAbout_Click();
     // selectDayPosition: the appointment the chooser selects as it opens; 0 for none.
     void cmdDay_Click(int index, qsizetype selectDayPosition = 0);
@@ -98,6 +104,7 @@ private:
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
     std::unique_ptr<StartupSettings> m_settings;
+    std::unique_ptr<PreferencesStore> m_preferences;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;
     QString m_settingsError; // the registration's, shown once the window is on screen

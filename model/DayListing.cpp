@@ -5,6 +5,9 @@
 #include "QuickSort.h"
 #include "TimeText.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Calls f(store index, day of the month) for each appointment of the month, in store order.
@@ -58,6 +61,38 @@ std::vector<DayRows> listMonthAppointments(const AppointmentStore &store, int ye
     std::vector<DayRows> days(size_t(Calendar::daysInMonth(year, month)) + 1);
     for (size_t d = 1; d < days.size(); ++d)
         days[d] = orderDay(store, byDay[d]);
+    return days;
+}
+
+std::vector<DayRows> listDatesAppointments(const AppointmentStore &store,
+                                           const std::vector<QDate> &dates)
+{
+    // The dates' keys in order, each with its place in dates, so that each
+    // appointment is matched by one search.
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t k = 0; k < dates.size(); ++k) {
+        if (dates[k].isValid())
+            keys.emplace_back(TimeText::packDate(dates[k].year(), dates[k].month(), dates[k].day()),
+                              k);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::vector<qsizetype>> byDate(dates.size());
+    if (!keys.empty()) {
+        const int first = keys.front().first;
+        const int last = keys.back().first;
+        for (qsizetype i = 1; i <= store.count(); ++i) {
+            const int key = store.dateKey(i);
+            if (key < first || key > last)
+                continue;
+            for (auto it =
+                     std::lower_bound(keys.begin(), keys.end(), std::make_pair(key, size_t(0)));
+                 it != keys.end() && it->first == key; ++it)
+                byDate[it->second].push_back(i);
+        }
+    }
+    std::vector<DayRows> days(dates.size());
+    for (size_t k = 0; k < dates.size(); ++k)
+        days[k] = orderDay(store, byDate[k]);
     return days;
 }
 

@@ -2,6 +2,8 @@
 
 #include "AppointmentStore.h"
 
+#include <QDate>
+
 #include <array>
 #include <vector>
 
@@ -29,6 +31,11 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
 // The day listings of every day of a month from one walk over the store:
 // element d holds day d (element 0 stays empty).
 std::vector<DayRows> listMonthAppointments(const AppointmentStore &store, int year, int month);
+
+// The day listings of several dates from one walk over the store: element k
+// lists dates[k]. The dates come in any order; an invalid one lists nothing.
+std::vector<DayRows> listDatesAppointments(const AppointmentStore &store,
+                                           const std::vector<QDate> &dates);
 
 // How many appointments fall on each day of a month, from one walk over the
 // store: element d counts day d.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 
 // The time text "mm/dd/yyyy hh:nn" of an appointment. Month, day and hour may
@@ -36,6 +37,13 @@ constexpr int packMonth(int year, int month)
 constexpr int packedDay(int dateKey)
 {
     return dateKey % 32;
+}
+
+// The date a key packs; invalid for 0.
+inline QDate packedDate(int dateKey)
+{
+    const int month = packedMonth(dateKey);
+    return dateKey == 0 ? QDate() : QDate(month / 16, month % 16, packedDay(dateKey));
 }
 
 // "mm/dd/yyyy hh:nn" with every field in two digits (four for the year).

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 bool MessageBoxes::askYesNo(QWidget *parent, const QString &title, const QString &text,
                             Answer defaultAnswer)
@@ -66,6 +67,19 @@ Answer QtMessageBoxes::msgBox(QWidget *parent, const MessageRequest &request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(request.defaultAnswer == Answer::No ? QMessageBox::No
                                                                  : QMessageBox::Yes);
+    } else if (request.buttons == MessageRequest::ThisOneAllFollowing) {
+        QPushButton *thisOne = box.addButton(QStringLiteral("This One"), QMessageBox::AcceptRole);
+        QPushButton *allFollowing =
+            box.addButton(QStringLiteral("All Following"), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(request.defaultAnswer == Answer::AllFollowing ? allFollowing
+                                                                           : thisOne);
+        box.exec();
+        if (box.clickedButton() == thisOne)
+            return Answer::ThisOne;
+        if (box.clickedButton() == allFollowing)
+            return Answer::AllFollowing;
+        return Answer::Cancel;
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

@@ -12,11 +12,13 @@ class QWidget;
 // which it keeps its settings.
 inline const QString AppTitle = QString::fromLatin1(AppInfo::Name);
 
-enum class Answer { Ok, Yes, No, Cancel };
+enum class Answer { Ok, Yes, No, Cancel, ThisOne, AllFollowing };
 
-// One message box: its title, text, buttons and default button.
+// One message box: its title, text, buttons and default button. ThisOneAllFollowing
+// asks about the later appointments of a series: "This One", "All Following"
+// and Cancel.
 struct MessageRequest {
-    enum Buttons { OkOnly, YesNo };
+    enum Buttons { OkOnly, YesNo, ThisOneAllFollowing };
     enum Icon { NoIcon, Warning };
     QString title;
     QString text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Preferences.h"
 #include "ReminderNotice.h"
 #include "ScheduleFollower.h"
 
@@ -33,8 +34,8 @@ class ReminderScheduler : public QObject, public ScheduleFollower
 
 public:
     // The lead times offered, in minutes before an appointment; 0 is never.
-    static constexpr std::array<int, 6> LeadChoices{0, 5, 10, 15, 30, 60};
-    static constexpr int DefaultLead = 15;
+    static constexpr auto LeadChoices = Preferences::LeadChoices;
+    static constexpr int DefaultLead = Preferences{}.reminderLead;
 
     ReminderScheduler(ReminderClock &clock, ReminderNotifier &notifier, QObject *parent = nullptr);
 

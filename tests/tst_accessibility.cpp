@@ -5,6 +5,7 @@
 #include "TestDesktop.h"
 #include "TestMain.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -17,8 +18,9 @@ QStringList unnamedFocusable(QWidget *window)
     QStringList unnamed;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) ||
-            qobject_cast<QComboBox *>(w->parentWidget()))
-            continue; // a combo box's own text field speaks as the combo box
+            qobject_cast<QComboBox *>(w->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue; // a combo or date box's own text field speaks as the box
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
         if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
             unnamed << window->objectName() + QLatin1Char('/') + w->objectName() +

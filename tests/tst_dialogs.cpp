@@ -481,7 +481,7 @@ void DialogsTest::editorClosesWhenAppointmentIsGone()
     f->m.lngSelDay = 15;
     f->m.lngSelAppt = 2; // the day holds no second appointment
     f->addAppointment(QStringLiteral("08/15/2001 09:00"));
-    frmEditAppt editor(f->m, f->window.get());
+    frmEditAppt editor(f->m, Preferences(), f->messages, f->window.get());
     QCOMPARE(editor.exec(), int(QDialog::Rejected));
     QCOMPARE(f->m.lngSelDay, 15);
     QCOMPARE(f->m.appointments.count(), 1);

@@ -244,6 +244,10 @@ void MainWindowTest::menusHaveCaptionsAndShortcuts_data()
                           << "E&xit" << QKeySequence();
     QTest::newRow("find") << "mnuEditFind"
                           << "&Find Appointments..." << QKeySequence(QStringLiteral("Ctrl+F"));
+    QTest::newRow("preferences") << "mnuEditPreferences"
+                                 << "&Preferences..." << QKeySequence();
+    QTest::newRow("today") << "mnuViewToday"
+                           << "&Today" << QKeySequence(QStringLiteral("Ctrl+T"));
     QTest::newRow("about") << "mnuHelpAbout"
                            << "&About..." << QKeySequence(QStringLiteral("F1"));
 }
@@ -261,7 +265,7 @@ void MainWindowTest::menusHaveCaptionsAndShortcuts()
     QStringList titles;
     for (const QAction *menu : f->window->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
 }
 
 void MainWindowTest::exitClosesWindow()

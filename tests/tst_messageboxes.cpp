@@ -15,6 +15,8 @@ class MessageBoxesTest : public QObject
 private Q_SLOTS:
     void questionIsAnsweredOnlyByItsButtons_data();
     void questionIsAnsweredOnlyByItsButtons();
+    void seriesQuestion_data();
+    void seriesQuestion();
     void inputBoxKeepsOneLine();
 };
 
@@ -47,6 +49,44 @@ void MessageBoxesTest::questionIsAnsweredOnlyByItsButtons()
                                MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
     QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QVERIFY(stayedOpen);
+    QCOMPARE(int(given), answer);
+}
+
+void MessageBoxesTest::seriesQuestion_data()
+{
+    QTest::addColumn<QString>("press"); // a button's text, or a key
+    QTest::addColumn<int>("answer");
+    QTest::newRow("enter is this one") << "Enter" << int(Answer::ThisOne);
+    QTest::newRow("all following") << "All Following" << int(Answer::AllFollowing);
+    QTest::newRow("escape is cancel") << "Escape" << int(Answer::Cancel);
+}
+
+void MessageBoxesTest::seriesQuestion()
+{
+    QFETCH(QString, press);
+    QFETCH(int, answer);
+    QtMessageBoxes boxes;
+    ModalDriver driver;
+    driver.then(QStringLiteral("MsgBox"), [&](QDialog *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        QStringList texts;
+        for (QAbstractButton *b : box->buttons())
+            texts << b->text().remove(u'&');
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"All Following", "Cancel", "This One"}));
+        if (press == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (press == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == press)
+                    b->click();
+    });
+    const Answer given = boxes.msgBox(
+        nullptr, {QStringLiteral("Delete Appointment"), QStringLiteral("Delete them too?"),
+                  MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QCOMPARE(int(given), answer);
 }
 

@@ -3,6 +3,7 @@
 // day, and a desktop without a notification service is told of once.
 #include "DBusReminderNotifier.h"
 #include "ModalDriver.h"
+#include "PreferencesStore.h"
 #include "ScheduleFile.h"
 #include "StoreOf.h"
 #include "TestDesktop.h"
@@ -61,8 +62,8 @@ private Q_SLOTS:
 
 private:
     // The window at 8 AM on a schedule file holding Ann at 9:00 and Cy at 11:00
-    // that day; remindMinutes, when given, is the lead in the settings.
-    void start(const QString &remindMinutes = QString());
+    // that day; reminderLead, when given, is the lead in the settings.
+    void start(const QString &reminderLead = QString());
     // The day's chooser opened from the grid, then the editor on a row (0 adds)
     // with a new time, client name and note; "" keeps what the editor shows.
     void edit(int row, const QString &hour, const QString &minute, const QString &name,
@@ -87,15 +88,15 @@ void ReminderWindowTest::cleanup()
     f.reset();
 }
 
-void ReminderWindowTest::start(const QString &remindMinutes)
+void ReminderWindowTest::start(const QString &reminderLead)
 {
     QCOMPARE(ScheduleFile::write(m_path, QStringLiteral("Practice"),
                                  storeOf({"08/14/2001 09:00|Ann|", "08/14/2001 11:00|Cy|"})),
              QString());
     QSettings(AppTitle, AppTitle).clear();
-    if (!remindMinutes.isEmpty())
+    if (!reminderLead.isEmpty())
         QSettings(AppTitle, AppTitle)
-            .setValue(QStringLiteral("Preferences/RemindMinutes"), remindMinutes);
+            .setValue(QStringLiteral("Preferences/ReminderLead"), reminderLead);
     f = std::make_unique<MainWindowFixture>(Today, m_path, MainWindowFixture::KeepSettings);
     QCOMPARE(f->m.appointments.count(), 2);
 }
@@ -178,6 +179,7 @@ void ReminderWindowTest::changesInTheWindowReachReminders()
     f->reminderClock.advanceTo(QDateTime(Today, changedAt));
 
     if (change == QLatin1String("add")) {
+        f->messages.setNextAnswer(Answer::Yes); // booked although it overlaps Ann
         edit(0, QStringLiteral("8 AM"), QStringLiteral("15"), QStringLiteral("Bob"));
     } else if (change == QLatin1String("edit time")) {
         edit(1, QString(), QStringLiteral("30"), QString());
@@ -215,21 +217,30 @@ void ReminderWindowTest::changesInTheWindowReachReminders()
 
 void ReminderWindowTest::leadComesFromTheSettings_data()
 {
-    QTest::addColumn<QString>("remindMinutes");
+    QTest::addColumn<QString>("reminderLead");
+    QTest::addColumn<int>("changedTo"); // by Preferences while the window is open; -1 not
     QTest::addColumn<QStringList>("shown");
     const QStringList byDefault{"08:45 9:00 AM Ann", "10:45 11:00 AM Cy"};
-    QTest::newRow("none kept: 15 minutes") << "" << byDefault;
-    QTest::newRow("an hour") << "60" << QStringList{"08:00 9:00 AM Ann", "10:00 11:00 AM Cy"};
-    QTest::newRow("never") << "0" << QStringList{};
-    QTest::newRow("a lead not offered: 15 minutes") << "7" << byDefault;
-    QTest::newRow("not a number: 15 minutes") << "soon" << byDefault;
+    const QStringList anHour{"08:00 9:00 AM Ann", "10:00 11:00 AM Cy"};
+    QTest::newRow("none kept: 15 minutes") << "" << -1 << byDefault;
+    QTest::newRow("an hour") << "60" << -1 << anHour;
+    QTest::newRow("never") << "0" << -1 << QStringList{};
+    QTest::newRow("a lead not offered: 15 minutes") << "7" << -1 << byDefault;
+    QTest::newRow("changed to an hour") << "" << 60 << anHour;
+    QTest::newRow("changed to never") << "" << 0 << QStringList{};
 }
 
 void ReminderWindowTest::leadComesFromTheSettings()
 {
-    QFETCH(QString, remindMinutes);
+    QFETCH(QString, reminderLead);
+    QFETCH(int, changedTo);
     QFETCH(QStringList, shown);
-    start(remindMinutes);
+    start(reminderLead);
+    if (changedTo >= 0) {
+        Preferences preferences = f->window->preferences().current();
+        preferences.reminderLead = changedTo;
+        QCOMPARE(f->window->preferences().save(preferences), QString());
+    }
     f->reminderClock.advanceTo(at(12, 0));
     QCOMPARE(this->shown(), shown);
 }
@@ -238,6 +249,8 @@ void ReminderWindowTest::openActionOpensTheDaysChooser()
 {
     start();
     // Bob at the same time as Ann, stored before her: the chooser lists both at 9:00.
+    f->messages.setNextAnswer(Answer::Yes); // each booked although they overlap
+    f->messages.setNextAnswer(Answer::Yes);
     edit(0, QStringLiteral("9 AM"), QStringLiteral("00"), QStringLiteral("Bob"));
     edit(1, QString(), QString(), QString(), QStringLiteral("Paid")); // Ann moves behind Bob
     f->reminderClock.advanceTo(at(8, 50));

@@ -1,0 +1,162 @@
+#include "frmPreferences.h"
+
+#include "MessageBoxes.h"
+#include "TimeRows.h"
+#include "Twips.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QComboBox *comboBox(const char *name, const QString &spoken, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setAccessibleName(spoken);
+    return combo;
+}
+
+void select(QComboBox *combo, int value)
+{
+    combo->setCurrentIndex(qMax(combo->findData(value), 0));
+}
+
+QPushButton *commandButton(const QString &caption, const QString &tip, const char *name,
+                           QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    return button;
+}
+
+} // namespace
+
+frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &messages, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_messages(messages)
+{
+    setObjectName(QStringLiteral("frmPreferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+    setFont(layoutFont(8));
+
+    cmbHourFrom = comboBox("cmbHourFrom", QStringLiteral("First hour offered"), this);
+    cmbHourTo = comboBox("cmbHourTo", QStringLiteral("Last hour offered"), this);
+    for (const TimeRow &row : TimeRows::hourRows(0, 23)) {
+        cmbHourFrom->addItem(row.text, row.value);
+        cmbHourTo->addItem(row.text, row.value);
+    }
+    cmbHourFrom->setToolTip(QStringLiteral("The first hour the appointment editor lists"));
+    cmbHourTo->setToolTip(QStringLiteral("The last hour the appointment editor lists"));
+
+    cmbMinuteStep = comboBox("cmbMinuteStep", QStringLiteral("Minutes offered"), this);
+    for (const int step : Preferences::MinuteSteps)
+        cmbMinuteStep->addItem(QStringLiteral("Every %1 minutes").arg(step), step);
+    cmbMinuteStep->setToolTip(QStringLiteral("The minutes the appointment editor lists"));
+
+    const QString range =
+        QStringLiteral("%1 to %2").arg(Preferences::MinLength).arg(Preferences::MaxLength);
+    txtApptLength = new QLineEdit(this);
+    txtApptLength->setObjectName(QStringLiteral("txtApptLength"));
+    txtApptLength->setAccessibleName(QStringLiteral("Appointment length in minutes"));
+    txtApptLength->setAccessibleDescription(range + QStringLiteral(" minutes"));
+    txtApptLength->setToolTip(QStringLiteral("How long every appointment lasts, for double "
+                                             "bookings, reminders and the export"));
+    // Refuses what can only grow beyond the range; a number below it is
+    // refused on OK.
+    txtApptLength->setValidator(
+        new QIntValidator(Preferences::MinLength, Preferences::MaxLength, txtApptLength));
+    txtApptLength->setMaxLength(3);
+
+    cmbReminderLead = comboBox("cmbReminderLead", QStringLiteral("Remind me"), this);
+    for (const int lead : Preferences::LeadChoices)
+        cmbReminderLead->addItem(lead == 0 ? QStringLiteral("Never")
+                                           : QStringLiteral("%1 minutes before").arg(lead),
+                                 lead);
+    cmbReminderLead->setToolTip(
+        QStringLiteral("How long before an appointment its reminder comes"));
+
+    cmdOK = commandButton(QStringLiteral("&OK"), QStringLiteral("Accept changes and close"),
+                          "cmdOK", this);
+    cmdOK->setDefault(true);
+    cmdCancel = commandButton(QStringLiteral("&Cancel"), QStringLiteral("Reject changes and close"),
+                              "cmdCancel", this);
+
+    auto *length = new QHBoxLayout;
+    length->addWidget(txtApptLength);
+    length->addWidget(new QLabel(QStringLiteral("minutes, %1").arg(range), this));
+    txtApptLength->setFixedWidth(
+        txtApptLength->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
+        Twips::toPixels(120));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto *form = new QFormLayout(this);
+    form->addRow(QStringLiteral("Hours offered &from:"), cmbHourFrom);
+    form->addRow(QStringLiteral("Hours offered &to:"), cmbHourTo);
+    form->addRow(QStringLiteral("&Minutes offered:"), cmbMinuteStep);
+    form->addRow(QStringLiteral("Appointment &length:"), length);
+    form->addRow(QStringLiteral("&Remind me:"), cmbReminderLead);
+    form->addRow(buttons);
+    // The length's label names the field, not its row.
+    if (auto *label = qobject_cast<QLabel *>(form->labelForField(length)))
+        label->setBuddy(txtApptLength);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(cmbHourFrom, cmbHourTo);
+    setTabOrder(cmbHourTo, cmbMinuteStep);
+    setTabOrder(cmbMinuteStep, txtApptLength);
+    setTabOrder(txtApptLength, cmbReminderLead);
+    setTabOrder(cmbReminderLead, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPreferences::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPreferences::reject);
+
+    select(cmbHourFrom, current.fromHour);
+    select(cmbHourTo, current.toHour);
+    select(cmbMinuteStep, current.minuteStep);
+    txtApptLength->setText(QString::number(current.appointmentLength));
+    select(cmbReminderLead, current.reminderLead);
+}
+
+Preferences frmPreferences::preferences() const
+{
+    Preferences p;
+    p.fromHour = cmbHourFrom->currentData().toInt();
+    p.toHour = cmbHourTo->currentData().toInt();
+    p.minuteStep = cmbMinuteStep->currentData().toInt();
+    p.appointmentLength = txtApptLength->text().toInt();
+    p.reminderLead = cmbReminderLead->currentData().toInt();
+    return p;
+}
+
+void frmPreferences::cmdOK_Click()
+{
+    const Preferences p = preferences();
+    if (p.fromHour > p.toHour) {
+        m_messages.showError(this, QStringLiteral("The first hour offered, %1, comes after the "
+                                                  "last, %2. Choose a first hour no later than "
+                                                  "the last.")
+                                       .arg(cmbHourFrom->currentText(), cmbHourTo->currentText()));
+        cmbHourFrom->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!txtApptLength->hasAcceptableInput()) {
+        m_messages.showError(this, QStringLiteral("The appointment length must be a whole number "
+                                                  "of minutes from %1 to %2.")
+                                       .arg(Preferences::MinLength)
+                                       .arg(Preferences::MaxLength));
+        txtApptLength->setFocus(Qt::OtherFocusReason);
+        txtApptLength->selectAll();
+        return;
+    }
+    accept();
+}
