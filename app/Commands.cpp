@@ -171,8 +171,10 @@ int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
         return 0;
     case CommandLine::Import:
         return importFrom(c, today);
-    case CommandLine::Window: // main's to open, not a command
-        return 0;
+    case CommandLine::Window: // main opens it where there is a display
+        return fail(QStringLiteral("no display was found (neither DISPLAY nor WAYLAND_DISPLAY "
+                                   "is set); \"%1 --help\" lists the commands that need none.")
+                        .arg(programName()));
     default:
         break;
     }

@@ -17,5 +17,6 @@ using PdfPrinter = std::function<std::unique_ptr<PrinterDevice>(const QString &p
 // output on standard output, errors naming the file and the problem on
 // standard error. Returns the exit status: 0 done, 1 a file problem, 2 a
 // usage error. A file that cannot be read changes nothing. today is the date
-// repeats are read on from.
+// repeats are read on from. Asked for the window, which needs a display, it
+// says that none was found and returns 1.
 int runCommand(const CommandLine &commandLine, QDate today, const PdfPrinter &pdfPrinter = {});

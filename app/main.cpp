@@ -10,6 +10,7 @@
 #include "SettingsStore.h"
 #include "Shell.h"
 #include "SystemReminderClock.h"
+#include "WindowSystem.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -41,11 +42,11 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
+    QtWindowSystem windows;
     SystemReminderClock reminderClock;
     DBusReminderNotifier notifier;
-    Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings, &shell};
-    desktop.reminderClock = &reminderClock;
-    desktop.notifier = &notifier;
+    const Desktop desktop{&clock, &messages, &dialogs,       &printerDevice, &settings,
+                          &shell, &windows,  &reminderClock, &notifier};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);
@@ -68,10 +69,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         words << QString::fromLocal8Bit(argv[i]);
     CommandLine::Needs needs = CommandLine::needsOf(words);
-    // Words that are not ours may be Qt's own options for the window; with no
-    // display there is no window to give them to, so they are a usage error.
-    if (needs == CommandLine::NeedsWindow && !hasDisplay() &&
-        !CommandLine::parse(words).error.isEmpty())
+    // Without a display Qt would abort on the window's first step. The command
+    // line says so instead; words that are not ours, Qt's own options for the
+    // window, are then a usage error.
+    if (needs == CommandLine::NeedsWindow && !hasDisplay())
         needs = CommandLine::NeedsNothing;
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);

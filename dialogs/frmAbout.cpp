@@ -37,13 +37,6 @@ QLabel *label(const char *name, const QString &text, double pointSize, QWidget *
     return control;
 }
 
-void setBlackText(QWidget *control)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    control->setPalette(palette);
-}
-
 QPushButton *button(const char *name, const QString &caption, const QString &tip,
                     const QRect &geometry, QWidget *parent)
 {
@@ -78,18 +71,18 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
                                      Twips::rect(2568, 2400, 1452, 345), this);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
+    // Every text, picture and line is drawn in the desktop's palette, so that
+    // the box reads as well on a dark theme as on a light one. The icon sits
+    // on the button face, the light grey of a classic palette.
     auto *picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    QPalette grey = picIcon->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    picIcon->setPalette(grey);
+    picIcon->setBackgroundRole(QPalette::Button);
     picIcon->setAutoFillBackground(true);
     picIcon->setPixmap(programIcon().pixmap(32, 32));
     picIcon->setGeometry(Twips::toPixels(240), Twips::toPixels(240), 32, 32);
 
     QLabel *lblTitle = label(
         "lblTitle", QStringLiteral("%1 %2").arg(AppInfo::Name, AppInfo::ShortVersion), 18, this);
-    setBlackText(lblTitle);
     lblTitle->move(Twips::toPixels(1056), Twips::toPixels(240));
     lblTitle->adjustSize();
 
@@ -100,19 +93,18 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
 
     QLabel *lblDescription = label(
         "lblDescription", QStringLiteral("A month-at-a-glance appointment calendar."), 12, this);
-    setBlackText(lblDescription);
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setGeometry(Twips::rect(1080, 1248, 3732, 684));
 
-    // The etched separator: a grey line over a white one, one pixel each.
+    // The etched separator: a shadow line over a light one, one pixel each.
     const struct {
         const char *name;
-        QColor color;
+        QPalette::ColorRole role;
         int top;
-    } separator[] = {{"Line1_1", QColor(0x80, 0x80, 0x80), 2196}, {"Line1_0", Qt::white, 2208}};
+    } separator[] = {{"Line1_1", QPalette::Dark, 2196}, {"Line1_0", QPalette::Light, 2208}};
     for (const auto &half : separator) {
-        auto *line = new LineShape(half.color, this);
+        auto *line = new LineShape(half.role, this);
         line->setObjectName(QString::fromLatin1(half.name));
         const QRect r = Twips::rect(120, half.top, 4800 - 120, 15);
         line->setGeometry(r.x(), r.y(), r.width(), 1);

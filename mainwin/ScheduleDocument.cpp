@@ -447,7 +447,8 @@ void ScheduleDocument::fileOpen()
 {
     WaitCursor wait(m_window);
     m_dialog.setOpenOptions();
-    m_dialog.ShowOpen(m_window, QString(), QString(), strFilterNames, strFilterTypes, 1, DefaultExt,
+    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile),
+                      strFilterNames, strFilterTypes, 1, DefaultExt,
                       QStringLiteral("Open Schedule"));
     if (CommonDialog::chosen(m_dialog.OSRPathFile()))
         OpenSchedule(m_dialog.OSRPathFile());
@@ -465,8 +466,9 @@ bool ScheduleDocument::fileSaveAs(std::function<void()> whenSavedLater)
 {
     WaitCursor wait(m_window);
     m_dialog.setSaveOptions();
-    m_dialog.ShowSave(m_window, m.strScheduleFile, QString(), strFilterNames, strFilterTypes, 1,
-                      DefaultExt, QStringLiteral("Save Schedule"));
+    m_dialog.ShowSave(m_window, m.strScheduleFile, CommonDialog::startFolder(m.strScheduleFile),
+                      strFilterNames, strFilterTypes, 1, DefaultExt,
+                      QStringLiteral("Save Schedule"));
     return CommonDialog::chosen(m_dialog.OSRPathFile()) &&
            SaveSchedule(m_dialog.OSRPathFile(), std::move(whenSavedLater));
 }

@@ -99,7 +99,7 @@ void ScheduleExchange::fileImport()
     WaitCursor wait(m_window);
     // The same options as File Open; they stay set on the dialog as its do.
     m_dialog.setOpenOptions();
-    m_dialog.ShowOpen(m_window, QString(), QString(),
+    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("All Files (*.*)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Import Events"));
@@ -135,7 +135,7 @@ void ScheduleExchange::fileExport()
                                         .dir()
                                         .filePath(QFileInfo(m.strScheduleFile).completeBaseName() +
                                                   QStringLiteral(".ics"));
-    m_dialog.ShowSave(m_window, suggested, QString(),
+    m_dialog.ShowSave(m_window, suggested, CommonDialog::startFolder(m.strScheduleFile),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("CSV (*.csv)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
                       QStringLiteral(".ics"), QStringLiteral("Export Schedule"));

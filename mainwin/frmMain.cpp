@@ -21,6 +21,7 @@
 #include "StatusLabel.h"
 #include "Twips.h"
 #include "WaitCursor.h"
+#include "WindowSystem.h"
 #include "frmAbout.h"
 #include "frmChoose.h"
 #include "frmEditAppt.h"
@@ -35,6 +36,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <utility>
@@ -271,8 +273,12 @@ void frmMain::Form_Load(const QString &commandLine)
                                                         QCoreApplication::applicationFilePath());
     // The client area keeps its laid-out height under the menu bar; the
     // window manager adds its own title bar and borders around it.
-    move(m_settings->mainPosition(size(), &m_centreOnShow));
+    if (placesWindows())
+        move(m_settings->mainPosition(size(), &m_centreOnShow));
     m_grid->InitCalendar(m_client->width());
+    // The keyboard starts on today, so that Enter opens it rather than the
+    // first toolbar button.
+    focusGridDay(m_grid->focusDay());
 
     // Before a schedule is opened: the file it opens may be one to put back.
     offerLeftoverCopies(this, *m_desktop.messages);
@@ -365,8 +371,15 @@ bool frmMain::Form_Unload()
 {
     WaitCursor wait(this);
     QString settingsError;
-    if (!isMinimized())
+    // Where the program cannot place its windows, it cannot tell where they
+    // are either: the place saved before is kept for a session that can.
+    if (placesWindows() && !isMinimized())
         settingsError = m_settings->saveMainPosition(frameGeometry().topLeft());
+    if (m_find) {
+        const QString error = saveFindPlace();
+        if (settingsError.isEmpty())
+            settingsError = error;
+    }
     // Here No to "Abandon file?" means save first. A save that waits for its
     // folder keeps the window open and usable, and closes it once it is done.
     if (!m_document->mayAbandon() && !m_document->fileSave([this] { close(); }))
@@ -455,9 +468,17 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         button->clearFocus();
         SetCalendar(to.month(), to.year());
     }
-    m_grid->setFocusDay(to.day());
-    m_grid->dayButtonOf(to.day())->setFocus(Qt::TabFocusReason);
+    focusGridDay(to.day(), Qt::TabFocusReason);
     return true;
+}
+
+// The grid's Tab stop moves to the day and takes the keyboard, at once when
+// the window is active, else when it next is.
+void frmMain::focusGridDay(int day, Qt::FocusReason reason)
+{
+    m_grid->setFocusDay(day);
+    m_grid->dayButtonOf(m_grid->focusDay())->setFocus(reason);
+    announceFocusDay();
 }
 
 void frmMain::cmdRight_Click()
@@ -542,11 +563,51 @@ void frmMain::mnuEditFind_Click()
     if (!m_find) {
         m_find = new frmFind(m, *m_desktop.clock, this);
         connect(m_find, &frmFind::dayChosen, this, &frmMain::showFoundDay);
+        placeFind();
     }
     m_find->show();
     m_find->raise();
     m_find->activateWindow();
     m_find->focusSearch();
+}
+
+// Without a window system of its own, the one Qt runs on.
+bool frmMain::placesWindows() const
+{
+    return m_desktop.windows ? m_desktop.windows->placesWindows()
+                             : QtWindowSystem().placesWindows();
+}
+
+// Find stays above the main window and must not hide the calendar: it opens
+// beside it, in the size and place it had last; where the windows cannot be
+// placed, in its last size wherever the desktop puts it.
+void frmMain::placeFind()
+{
+    m_find->resize(m_settings->findSize(m_find->size()));
+    if (!placesWindows())
+        return;
+    // Find's frame is known only once it shows; the main window's is alike.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    const QSize frameSize = m_find->size().grownBy(frame);
+    if (const std::optional<QPoint> saved = m_settings->findPosition(frameSize)) {
+        m_find->move(*saved);
+        return;
+    }
+    const QRect place =
+        StartupSettings::beside(outer, frameSize, frameSize / 2, screen()->availableGeometry());
+    m_find->move(place.topLeft());
+    m_find->resize(place.size().shrunkBy(frame));
+}
+
+QString frmMain::saveFindPlace()
+{
+    const QString error = m_settings->saveFindSize(m_find->size());
+    if (!error.isEmpty() || !placesWindows())
+        return error;
+    return m_settings->saveFindPosition(m_find->frameGeometry().topLeft());
 }
 
 void frmMain::mnuEditPreferences_Click()
@@ -568,15 +629,14 @@ void frmMain::mnuViewToday_Click()
         WaitCursor wait(this);
         SetCalendar(today.month(), today.year());
     }
-    m_grid->setFocusDay(today.day());
-    m_grid->dayButtonOf(today.day())->setFocus(Qt::ShortcutFocusReason);
-    announceFocusDay();
+    focusGridDay(today.day(), Qt::ShortcutFocusReason);
 }
 
 void frmMain::showFoundDay(int year, int month, int day, qsizetype dayPosition)
 {
     SetCalendar(month, year);
-    m_grid->setFocusDay(day); // the keyboard goes on from the day shown
+    // The keyboard goes on from the day shown, once the dialogs have closed.
+    focusGridDay(day);
     cmdDay_Click(day + m.lngDayOffset, dayPosition);
 }
 

@@ -84,6 +84,10 @@ private:
     // A reminder's "Open": the window comes to the front on the appointment's day.
     void openReminderDay(QDate day, const Appointment &appointment);
     void announceFocusDay();
+    void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool placesWindows() const;
+    void placeFind();
+    [[nodiscard]] QString saveFindPlace();
     void centreFrame();
     bool Form_Unload();
     void reportSettingsError(const QString &error);

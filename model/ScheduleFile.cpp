@@ -3,15 +3,16 @@
 #include "ChunkedOutput.h"
 #include "ReadRegularFile.h"
 #include "SafeSave.h"
+#include "Windows1252.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 #include <QtAlgorithms>
 #include <QtEndian>
 
 #include <array>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -100,7 +101,6 @@ private:
     void copySpaces();
     void decodeValue();
     QString takeName();
-    QString decodeWindows1252(QByteArrayView bytes);
 
     Schedule &m_result;
     Phase m_phase = Phase::Name;
@@ -132,8 +132,6 @@ private:
     int m_field = 0;
     AppointmentStore::Builder m_appointmentsBuilt;
     qint64 m_appointments = 0;
-
-    std::optional<QStringDecoder> m_windows1252;
 };
 
 bool ScheduleReader::feed(QByteArrayView piece)
@@ -335,13 +333,6 @@ void ScheduleReader::fail(const QString &error)
     m_phase = Phase::Failed;
 }
 
-QString ScheduleReader::decodeWindows1252(QByteArrayView bytes)
-{
-    if (!m_windows1252)
-        m_windows1252.emplace("Windows-1252", QStringDecoder::Flag::Stateless);
-    return m_windows1252->isValid() ? m_windows1252->decode(bytes) : QString::fromLatin1(bytes);
-}
-
 // Each value is read as UTF-8 when it is valid UTF-8, else as Windows-1252,
 // the 8-bit code page of older schedules: files that mix the two keep every
 // value right. Quotes and line ends are ASCII, so a value holds whole UTF-8
@@ -357,14 +348,14 @@ void ScheduleReader::decodeValue()
     qsizetype grown = 0;
     for (qsizetype from = start; from < end; from += DecodePiece) {
         const qsizetype n = qMin(DecodePiece, end - from);
-        grown += decodeWindows1252(QByteArrayView(m_bytes.constData() + from, n)).toUtf8().size();
+        grown += Windows1252::decode(QByteArrayView(m_bytes.constData() + from, n)).toUtf8().size();
     }
     m_used = start + grown;
     makeRoom(0);
     for (qsizetype to = end, out = m_used; to > start;) {
         const qsizetype from = qMax(start, to - DecodePiece);
         const QByteArray utf8 =
-            decodeWindows1252(QByteArrayView(m_bytes.constData() + from, to - from)).toUtf8();
+            Windows1252::decode(QByteArrayView(m_bytes.constData() + from, to - from)).toUtf8();
         out -= utf8.size();
         std::memcpy(m_bytes.data() + out, utf8.constData(), size_t(utf8.size()));
         to = from;
@@ -389,7 +380,7 @@ QString ScheduleReader::takeName()
     };
     auto decode = [&](qsizetype from, qsizetype to) -> QString {
         const QByteArrayView piece(bytes.constData() + from, to - from);
-        return utf8 ? fromUtf8.decode(piece) : decodeWindows1252(piece);
+        return utf8 ? fromUtf8.decode(piece) : Windows1252::decode(piece);
     };
     qsizetype length = 0;
     for (qsizetype to = bytes.size(), from; to > 0; to = from) {
@@ -453,6 +444,17 @@ constexpr auto NeedsCare = [] {
     return care;
 }();
 
+bool isAscii(QByteArrayView bytes)
+{
+    quint64 high = 0;
+    const char *p = bytes.begin();
+    for (; bytes.end() - p >= 8; p += 8)
+        high |= qFromUnaligned<quint64>(p);
+    for (; p < bytes.end(); ++p)
+        high |= uchar(*p);
+    return !(high & 0x8080808080808080u);
+}
+
 // A quote inside a value is doubled. A line break would end the value early
 // and shift every later line, so it is written as a space.
 void writeQuoted(ChunkedOutput &out, QByteArrayView value)
@@ -470,16 +472,44 @@ void writeQuoted(ChunkedOutput &out, QByteArrayView value)
     out.append("\"\r\n");
 }
 
+// Reused for every value that is not ASCII, so that a big schedule is not
+// written one allocation per value.
+struct Recoding {
+    QStringDecoder fromUtf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QVarLengthArray<QChar, 256> text;
+    QByteArray bytes;
+};
+
+// A value in Windows-1252 when each of its characters has a byte there, so
+// that the older programs that read only that code page read it right; but in
+// UTF-8 when those bytes would also read as UTF-8, since the reader takes
+// such a value as UTF-8 ("Ã©" in Windows-1252 reads as "é"), and when a
+// character has no byte there. ASCII is the same in both.
+void writeValue(ChunkedOutput &out, QByteArrayView utf8, Recoding &recoding)
+{
+    if (!isAscii(utf8)) {
+        // UTF-8 never takes more UTF-16 units than it has bytes.
+        recoding.text.resize(utf8.size());
+        const QChar *end = recoding.fromUtf8.appendToBuffer(recoding.text.data(), utf8);
+        recoding.bytes.resize(0);
+        if (Windows1252::encode(QStringView(recoding.text.data(), end), recoding.bytes) &&
+            !QByteArrayView(recoding.bytes).isValidUtf8())
+            return writeQuoted(out, recoding.bytes);
+    }
+    writeQuoted(out, utf8);
+}
+
 QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStore &appointments,
                       StreamHash *hash)
 {
     ChunkedOutput w(out, hash);
-    writeQuoted(w, name.toUtf8());
+    Recoding recoding;
+    writeValue(w, name.toUtf8(), recoding);
     w.append(" " + QByteArray::number(appointments.count()) + " \r\n");
     for (qsizetype i = 1; i <= appointments.count(); ++i) {
-        writeQuoted(w, appointments.utf8(AppointmentStore::ClientName, i));
-        writeQuoted(w, appointments.utf8(AppointmentStore::Note, i));
-        writeQuoted(w, appointments.utf8(AppointmentStore::ApptTime, i));
+        writeValue(w, appointments.utf8(AppointmentStore::ClientName, i), recoding);
+        writeValue(w, appointments.utf8(AppointmentStore::Note, i), recoding);
+        writeValue(w, appointments.utf8(AppointmentStore::ApptTime, i), recoding);
     }
     w.flush();
     return w.error();

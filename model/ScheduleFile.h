@@ -17,12 +17,13 @@ struct Schedule {
 
 // The .mxt schedule file: the quoted name, a line " N ", then three quoted
 // lines (client name, note, time text) per appointment in store order, each
-// line ended by CR LF. Values are written as stored, UTF-8, with a double
-// quote inside a value doubled and a line break written as a space. Files in
-// the older 8-bit form (Windows-1252, quotes not doubled, LF line ends) read
-// as well: CR, LF and CR LF all end a line, a UTF-8 byte-order mark at the
-// start is skipped, and each value is read as UTF-8 when it is valid UTF-8,
-// else as Windows-1252.
+// line ended by CR LF. Each value is written in Windows-1252 when all its
+// characters have a byte there and those bytes are not also valid UTF-8, else
+// in UTF-8, with a double quote inside a value doubled and a line break
+// written as a space. Files in the older 8-bit form (Windows-1252, quotes
+// not doubled, LF line ends) read as well: CR, LF and CR LF all end a line, a
+// UTF-8 byte-order mark at the start is skipped, and each value is read as
+// UTF-8 when it is valid UTF-8, else as Windows-1252.
 //
 // Every function returns an empty text on success, else what went wrong; the
 // path forms name the file in it. A read either fills schedule completely or

@@ -2,6 +2,10 @@
 
 #include "RaisedError.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace {
 
 const QChar Nul(0);
@@ -31,6 +35,16 @@ void CommonDialog::setSaveOptions()
     setOption(OSPHideReadOnly, true);
     setOption(OSPPathMustExist, true);
     setOption(OSPPromptIfExists, true);
+}
+
+// From the path alone: a folder on a mount that hangs must not hang the
+// window before the dialog even opens.
+QString CommonDialog::startFolder(const QString &scheduleFile)
+{
+    if (!scheduleFile.isEmpty())
+        return QFileInfo(scheduleFile).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void CommonDialog::setOption(Option option, bool value)

@@ -52,6 +52,9 @@ public:
     // Those of every file-save dialog: the folder must exist, and writing over
     // a file is asked first; no network button, no read-only box.
     void setSaveOptions();
+    // The folder every file dialog of the program opens in: that of the open
+    // schedule's file, else the user's documents folder, else the home folder.
+    static QString startFolder(const QString &scheduleFile);
     quint32 lngFileFlags() const { return m_lngFileFlags; }
 
     // True when the user chose a file. Throws RaisedError 1000 when the

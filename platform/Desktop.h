@@ -8,6 +8,7 @@ class ReminderClock;
 class ReminderNotifier;
 class SettingsStore;
 class Shell;
+class WindowSystem;
 
 // The parts of the desktop the windows reach: the program passes the real
 // ones, tests pass stand-ins that answer for the user.
@@ -18,6 +19,7 @@ struct Desktop {
     PrinterDevice *printer = nullptr;  // where the month report is printed
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
+    WindowSystem *windows = nullptr; // whether windows can be placed; none: ask Qt
     // The reminders' clock and where they are shown; without both, none.
     ReminderClock *reminderClock = nullptr;
     ReminderNotifier *notifier = nullptr;

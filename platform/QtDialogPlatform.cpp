@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -31,6 +32,13 @@ public:
                 control->setEnabled(false);
                 control->hide();
             }
+        }
+        // The word "to" between the page numbers has only a generated name in
+        // Qt 6.4, "label_3"; it is looked for beside them alone.
+        if (const QWidget *to = findChild<QWidget *>(QStringLiteral("to"))) {
+            if (QWidget *word = to->parentWidget()->findChild<QLabel *>(QStringLiteral("label_3"),
+                                                                        Qt::FindDirectChildrenOnly))
+                word->hide();
         }
     }
 };

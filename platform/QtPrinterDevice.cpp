@@ -38,6 +38,11 @@ QtPrinterDevice::~QtPrinterDevice()
         m_printer->setOutputFileName(m_outputFile);
 }
 
+void QtPrinterDevice::setDocName(const QString &name)
+{
+    m_printer->setDocName(name);
+}
+
 double QtPrinterDevice::scaleWidth() const
 {
     return m_printer->pageRect(QPrinter::Point).width() * PointTwips;

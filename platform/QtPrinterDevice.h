@@ -24,6 +24,7 @@ public:
     // A device with a printer of its own that writes a PDF file at path.
     static std::unique_ptr<PrinterDevice> toPdf(const QString &path);
 
+    void setDocName(const QString &name) override;
     void setFontName(const QString &name) override { m_font.setFamily(name); }
     void setFontSize(double points) override { m_font.setPointSizeF(points); }
     void setFontBold(bool bold) override { m_font.setBold(bold); }

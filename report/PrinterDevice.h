@@ -11,6 +11,9 @@ class PrinterDevice
 public:
     virtual ~PrinterDevice() = default;
 
+    // The document's name, as a print queue shows it; set before its first line.
+    virtual void setDocName(const QString &name) = 0;
+
     // Font settings take effect for the next text measured or printed and stay
     // in force, also across pages and documents.
     virtual void setFontName(const QString &name) = 0;

@@ -4,7 +4,7 @@
 set -eu
 packages="
 cmake g++ make pkgconf
-qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev
 libbenchmark-dev
 libical-dev tzdata
 fonts-dejavu-core fonts-liberation2

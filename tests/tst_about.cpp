@@ -7,6 +7,7 @@
 #include "frmAbout.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void layoutFollowsTwips_data();
     void layoutFollowsTwips();
     void boxIsFixedWithCaptionsAndTips();
+    void followsTheDesktopPalette();
     void getKeyValue_data();
     void getKeyValue();
     void configuredProgramStartsWithoutSearchingPath();
@@ -275,17 +277,59 @@ void AboutTest::boxIsFixedWithCaptionsAndTips()
     QCOMPARE(button("cmdSysInfo")->text(), QStringLiteral("&System Info..."));
     QCOMPARE(button("cmdSysInfo")->toolTip(), QStringLiteral("Show System Information window"));
 
-    // Everything lies inside the box, the separator grey above white.
+    // Everything lies inside the box.
     for (QWidget *control : box->findChildren<QWidget *>())
         QVERIFY2(box->rect().contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+// On a dark theme every text is light on the dark window, and the icon's
+// ground and the etched separator take the theme's colours.
+void AboutTest::followsTheDesktopPalette()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette dark = before;
+    const QColor window(0x20, 0x22, 0x25);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::Button, QColor(0x38, 0x3A, 0x3E));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(group, QPalette::Dark, QColor(0x10, 0x10, 0x10));
+        dark.setColor(group, QPalette::Light, QColor(0x50, 0x52, 0x56));
+    }
+    QApplication::setPalette(dark);
+    const auto box = showBox();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     const QImage image = box->grab().toImage();
-    const QWidget *grey = box->findChild<QWidget *>(QStringLiteral("Line1_1"));
-    const QWidget *white = box->findChild<QWidget *>(QStringLiteral("Line1_0"));
-    QCOMPARE(white->y(), grey->y() + 1);
-    const QPoint middle(box->width() / 2, grey->y());
-    QCOMPARE(image.pixelColor(middle * image.devicePixelRatio()), QColor(0x80, 0x80, 0x80));
-    QCOMPARE(image.pixelColor((middle + QPoint(0, 1)) * image.devicePixelRatio()),
-             QColor(Qt::white));
+    const qreal ratio = image.devicePixelRatio();
+    auto pixel = [&](QPoint at) { return image.pixelColor(at * ratio); };
+
+    for (const char *name : {"lblTitle", "lblVersion", "lblDescription"}) {
+        const QWidget *label = box->findChild<QWidget *>(QLatin1String(name));
+        int lightest = 0;
+        for (int y = label->y(); y < label->y() + label->height(); ++y) {
+            for (int x = label->x(); x < label->x() + label->width(); ++x) {
+                const QColor c = pixel(QPoint(x, y));
+                QVERIFY2(c.lightness() >= window.lightness() - 4,
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                        .arg(QLatin1String(name))
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(c.name())));
+                lightest = qMax(lightest, c.lightness());
+            }
+        }
+        QVERIFY2(lightest > 180, name);
+    }
+    const QWidget *icon = box->findChild<QWidget *>(QStringLiteral("picIcon"));
+    QCOMPARE(pixel(icon->pos()), dark.color(QPalette::Button)); // outside the drawn page
+    const QWidget *shadow = box->findChild<QWidget *>(QStringLiteral("Line1_1"));
+    const QWidget *light = box->findChild<QWidget *>(QStringLiteral("Line1_0"));
+    QCOMPARE(light->y(), shadow->y() + 1);
+    const QPoint middle(box->width() / 2, shadow->y());
+    QCOMPARE(pixel(middle), dark.color(QPalette::Dark));
+    QCOMPARE(pixel(middle + QPoint(0, 1)), dark.color(QPalette::Light));
 }
 
 void AboutTest::getKeyValue_data()

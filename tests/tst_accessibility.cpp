@@ -40,6 +40,7 @@ private Q_SLOTS:
     void everyFocusableControlHasAName();
     void keysMoveThroughDaysAndMonths_data();
     void keysMoveThroughDaysAndMonths();
+    void startsOnToday();
     void tabEntersGridAtItsDay();
     void enterOpensTheDay();
     void monthStepIsAnnounced();
@@ -167,6 +168,23 @@ void AccessibilityTest::keysMoveThroughDaysAndMonths()
     QCOMPARE(day->text(), QString::number(to.day()));
     QCOMPARE(day->focusPolicy(), Qt::StrongFocus); // the grid's Tab stop moved with it
     QCOMPARE(f->control("cmdRight")->accessibleDescription(), day->accessibleName());
+}
+
+// Enter at start opens today, not the first toolbar button (New).
+void AccessibilityTest::startsOnToday()
+{
+    start(QDate(2001, 8, 14));
+    QCOMPARE(focused(), f->day(14 + f->m.lngDayOffset));
+    qint32 chosenDay = 0;
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmChoose"), [&](QDialog *d) {
+        chosenDay = f->m.lngSelDay;
+        pressKey(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    QCOMPARE(chosenDay, 14);
+    QCOMPARE(f->messages.messages.size(), 0);
 }
 
 void AccessibilityTest::tabEntersGridAtItsDay()

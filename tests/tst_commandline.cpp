@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "FixedClock.h"
 #include "Module1.h"
+#include "NamedWindowSystem.h"
 #include "QtPrinterDevice.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingMessageBoxes.h"
@@ -247,6 +248,12 @@ void CommandLineTest::commandsPrintAndExit_data()
     QTest::newRow("unknown option without a display")
         << QStringList{"--bogus", ReportFile} << 2 << "^$"
         << "^moxtrel: Unknown option 'bogus'\\.\\nTry \"moxtrel --help\"\\.\\n$";
+    QTest::newRow("the window without a display")
+        << QStringList{} << 1 << "^$"
+        << "^moxtrel: no display was found \\([^\\n]*\\); \"moxtrel --help\" lists the "
+           "commands that need none\\.\\n$";
+    QTest::newRow("a schedule without a display") << QStringList{ReportFile} << 1 << "^$"
+                                                  << "^moxtrel: no display was found [^\\n]*\\n$";
     QTest::newRow("list, a usage error") << QStringList{"--list", "July", ReportFile} << 2 << "^$"
                                          << "not \"July\"\\.\\nTry \"moxtrel --help\"\\.\\n$";
     QTest::newRow("export CSV to standard output")
@@ -441,9 +448,11 @@ void CommandLineTest::printGivesTheWindowsReport()
     RecordingDialogPlatform dialogs;
     QtSettingsStore settings;
     ProcessShell shell;
+    NamedWindowSystem windows;
     Module1 m;
     {
-        frmMain window(m, Desktop{&clock, &messages, &dialogs, &device, &settings, &shell},
+        frmMain window(m,
+                       Desktop{&clock, &messages, &dialogs, &device, &settings, &shell, &windows},
                        ReportFile);
         dialogs.setNextPrintResult(1);
         window.mnuFilePrint_Click();

@@ -537,6 +537,22 @@ void CommonDialogTest::qtPrintDialogKeepsPrintToFile()
         QVERIFY2(control, name);
         QVERIFY2(!control->isEnabled() && !control->isVisibleTo(printDialog), name);
     }
+    // Not even the word between the page numbers is left, once the options
+    // that hold the printed range show.
+    const QList<QPushButton *> buttons = printDialog->findChildren<QPushButton *>();
+    const auto options = std::find_if(buttons.begin(), buttons.end(), [](QPushButton *button) {
+        return button->text().startsWith(QLatin1String("&Options"));
+    });
+    QVERIFY(options != buttons.end());
+    (*options)->click();
+    QVERIFY(
+        printDialog->findChild<QWidget *>(QStringLiteral("printAll"))->isVisibleTo(printDialog));
+    for (const QWidget *control : printDialog->findChildren<QWidget *>()) {
+        const QVariant text = control->property("text");
+        if (control->isVisibleTo(printDialog) && text.isValid())
+            QVERIFY2(text.toString().remove(QLatin1Char('&')).trimmed() != QLatin1String("to"),
+                     qPrintable(control->objectName()));
+    }
     printDialog->hide();
 
     // Without a printer installed the printer prints to PDF, which Qt warns of.

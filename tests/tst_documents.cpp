@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <QLabel>
+#include <QStandardPaths>
 #include <QWindow>
 
 namespace {
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void openFailureKeepsSchedule();
     void saveOfNeverSavedScheduleGoesToSaveAs();
     void saveAsOffersCurrentPathAndMovesSchedule();
+    void fileDialogsOpenInTheSchedulesFolder_data();
+    void fileDialogsOpenInTheSchedulesFolder();
     void bareFileNameLeavesCaptionAlone();
     void captionShowsFileNameAsItStands();
     void renameThroughStatusLine_data();
@@ -346,6 +349,41 @@ void DocumentsTest::saveAsOffersCurrentPathAndMovesSchedule()
     QCOMPARE(f->dialogs.saves.size(), 1);
     QCOMPARE(fileBytes(original), originalBytes);
     QVERIFY(fileBytes(copy).endsWith("\"08/21/2001 10:00\"\r\n"));
+}
+
+void DocumentsTest::fileDialogsOpenInTheSchedulesFolder_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("open") << "mnuFileOpen" << false;
+    QTest::newRow("save as") << "mnuFileSaveAs" << true;
+    QTest::newRow("import") << "mnuFileImport" << false;
+    QTest::newRow("export") << "mnuFileExport" << true;
+}
+
+// Not the folder the program was started from: the open schedule's, else
+// the user's documents folder, else the home folder.
+void DocumentsTest::fileDialogsOpenInTheSchedulesFolder()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, saves);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(documents.startsWith(QDir::homePath() + QLatin1Char('/'))); // the test's own home
+    QDir(documents).removeRecursively();
+    auto askedFolder = [&] {
+        f->action(command.toLatin1().constData())->trigger();
+        const QList<OpenFileNameRecord> &asked = saves ? f->dialogs.saves : f->dialogs.opens;
+        return asked.isEmpty() ? QString() : DialogPlatform::upToNul(asked.constLast().initialDir);
+    };
+
+    QCOMPARE(askedFolder(), QDir::homePath());
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(askedFolder(), documents);
+    const QString folder = dir->filePath(QStringLiteral("plans 2001"));
+    QVERIFY(QDir().mkpath(folder));
+    openCopy("august_2001.mxt", folder);
+    QCOMPARE(askedFolder(), folder);
+    QDir(documents).removeRecursively();
 }
 
 void DocumentsTest::bareFileNameLeavesCaptionAlone()

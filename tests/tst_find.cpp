@@ -3,8 +3,10 @@
 #include "DisplayText.h"
 #include "FoundAppointmentsModel.h"
 #include "ModalDriver.h"
+#include "StartupSettings.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
+#include "Twips.h"
 #include "frmFind.h"
 
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -101,6 +104,11 @@ private Q_SLOTS:
     void undatedRowOpensNothing();
     void followsChangesInMainWindow_data();
     void followsChangesInMainWindow();
+    void foundDayTakesTheGridFocus_data();
+    void foundDayTakesTheGridFocus();
+    void placeBesideMainWindow_data();
+    void placeBesideMainWindow();
+    void opensBesideMainWindowAndKeepsItsPlace();
 
 private:
     // Opens the Find window with Ctrl+F and types text into its field.
@@ -473,6 +481,112 @@ void FindTest::followsChangesInMainWindow()
         QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     }
     QCOMPARE(shown(grid()), rows);
+}
+
+void FindTest::foundDayTakesTheGridFocus_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("day");
+    QTest::newRow("later in the month shown") << "08/31/2001 10:00" << 31;
+    QTest::newRow("in another month") << "07/03/2003 10:00" << 3;
+}
+
+// After Find opened a day and both windows closed, the keyboard is on the day
+// found, and Enter opens that day again.
+void FindTest::foundDayTakesTheGridFocus()
+{
+    QFETCH(QString, time);
+    QFETCH(int, day);
+    fillWindow(*f, {{"Zed", "", time.toUtf8().constData()}});
+    QCOMPARE(QApplication::focusWidget(), f->day(14 + f->m.lngDayOffset)); // today
+    frmFind *find = openFind(QStringLiteral("zed"));
+    QVERIFY(find);
+    QTRY_COMPARE(shown(grid()).size(), 1);
+
+    QList<qint32> chosenDays;
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmChoose"), [&](QDialog *d) {
+        chosenDays << f->m.lngSelDay;
+        pressKey(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(find->focusWidget(), Qt::Key_Return);
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    QTRY_VERIFY(find->isActiveWindow());
+    QTest::keyClick(find->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!find->isVisible());
+    // As a window manager does when a dialog closes; offscreen does not.
+    f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    QCOMPARE(QApplication::focusWidget(), f->day(day + f->m.lngDayOffset));
+
+    driver.then(QStringLiteral("frmChoose"), [&](QDialog *d) {
+        chosenDays << f->m.lngSelDay;
+        pressKey(d, Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    QCOMPARE(chosenDays, (QList<qint32>{day, day}));
+}
+
+void FindTest::placeBesideMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("place");
+    // On a screen of 1920 by 1080, Find's frame is 600 by 360, at least 300 by 180.
+    QTest::newRow("right of it") << QRect(740, 340, 441, 400) << QRect(1181, 340, 600, 360);
+    QTest::newRow("left of it, at the right edge")
+        << QRect(1400, 340, 441, 400) << QRect(800, 340, 600, 360);
+    QTest::newRow("whole on the left before narrowed on the right")
+        << QRect(1000, 100, 441, 400) << QRect(400, 100, 600, 360);
+    QTest::newRow("kept on the screen at its foot")
+        << QRect(1400, 900, 441, 400) << QRect(800, 720, 600, 360);
+    QTest::newRow("below, on a screen without room at the sides")
+        << QRect(0, 0, 1800, 400) << QRect(0, 400, 600, 360);
+    QTest::newRow("narrowed to the room at the right")
+        << QRect(500, 0, 1080, 1080) << QRect(1580, 0, 340, 360);
+    QTest::newRow("no room anywhere: at the roomier edge")
+        << QRect(200, 100, 1600, 900) << QRect(0, 100, 600, 360);
+}
+
+void FindTest::placeBesideMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, place);
+    QCOMPARE(
+        StartupSettings::beside(main, QSize(600, 360), QSize(300, 180), QRect(0, 0, 1920, 1080)),
+        place);
+}
+
+// Find stays above the main window: it opens beside it, narrowed to fit the
+// offscreen screen of 800 by 600, and next time where the user left it.
+void FindTest::opensBesideMainWindowAndKeepsItsPlace()
+{
+    f->window->move(0, 0);
+    frmFind *find = openFind(QString());
+    QVERIFY(find);
+    const QRect screen = f->window->screen()->availableGeometry();
+    QVERIFY2(!find->frameGeometry().intersects(f->window->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(find->x())
+                            .arg(find->y())
+                            .arg(find->width())
+                            .arg(find->height())));
+    QVERIFY(screen.contains(find->frameGeometry()));
+    QVERIFY(find->width() >= Twips::toPixels(9000) / 2);
+
+    find->setGeometry(QRect(QPoint(120, 200), QSize(400, 250)));
+    const QPoint left = find->frameGeometry().topLeft();
+    QTest::keyClick(find->focusWidget(), Qt::Key_Escape);
+    QVERIFY(f->window->close());
+
+    f = std::make_unique<MainWindowFixture>(QDate(2001, 8, 14), QString(),
+                                            MainWindowFixture::KeepSettings);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+    find = openFind(QString());
+    QVERIFY(find);
+    QCOMPARE(find->frameGeometry().topLeft(), left);
+    QCOMPARE(find->size(), QSize(400, 250));
 }
 
 MOXTREL_TEST_MAIN(FindTest)

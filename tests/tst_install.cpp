@@ -309,10 +309,11 @@ void InstallTest::debianPackage()
     QCOMPARE(field("Section"), QStringLiteral("utils"));
     QVERIFY(field("Description").startsWith(QLatin1String("appointment calendar")));
     QVERIFY(!field("Maintainer").isEmpty());
-    // Computed from the libraries the program links.
+    // Computed from the libraries the program links, and the display plugins
+    // for X11 and Wayland, which none of them names.
     const QString depends = field("Depends");
-    for (const char *library :
-         {"libc6", "libqt6core6", "libqt6widgets6", "libqt6svg6", "libqt6printsupport6"})
+    for (const char *library : {"libc6", "libqt6core6", "libqt6widgets6", "libqt6svg6",
+                                "libqt6printsupport6", "qt6-qpa-plugins", "qt6-wayland"})
         QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
 
     const QString contents = run(dpkgDeb, {QStringLiteral("--contents"), deb}).out;

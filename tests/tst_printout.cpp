@@ -84,6 +84,7 @@ private Q_SLOTS:
     void textIsMeasuredOnPrinter_data();
     void textIsMeasuredOnPrinter();
     void monthPrintsToPdf();
+    void manyAppointmentsPageOnPaper();
     void printerFaultIsExplained_data();
     void printerFaultIsExplained();
     void laterPrintoutUsesChangedSettings();
@@ -99,20 +100,20 @@ private Q_SLOTS:
 void PrintoutTest::reportLayout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("pageHeight");
+    QTest::addColumn<QSizeF>("page");
     QTest::addColumn<QStringList>("appointments");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("empty month: heading and page 1 footer")
-        << "Dr. Ruiz" << 15120.0 << QStringList{"08/03/2003 09:00|Other month|"}
+        << "Dr. Ruiz" << QSizeF(11520, 15120) << QStringList{"08/03/2003 09:00|Other month|"}
         << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003", "1 5256,14784 14 Page 1"};
 
     QTest::newRow("empty name: heading begins with for")
-        << "" << 15120.0 << QStringList{}
+        << "" << QSizeF(11520, 15120) << QStringList{}
         << QStringList{"1 400,400 16BU  for July 2003", "1 5256,14784 14 Page 1"};
 
     QTest::newRow("days and times in order, two- and three-line blocks, only this month")
-        << "Dr. Ruiz" << 15120.0
+        << "Dr. Ruiz" << QSizeF(11520, 15120)
         << QStringList{"07/15/2003 14:00|Jones, Mary|Paid", "07/03/2003 09:15|Ann|",
                        "07/15/2003 09:30|New Client|",      "07/15/2003 09:30|Second|Same time",
                        "07/15/2004 09:30|Other year|",      "08/15/2003 09:30|Other month|",
@@ -143,9 +144,10 @@ void PrintoutTest::reportLayout_data()
                        "1 400,7312 12",
                        "1 5256,14784 14 Page 1"};
 
-    // The second block's estimate (2896 + 4 * 288) passes the footer top 3664.
-    QTest::newRow("footer test closes page 1, last page gets its own footer")
-        << "Dr. Ruiz" << 4000.0
+    // The second block's estimate (2896 + 6 * 288) passes the footer top
+    // 3664: page 2 begins inside July 1 and says so.
+    QTest::newRow("footer test closes page 1, the next repeats the day's heading")
+        << "Dr. Ruiz" << QSizeF(11520, 4000)
         << QStringList{"07/01/2003 09:00|Ann|Paid", "07/01/2003 10:00|Bob|Cash"}
         << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
                        "1 400,784 14B",
@@ -156,16 +158,20 @@ void PrintoutTest::reportLayout_data()
                        "1 400,2320 12 Note: Paid",
                        "1 400,2608 12",
                        "1 5256,3664 14 Page 1",
-                       "2 400,0 12U 10:00 AM",
-                       "2 400,288 12 Client Name: Bob",
-                       "2 400,576 12 Note: Cash",
-                       "2 400,864 12",
+                       "2 400,0 14B Tuesday, July 1, 2003 (continued)",
+                       "2 400,336 12",
+                       "2 400,624 12U 10:00 AM",
+                       "2 400,912 12 Client Name: Bob",
+                       "2 400,1200 12 Note: Cash",
+                       "2 400,1488 12",
                        "2 5256,3664 14 Page 2"};
 
-    // The first block ends its estimate at 2896, short of the footer top 2914;
-    // the second date line would end at 3280, past the bottom.
-    QTest::newRow("date line carried to a new page without a footer")
-        << "Dr. Ruiz" << 3250.0 << QStringList{"07/01/2003 09:00|Ann|", "07/02/2003 10:00|Bob|"}
+    // The first block ends its estimate at 2896, short of the footer top 2914.
+    // The second day's blank line, heading, blank line and estimate would end
+    // at 4720: the page ends before them, and the heading opens page 2.
+    QTest::newRow("heading goes to the next page with its first appointment")
+        << "Dr. Ruiz" << QSizeF(11520, 3250)
+        << QStringList{"07/01/2003 09:00|Ann|", "07/02/2003 10:00|Bob|"}
         << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
                        "1 400,784 14B",
                        "1 400,1120 14B Tuesday, July 1, 2003",
@@ -173,19 +179,53 @@ void PrintoutTest::reportLayout_data()
                        "1 400,1744 12U 9:00 AM",
                        "1 400,2032 12 Client Name: Ann",
                        "1 400,2320 12",
-                       "1 400,2608 14B",
+                       "1 5256,2914 14 Page 1",
                        "2 400,0 14B Wednesday, July 2, 2003",
                        "2 400,336 12",
                        "2 400,624 12U 10:00 AM",
                        "2 400,912 12 Client Name: Bob",
                        "2 400,1200 12",
                        "2 5256,2914 14 Page 2"};
+
+    // A page 5200 twips wide holds 30 characters of 144 twips within the
+    // margins: 17 after "Client Name: ", 24 after "Note: ".
+    QTest::newRow("client name and note wrap under their labels")
+        << "Dr. Ruiz" << QSizeF(5200, 15120)
+        << QStringList{"07/01/2003 09:00|Maria Konstantinopoulou Papadakis|Bring the referral "
+                       "letter and the scan from 2002"}
+        << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
+                       "1 400,784 14B",
+                       "1 400,1120 14B Tuesday, July 1, 2003",
+                       "1 400,1456 12",
+                       "1 400,1744 12U 9:00 AM",
+                       "1 400,2032 12 Client Name: Maria",
+                       "1 2272,2320 12 Konstantinopoulou",
+                       "1 2272,2608 12 Papadakis",
+                       "1 400,2896 12 Note: Bring the referral",
+                       "1 1264,3184 12 letter and the scan from",
+                       "1 1264,3472 12 2002",
+                       "1 400,3760 12",
+                       "1 2096,14784 14 Page 1"};
+    QTest::newRow("a word longer than the line is cut")
+        << "Dr. Ruiz" << QSizeF(5200, 15120)
+        << QStringList{"07/01/2003 09:00|Wolfeschlegelsteinhausenbergerdorff|"}
+        << QStringList{"1 400,400 16BU Dr. Ruiz for July 2003",
+                       "1 400,784 14B",
+                       "1 400,1120 14B Tuesday, July 1, 2003",
+                       "1 400,1456 12",
+                       "1 400,1744 12U 9:00 AM",
+                       "1 400,2032 12 Client Name:",
+                       "1 2272,2320 12 Wolfeschlegelstei",
+                       "1 2272,2608 12 nhausenbergerdorf",
+                       "1 2272,2896 12 f",
+                       "1 400,3184 12",
+                       "1 2096,14784 14 Page 1"};
 }
 
 void PrintoutTest::reportLayout()
 {
     QFETCH(QString, name);
-    QFETCH(double, pageHeight);
+    QFETCH(QSizeF, page);
     QFETCH(QStringList, appointments);
     QFETCH(QStringList, expected);
 
@@ -194,7 +234,7 @@ void PrintoutTest::reportLayout()
     m.lngCurMonth = 7;
     m.lngCurYear = 2003;
     fill(m, appointments);
-    RecordingPrinter printer(11520, pageHeight);
+    RecordingPrinter printer(page.width(), page.height());
     // Left over from an earlier printout; the report sets its own font.
     printer.setFontName(QStringLiteral("Arial"));
     printer.setFontBold(true);
@@ -206,6 +246,7 @@ void PrintoutTest::reportLayout()
     for (const PrintedLine &line : std::as_const(printer.lines))
         QCOMPARE(line.fontName, QStringLiteral("Courier"));
     QCOMPARE(printer.documentsEnded, 1);
+    QCOMPARE(printer.docName, QStringLiteral("Moxtrel - ") + name);
 }
 
 void PrintoutTest::footerTestBeforeBlock_data()
@@ -433,6 +474,113 @@ void PrintoutTest::monthPrintsToPdf()
     QDir().mkpath(QFileInfo(png).path());
     run(QStringLiteral("pdftoppm"),
         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, png});
+}
+
+// 37 appointments, six a day, on Letter paper: pages break inside days and
+// near headings, and a long note and a long name wrap.
+void PrintoutTest::manyAppointmentsPageOnPaper()
+{
+    for (const char *tool : {"pdftotext", "pdfinfo"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+    }
+    const QString longNote = QStringLiteral(
+        "Referred by the clinic on Elm Street after the second opinion; bring the x-ray "
+        "films, the letter from the insurer, last year's invoices and the signed consent "
+        "form, and ask at the front desk for the parking permit before the session starts");
+    const QString longName = QStringLiteral("Maria Konstantinopoulou-Papadakis von Hohenberg "
+                                            "und Wolfeschlegelsteinhausenbergerdorff");
+    Module1 m;
+    m.edits().rename(QStringLiteral("Dr. Ada Brennan"));
+    m.lngCurMonth = 7;
+    m.lngCurYear = 2003;
+    AppointmentStore store;
+    for (int i = 0; i < 37; ++i) {
+        const QString name = i == 9 ? longName : QStringLiteral("Client %1").arg(i);
+        const QString note = i == 8 ? longNote : i % 3 ? QStringLiteral("Note %1").arg(i) : "";
+        store.append(name, note,
+                     QStringLiteral("07/%1/2003 %2:00")
+                         .arg(1 + i / 6, 2, 10, QLatin1Char('0'))
+                         .arg(8 + i % 6, 2, 10, QLatin1Char('0')));
+    }
+    m.edits().addMany(store);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(36, 36, 36, 36)));
+    QtPrinterDevice device(&printer);
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .printMonth(),
+             QString());
+
+    // The print job's title, which a PDF printer names its file after.
+    QVERIFY(
+        run(QStringLiteral("pdfinfo"), {pdf})
+            .contains(QRegularExpression(QStringLiteral("Title: +Moxtrel - Dr. Ada Brennan\n"))));
+
+    const QRegularExpression heading(QStringLiteral(
+        "^(?:Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day, (July \\d+, 2003)( \\(continued\\))?$"));
+    const QStringList pages =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"})
+            .split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    QString lastDay;
+    QString allText;
+    int continued = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        QStringList lines;
+        for (const QString &line : pages[p].split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        const QString where = QStringLiteral("page %1: %2").arg(p + 1).arg(lines.join(u'|'));
+        QVERIFY2(lines.size() >= 2, qPrintable(where));
+        QCOMPARE(lines.last(), QStringLiteral("Page %1").arg(p + 1));
+        // No heading at the foot of a page, away from its first appointment.
+        QVERIFY2(!heading.match(lines[lines.size() - 2]).hasMatch(), qPrintable(where));
+        // Every page after the first opens with a day's heading; one that
+        // goes on with the day before its page ended says so.
+        if (p > 0) {
+            const QRegularExpressionMatch first = heading.match(lines.first());
+            QVERIFY2(first.hasMatch(), qPrintable(where));
+            if (first.hasCaptured(2)) {
+                QCOMPARE(first.captured(1), lastDay);
+                ++continued;
+            }
+        }
+        for (const QString &line : std::as_const(lines)) {
+            const QRegularExpressionMatch match = heading.match(line);
+            if (match.hasMatch())
+                lastDay = match.captured(1);
+        }
+        allText += lines.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    }
+    QVERIFY(continued > 0);
+    QCOMPARE(allText.count(QStringLiteral("Client Name:")), 37);
+    QString missing;
+    QVERIFY2(inOrder(allText, longNote.split(QLatin1Char(' ')), missing), qPrintable(missing));
+    QVERIFY2(inOrder(allText, {"Client Name: Maria", "Wolfeschlegel"}, missing),
+             qPrintable(missing));
+
+    // Nothing runs past the printable area, half an inch from the paper's edge.
+    const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
+    const double paperWidth = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\""))
+                                  .match(boxes)
+                                  .captured(1)
+                                  .toDouble();
+    QCOMPARE(paperWidth, 612.0);
+    QRegularExpressionMatchIterator words =
+        QRegularExpression(QStringLiteral("xMax=\"([0-9.]+)\"[^>]*>([^<]*)<")).globalMatch(boxes);
+    int counted = 0;
+    while (words.hasNext()) {
+        const QRegularExpressionMatch word = words.next();
+        QVERIFY2(word.captured(1).toDouble() <= paperWidth - 36, qPrintable(word.captured(2)));
+        ++counted;
+    }
+    QVERIFY(counted > 100);
 }
 
 void PrintoutTest::printerFaultIsExplained_data()

@@ -76,6 +76,9 @@ private Q_SLOTS:
     void initTestCase();
     void writesWorkedExampleByteForByte();
     void writesEmptyStoreAsTwoLines();
+    void writesEachValueAsOlderProgramsReadIt_data();
+    void writesEachValueAsOlderProgramsReadIt();
+    void windows1252FileSavesBackAsItWas();
     void readsFiles_data();
     void readsFiles();
     void readsTheSameInPiecesOfAnySize_data();
@@ -132,6 +135,76 @@ void ScheduleFileTest::writesEmptyStoreAsTwoLines()
     QCOMPARE(ScheduleFile::read(buffer, back), QString());
     QCOMPARE(back.name, QString());
     QCOMPARE(back.appointments.count(), 0);
+}
+
+void ScheduleFileTest::writesEachValueAsOlderProgramsReadIt_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ASCII as it is") << "Ann \"Smith\"" << QByteArray("Ann \"\"Smith\"\"");
+    QTest::newRow("umlaut in Windows-1252") << "Müller" << QByteArray("M\xFCller");
+    QTest::newRow("euro sign in Windows-1252") << "€ 40" << QByteArray("\x80 40");
+    // In Windows-1252 these would be C3 A9, which reads back as UTF-8 "é".
+    QTest::newRow("what would read as UTF-8 stays UTF-8") << "Ã©" << QByteArray("\xC3\x83\xC2\xA9");
+    QTest::newRow("CJK in UTF-8") << "名前" << QByteArray("\xE5\x90\x8D\xE5\x89\x8D");
+    QTest::newRow("emoji in UTF-8") << "😀" << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("one character without a byte: all UTF-8")
+        << "Zoë 名" << QByteArray("Zo\xC3\xAB \xE5\x90\x8D");
+}
+
+// Older programs read each value in Windows-1252; the reader here takes a
+// value that is valid UTF-8 as UTF-8, else as Windows-1252.
+void ScheduleFileTest::writesEachValueAsOlderProgramsReadIt()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    AppointmentStore store;
+    store.append(value, value, QStringLiteral("07/15/2003 09:30"));
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QCOMPARE(ScheduleFile::write(buffer, value, store), QString());
+    const QByteArray quoted = '"' + bytes + "\"\r\n";
+    QCOMPARE(buffer.data(), quoted + " 1 \r\n" + quoted + quoted + "\"07/15/2003 09:30\"\r\n");
+    buffer.seek(0);
+    Schedule back;
+    QCOMPARE(ScheduleFile::read(buffer, back), QString());
+    QCOMPARE(back.name, value);
+    QCOMPARE(rowsOf(back.appointments), QStringList{"07/15/2003 09:30|" + value + '|' + value});
+}
+
+void ScheduleFileTest::windows1252FileSavesBackAsItWas()
+{
+    // As this program writes a schedule of Windows-1252 values.
+    const QByteArray file(
+        "\"Caf\xE9 Clients\"\r\n 2 \r\n\"Ren\xE9"
+        "e \xAB"
+        "5\"\"\xBB\"\r\n\"Paid \x80 40\"\r\n"
+        "\"07/05/2003 09:30\"\r\n\"Jos\xE9\"\r\n\"\"\r\n\"07/06/2003 11:15\"\r\n");
+    QBuffer in;
+    in.setData(file);
+    in.open(QIODevice::ReadOnly);
+    Schedule schedule;
+    QCOMPARE(ScheduleFile::read(in, schedule), QString());
+    QCOMPARE(schedule.name, QStringLiteral("Café Clients"));
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QCOMPARE(ScheduleFile::write(out, schedule.name, schedule.appointments), QString());
+    QCOMPARE(out.data(), file);
+
+    // A file of an older program keeps each value's bytes; only the line
+    // ends and the count line take this program's form.
+    QCOMPARE(ScheduleFile::read(dataFile("older_cp1252.mxt"), schedule), QString());
+    out.setData(QByteArray());
+    out.open(QIODevice::WriteOnly);
+    QCOMPARE(ScheduleFile::write(out, schedule.name, schedule.appointments), QString());
+    const QByteArray older = fileBytes(dataFile("older_cp1252.mxt"));
+    for (const QByteArray value : {"\"Caf\xE9 Clients\"",
+                                   "\"Ren\xE9"
+                                   "e\"",
+                                   "\"Paid \x80 40\""}) {
+        QVERIFY(older.contains(value + '\n'));
+        QVERIFY(out.data().contains(value + "\r\n"));
+    }
 }
 
 void ScheduleFileTest::readsFiles_data()

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "Twips.h"
 
+#include <QDialog>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void savedPosition();
     void settingsSurviveRestart();
     void exitWhileMinimisedKeepsPosition();
+    void waylandKeepsSavedPlaces();
     void exitQuestion_data();
     void exitQuestion();
 
@@ -265,6 +267,45 @@ void StartupTest::exitWhileMinimisedKeepsPosition()
     QCOMPARE(setting("MainLeft"), QStringLiteral("1500"));
     QCOMPARE(setting("MainTop"), QStringLiteral("750"));
     QCOMPARE(setting("LastUsed"), path);
+}
+
+// Under Wayland the compositor places windows and tells no program where they
+// are: the saved places are neither applied nor written over, and all the
+// rest works as anywhere.
+void StartupTest::waylandKeepsSavedPlaces()
+{
+    QSettings settings(AppTitle, AppTitle);
+    const QMap<QString, QString> places{{"Settings/MainLeft", "1500"},
+                                        {"Settings/MainTop", "750"},
+                                        {"Find/Left", "4500"},
+                                        {"Find/Top", "300"}};
+    for (auto place = places.begin(); place != places.end(); ++place)
+        settings.setValue(place.key(), place.value());
+    settings.sync();
+    const QString path = writeSchedule(m_dir, QStringLiteral("way.mxt"), QStringLiteral("Way"));
+    MainWindowFixture f(QDate(2001, 8, 14), path, MainWindowFixture::KeepSettings,
+                        QStringLiteral("wayland"));
+    QVERIFY(!f.window->testAttribute(Qt::WA_Moved));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F, Qt::ControlModifier);
+    auto *find = f.window->findChild<QDialog *>(QStringLiteral("frmFind"));
+    QVERIFY(find);
+    QTRY_VERIFY(find->isVisible());
+    QVERIFY(!find->testAttribute(Qt::WA_Moved));
+    // Where the compositor might have put them.
+    f.window->move(40, 30);
+    find->move(500, 20);
+    find->resize(420, 280);
+    QVERIFY(f.window->close());
+
+    QCOMPARE(f.messages.messages.size(), 0);
+    settings.sync();
+    for (auto place = places.begin(); place != places.end(); ++place)
+        QCOMPARE(settings.value(place.key()).toString(), place.value());
+    QCOMPARE(settings.value(QStringLiteral("Find/Width")).toString(),
+             QString::number(Twips::fromPixels(420), 'g', 7));
+    QCOMPARE(settings.value(QStringLiteral("Settings/LastUsed")).toString(), path);
 }
 
 void StartupTest::exitQuestion_data()

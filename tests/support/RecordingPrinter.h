@@ -26,6 +26,7 @@ public:
     // A letter page with quarter-inch margins unless the test says otherwise.
     explicit RecordingPrinter(double pageWidth = 11520, double pageHeight = 15120);
 
+    void setDocName(const QString &name) override { docName = name; }
     void setFontName(const QString &name) override { m_fontName = name; }
     void setFontSize(double points) override { m_fontSize = points; }
     void setFontBold(bool bold) override { m_bold = bold; }
@@ -50,6 +51,7 @@ public:
     void failWith(const QString &error) { m_failure = error; }
 
     QList<PrintedLine> lines;
+    QString docName;
     int documentsEnded = 0;
 
 private:

@@ -4,6 +4,7 @@
 #include "FixedClock.h"
 #include "ManualReminderClock.h"
 #include "Module1.h"
+#include "NamedWindowSystem.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingPrinter.h"
@@ -26,15 +27,20 @@ struct MainWindowFixture {
     // unless the test asks to start from them.
     enum Settings { FreshSettings, KeepSettings };
 
+    // platformName: the window system the program is told it runs on; empty
+    // for the one the test runs on.
     explicit MainWindowFixture(QDate today = QDate(2001, 8, 14),
                                const QString &commandLine = QString(),
-                               Settings settingsAtStart = FreshSettings)
+                               Settings settingsAtStart = FreshSettings,
+                               const QString &platformName = QString())
         : clock(today)
         , reminderClock(QDateTime(today, QTime(8, 0)))
         , notifier(reminderClock)
     {
         if (settingsAtStart == FreshSettings)
             QSettings(AppTitle, AppTitle).clear();
+        if (!platformName.isEmpty())
+            windows.setPlatformName(platformName);
         window = std::make_unique<frmMain>(m, desktop(), commandLine);
     }
 
@@ -44,6 +50,7 @@ struct MainWindowFixture {
         d.shell = &shell;
         d.printer = &printer;
         d.settings = &settings;
+        d.windows = &windows;
         d.reminderClock = &reminderClock;
         d.notifier = &notifier;
         return d;
@@ -94,5 +101,6 @@ struct MainWindowFixture {
     RecordingPrinter printer;
     ProcessShell shell;
     QtSettingsStore settings;
+    NamedWindowSystem windows;
     std::unique_ptr<frmMain> window;
 };

@@ -1,0 +1,8 @@
+#include "WindowSystem.h"
+
+#include <QGuiApplication>
+
+QString QtWindowSystem::platformName() const
+{
+    return QGuiApplication::platformName();
+}
