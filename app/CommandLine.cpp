@@ -14,6 +14,10 @@ struct Options {
                        "(YYYY-MM) in the order of the day, one a line: date "
                        "and time, client name and note, separated by tabs."),
         QStringLiteral("DATE")};
+    QCommandLineOption agenda{
+        QStringLiteral("agenda"),
+        QStringLiteral("--agenda [DAYS] FILE: print the appointments from now to DAYS days "
+                       "ahead (default 1) as --list prints them.")};
     QCommandLineOption exportTo{QStringLiteral("export"),
                                 QStringLiteral("Write the schedule as iCalendar when OUT ends in "
                                                ".ics, as CSV when it ends in .csv; - writes to "
@@ -42,6 +46,29 @@ struct Options {
     QCommandLineOption check{QStringLiteral("check"),
                              QStringLiteral("Read the schedule and print how many appointments "
                                             "it holds.")};
+    QCommandLineOption sync{QStringLiteral("sync"),
+                            QStringLiteral("Sync the schedule both ways with its CalDAV calendar "
+                                           "and print what changed; exits with 1 when it "
+                                           "fails.")};
+    QCommandLineOption server{QStringLiteral("server"),
+                              QStringLiteral("With --sync: the address of the CalDAV server or "
+                                             "of the calendar, kept for later syncs."),
+                              QStringLiteral("URL")};
+    QCommandLineOption user{QStringLiteral("user"),
+                            QStringLiteral("With --sync: the user name, kept for later syncs."),
+                            QStringLiteral("NAME")};
+    QCommandLineOption passwordFile{
+        QStringLiteral("password-file"),
+        QStringLiteral("With --sync: the file whose first line is the password (else the "
+                       "desktop's keyring gives it)."),
+        QStringLiteral("PATH")};
+
+    // Every option, in the order the help shows them.
+    QList<const QCommandLineOption *> all() const
+    {
+        return {&list,  &agenda, &exportTo, &format, &minutes, &importFrom, &until,
+                &print, &output, &check,    &sync,   &server,  &user,       &passwordFile};
+    }
 };
 
 struct Parser {
@@ -58,9 +85,8 @@ struct Parser {
         parser.setApplicationDescription(
             QStringLiteral("Moxtrel, an appointment book. Without a command it opens its "
                            "window on FILE, else on the schedule used last."));
-        parser.addOptions({options.list, options.exportTo, options.format, options.minutes,
-                           options.importFrom, options.until, options.print, options.output,
-                           options.check});
+        for (const QCommandLineOption *option : options.all())
+            parser.addOption(*option);
         parser.addPositionalArgument(
             QStringLiteral("FILE"),
             QStringLiteral("The schedule (.mxt); its words are joined with single spaces."),
@@ -78,10 +104,9 @@ struct Parser {
     {
         if (helpAsked())
             return true;
-        for (const QCommandLineOption *o :
-             {&version, &options.list, &options.exportTo, &options.format, &options.minutes,
-              &options.importFrom, &options.until, &options.print, &options.output,
-              &options.check}) {
+        if (parser.isSet(version))
+            return true;
+        for (const QCommandLineOption *o : options.all()) {
             if (parser.isSet(*o))
                 return true;
         }
@@ -134,11 +159,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return c;
     }
 
-    const std::pair<const QCommandLineOption *, Command> commands[] = {{&o.list, List},
-                                                                       {&o.exportTo, Export},
-                                                                       {&o.importFrom, Import},
-                                                                       {&o.print, Print},
-                                                                       {&o.check, Check}};
+    const std::pair<const QCommandLineOption *, Command> commands[] = {
+        {&o.list, List},   {&o.agenda, Agenda}, {&o.exportTo, Export}, {&o.importFrom, Import},
+        {&o.print, Print}, {&o.check, Check},   {&o.sync, Sync}};
     int given = 0;
     for (const auto &[option, command] : commands) {
         if (parser.isSet(*option)) {
@@ -147,20 +170,29 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         }
     }
     if (given > 1)
-        return fail(QStringLiteral("Give only one of --list, --export, --import, --print and "
-                                   "--check."));
-    const std::pair<const QCommandLineOption *, Command> belongs[] = {
-        {&o.format, Export}, {&o.minutes, Export}, {&o.until, Import}, {&o.output, Print}};
+        return fail(QStringLiteral("Give only one of --list, --agenda, --export, --import, "
+                                   "--print, --check and --sync."));
+    const std::pair<const QCommandLineOption *, const QCommandLineOption *> belongs[] = {
+        {&o.format, &o.exportTo},  {&o.minutes, &o.exportTo}, {&o.until, &o.importFrom},
+        {&o.output, &o.print},     {&o.server, &o.sync},      {&o.user, &o.sync},
+        {&o.passwordFile, &o.sync}};
     for (const auto &[option, command] : belongs) {
-        if (parser.isSet(*option) && c.command != command)
+        if (parser.isSet(*option) && !parser.isSet(*command))
             return fail(QStringLiteral("--%1 goes with --%2.")
-                            .arg(option->names().constFirst(),
-                                 command == Export   ? QStringLiteral("export")
-                                 : command == Import ? QStringLiteral("import")
-                                                     : QStringLiteral("print")));
+                            .arg(option->names().constFirst(), command->names().constFirst()));
     }
 
-    c.file = parser.positionalArguments().join(QLatin1Char(' '));
+    QStringList words = parser.positionalArguments();
+    // --agenda's DAYS is the first word when a file's words follow it.
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    if (c.command == Agenda && words.size() > 1 && number.match(words.constFirst()).hasMatch()) {
+        bool fits = false;
+        c.days = words.takeFirst().toInt(&fits);
+        // About a century: more than any schedule holds, and well within what dates can count.
+        if (!fits || c.days < 1 || c.days > 36600)
+            return fail(QStringLiteral("--agenda needs a number of days from 1 to 36600."));
+    }
+    c.file = words.join(QLatin1Char(' '));
     if (c.command == Window) {
         if (!c.file.isEmpty())
             c.file = QDir::current().absoluteFilePath(c.file);
@@ -218,6 +250,11 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                 .arg(parser.value(o.until)));
             c.until = QDate(year, month, day);
         }
+        break;
+    case Sync:
+        c.server = parser.value(o.server);
+        c.user = parser.value(o.user);
+        c.passwordFile = parser.value(o.passwordFile);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Agenda.h"
 #include "AppInfo.h"
 #include "CommandLine.h"
 #include "DayListing.h"
@@ -9,9 +10,11 @@
 #include "SameFile.h"
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
+#include "SyncCommand.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 
 #include <cerrno>
 #include <cstdio>
@@ -65,24 +68,41 @@ int list(const CommandLine &c, const Schedule &schedule)
     QByteArray out;
     for (int day = first; day <= last; ++day) {
         const DayRows &rows = days[size_t(day)];
-        for (qsizetype row = 1; row <= rows.count(); ++row) {
-            const qsizetype i = rows.storeIndex(row);
-            const int minute = store.minuteOfDay(i);
-            out += QStringLiteral("%1-%2-%3 %4:%5\t")
-                       .arg(c.year, 4, 10, QLatin1Char('0'))
-                       .arg(c.month, 2, 10, QLatin1Char('0'))
-                       .arg(day, 2, 10, QLatin1Char('0'))
-                       .arg(minute / 60, 2, 10, QLatin1Char('0'))
-                       .arg(minute % 60, 2, 10, QLatin1Char('0'))
-                       .toUtf8();
-            out += store.utf8(AppointmentStore::ClientName, i);
-            out += '\t';
-            out += store.utf8(AppointmentStore::Note, i);
-            out += '\n';
-        }
+        for (qsizetype row = 1; row <= rows.count(); ++row)
+            appendListLine(out, store, rows.storeIndex(row));
     }
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
+}
+
+int agenda(const CommandLine &c, const Schedule &schedule, const QDateTime &now)
+{
+    const QByteArray out = agendaLines(schedule.appointments, now, c.days);
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return 0;
+}
+
+int sync(const CommandLine &c, const CommandPlatform &platform)
+{
+    SyncCommand command;
+    command.file = c.file;
+    command.server = c.server;
+    command.user = c.user;
+    command.passwordFile = c.passwordFile;
+    command.minutes = platform.syncMinutes;
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status =
+        runSyncCommand(command, *platform.settings, *platform.keyring, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    if (!err.isEmpty())
+        fail(err.trimmed());
+    if (!out.isEmpty())
+        say(stdout, out.trimmed());
+    return status;
 }
 
 int exportTo(const CommandLine &c, const Schedule &schedule)
@@ -155,7 +175,7 @@ int print(const CommandLine &c, const Schedule &schedule, const PdfPrinter &pdfP
     return error.isEmpty() ? 0 : fail(error);
 }
 
-int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
+int run(const CommandLine &c, const QDateTime &now, const CommandPlatform &platform)
 {
     if (!c.error.isEmpty()) {
         fail(c.error);
@@ -170,7 +190,9 @@ int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
         say(stdout, programName() + QLatin1Char(' ') + QString::fromLatin1(AppInfo::Version));
         return 0;
     case CommandLine::Import:
-        return importFrom(c, today);
+        return importFrom(c, now.date());
+    case CommandLine::Sync:
+        return sync(c, platform);
     case CommandLine::Window: // main opens it where there is a display
         return fail(QStringLiteral("no display was found (neither DISPLAY nor WAYLAND_DISPLAY "
                                    "is set); \"%1 --help\" lists the commands that need none.")
@@ -189,10 +211,12 @@ int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
         return 0;
     case CommandLine::List:
         return list(c, schedule);
+    case CommandLine::Agenda:
+        return agenda(c, schedule, now);
     case CommandLine::Export:
         return exportTo(c, schedule);
     case CommandLine::Print:
-        return print(c, schedule, pdfPrinter);
+        return print(c, schedule, platform.pdfPrinter);
     default:
         return 0;
     }
@@ -200,8 +224,8 @@ int run(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
 
 } // namespace
 
-int runCommand(const CommandLine &c, QDate today, const PdfPrinter &pdfPrinter)
+int runCommand(const CommandLine &c, const QDateTime &now, const CommandPlatform &platform)
 {
-    const int status = run(c, today, pdfPrinter);
+    const int status = run(c, now, platform);
     return status == 0 && !stdoutWritten() ? cannotWriteStdout() : status;
 }

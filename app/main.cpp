@@ -3,8 +3,10 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "DBusReminderNotifier.h"
+#include "Keyring.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
+#include "PreferencesStore.h"
 #include "QtDialogPlatform.h"
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
@@ -26,7 +28,7 @@ int runWindow(int argc, char **argv)
     const CommandLine commandLine = CommandLine::parse(app.arguments());
     SystemClock clock;
     if (!commandLine.error.isEmpty())
-        return runCommand(commandLine, clock.today());
+        return runCommand(commandLine, QDateTime::currentDateTime());
 
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
@@ -42,11 +44,12 @@ int runWindow(int argc, char **argv)
     QtPrinterDevice printerDevice(&printer);
     QtSettingsStore settings;
     ProcessShell shell;
+    QtKeychainKeyring keyring;
     QtWindowSystem windows;
     SystemReminderClock reminderClock;
     DBusReminderNotifier notifier;
-    const Desktop desktop{&clock, &messages, &dialogs,       &printerDevice, &settings,
-                          &shell, &windows,  &reminderClock, &notifier};
+    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings,
+                          &shell, &windows,  &keyring, &reminderClock, &notifier};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);
@@ -77,15 +80,21 @@ int main(int argc, char **argv)
     if (needs == CommandLine::NeedsWindow)
         return runWindow(argc, argv);
 
-    const QDate today = SystemClock().today();
+    const QDateTime now = QDateTime::currentDateTime();
     if (needs == CommandLine::NeedsFonts) {
         // The report measures text in real fonts; without a display they come
         // through the offscreen platform.
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
-        return runCommand(CommandLine::parse(app.arguments()), today, &QtPrinterDevice::toPdf);
+        return runCommand(CommandLine::parse(app.arguments()), now, {&QtPrinterDevice::toPdf});
     }
     QCoreApplication app(argc, argv);
-    return runCommand(CommandLine::parse(app.arguments()), today);
+    QtSettingsStore settings;
+    QtKeychainKeyring keyring;
+    // An event sent by --sync lasts as long as an appointment does in the window.
+    PreferencesStore preferences(settings);
+    preferences.load();
+    return runCommand(CommandLine::parse(app.arguments()), now,
+                      {{}, &settings, &keyring, preferences.current().appointmentLength});
 }

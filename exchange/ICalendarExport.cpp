@@ -41,11 +41,11 @@ public:
 
     QByteArray next(const QByteArray &key)
     {
-        const QByteArray digest = QCryptographicHash::hash(key, QCryptographicHash::Sha1);
+        const QByteArray digest = ICalendarExport::valueDigest(key);
         int ordinal = 1;
         if (m_repeated.count(qHash(key)))
             ordinal = ++m_seen[digest.toStdString()];
-        return digest.toHex() + '-' + QByteArray::number(ordinal) + "@moxtrel";
+        return ICalendarExport::eventUid(digest, ordinal);
     }
 
 private:
@@ -107,6 +107,48 @@ std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezon
     return {text.first(end), text.sliced(end)};
 }
 
+// The VEVENT of appointment i of the store; null when its time text does not
+// read as a date and time. uid is asked only for an event that is made.
+template <typename Uid>
+Component eventOf(const AppointmentStore &store, qsizetype i, const Uid &uid, icaltimezone *zone,
+                  const icaltimetype &stamp, const icaldurationtype &duration)
+{
+    TimeParts t;
+    if (!TimeText::read(store.utf8(AppointmentStore::ApptTime, i), t))
+        return nullptr;
+    icaltimetype start = icaltime_null_time();
+    start.year = t.year;
+    start.month = t.month;
+    start.day = t.day;
+    start.hour = t.hour;
+    start.minute = t.minute;
+    start.zone = zone;
+
+    Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(uid().constData()));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
+    icalcomponent_add_property(event.get(),
+                               dateTimeProperty(icalproperty_new_dtstart(start), zone));
+    icalcomponent_add_property(
+        event.get(), dateTimeProperty(icalproperty_new_dtend(icaltime_add(start, duration)), zone));
+    // An empty text value does not read back, so an empty name or note is left out.
+    const QByteArray client = textValue(store.utf8(AppointmentStore::ClientName, i));
+    if (!client.isEmpty())
+        icalcomponent_add_property(event.get(), icalproperty_new_summary(client.constData()));
+    const QByteArray note = textValue(store.utf8(AppointmentStore::Note, i));
+    if (!note.isEmpty())
+        icalcomponent_add_property(event.get(), icalproperty_new_description(note.constData()));
+    return event;
+}
+
+icaltimetype stampOf(const ICalendarOptions &options)
+{
+    const QDateTime stampTime =
+        options.stamp.isValid() ? options.stamp : QDateTime::currentDateTimeUtc();
+    return icaltime_from_timet_with_zone(stampTime.toSecsSinceEpoch(), 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
 } // namespace
 
 namespace ICalendarExport {
@@ -116,10 +158,7 @@ ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &
 {
     LibIcal::init();
     icaltimezone *const zone = localZone();
-    icaltimezone *const utc = icaltimezone_get_utc_timezone();
-    const QDateTime stampTime =
-        options.stamp.isValid() ? options.stamp : QDateTime::currentDateTimeUtc();
-    const icaltimetype stamp = icaltime_from_timet_with_zone(stampTime.toSecsSinceEpoch(), 0, utc);
+    const icaltimetype stamp = stampOf(options);
     const icaldurationtype duration = icaldurationtype_from_int(options.minutes * 60);
 
     ExportResult result;
@@ -128,35 +167,12 @@ ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &
     output.append(head);
     UidMaker uids(store);
     for (qsizetype i = 1; i <= store.count(); ++i) {
-        TimeParts t;
-        if (!TimeText::read(store.utf8(AppointmentStore::ApptTime, i), t)) {
+        const Component event = eventOf(
+            store, i, [&] { return uids.next(valueKey(store, i)); }, zone, stamp, duration);
+        if (!event) {
             ++result.skipped;
             continue;
         }
-        icaltimetype start = icaltime_null_time();
-        start.year = t.year;
-        start.month = t.month;
-        start.day = t.day;
-        start.hour = t.hour;
-        start.minute = t.minute;
-        start.zone = zone;
-
-        Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
-        icalcomponent_add_property(event.get(),
-                                   icalproperty_new_uid(uids.next(valueKey(store, i)).constData()));
-        icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp));
-        icalcomponent_add_property(event.get(),
-                                   dateTimeProperty(icalproperty_new_dtstart(start), zone));
-        icalcomponent_add_property(
-            event.get(),
-            dateTimeProperty(icalproperty_new_dtend(icaltime_add(start, duration)), zone));
-        // An empty text value does not read back, so an empty name or note is left out.
-        const QByteArray client = textValue(store.utf8(AppointmentStore::ClientName, i));
-        if (!client.isEmpty())
-            icalcomponent_add_property(event.get(), icalproperty_new_summary(client.constData()));
-        const QByteArray note = textValue(store.utf8(AppointmentStore::Note, i));
-        if (!note.isEmpty())
-            icalcomponent_add_property(event.get(), icalproperty_new_description(note.constData()));
         output.append(LibIcal::text(event.get()));
         ++result.written;
     }
@@ -164,6 +180,30 @@ ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &
     if (!output.flush())
         result.error = output.error();
     return result;
+}
+
+QByteArray valueDigest(QByteArrayView valueKey)
+{
+    return QCryptographicHash::hash(valueKey, QCryptographicHash::Sha1);
+}
+
+QByteArray eventUid(const QByteArray &digest, int rank)
+{
+    return digest.toHex() + '-' + QByteArray::number(rank) + "@moxtrel";
+}
+
+QByteArray eventText(const AppointmentStore &store, qsizetype i, const QByteArray &uid,
+                     const ICalendarOptions &options)
+{
+    LibIcal::init();
+    icaltimezone *const zone = localZone();
+    const Component event = eventOf(
+        store, i, [&uid] { return uid; }, zone, stampOf(options),
+        icaldurationtype_from_int(options.minutes * 60));
+    if (!event)
+        return {};
+    const auto [head, tail] = calendarFrame(QString(), zone);
+    return head + LibIcal::text(event.get()) + tail;
 }
 
 } // namespace ICalendarExport

@@ -2,6 +2,7 @@
 
 #include "ExportResult.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 class AppointmentStore;
@@ -25,5 +26,16 @@ namespace ICalendarExport {
 
 [[nodiscard]] ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &store,
                                  const ICalendarOptions &options = {});
+
+// The UID of an appointment: the digest of its values (valueKey) and its rank
+// among appointments with the same values, counted from 1.
+QByteArray valueDigest(QByteArrayView valueKey);
+QByteArray eventUid(const QByteArray &digest, int rank);
+
+// One calendar holding the VEVENT of appointment i of store, as write makes
+// it but with the given UID; empty when its time text does not read as a
+// date and time.
+QByteArray eventText(const AppointmentStore &store, qsizetype i, const QByteArray &uid,
+                     const ICalendarOptions &options = {});
 
 } // namespace ICalendarExport

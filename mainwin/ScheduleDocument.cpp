@@ -223,26 +223,34 @@ bool ScheduleDocument::mayAbandon()
 
 void ScheduleDocument::showStatus()
 {
-    QString waiting;
+    QString instead;
     if (m_save && m_save->late) {
-        waiting = QStringLiteral("The folder \"%1\" does not answer: the schedule is not saved "
+        instead = QStringLiteral("The folder \"%1\" does not answer: the schedule is not saved "
                                  "yet. Save As can save it in another folder.")
                       .arg(folderOf(m_save->path));
         if (m_save->whenSaved)
-            waiting += QStringLiteral(" %1 closes once it is saved.").arg(AppTitle);
+            instead += QStringLiteral(" %1 closes once it is saved.").arg(AppTitle);
     } else if (m_check && m_check->late) {
-        waiting = QStringLiteral("The folder \"%1\" of the schedule does not answer.")
+        instead = QStringLiteral("The folder \"%1\" of the schedule does not answer.")
                       .arg(folderOf(m_check->path));
+    } else {
+        instead = m_notice;
     }
-    if (!waiting.isEmpty()) {
-        lblStatus->setAccessibleName(waiting);
-        lblStatus->setText(waiting);
+    if (!instead.isEmpty()) {
+        lblStatus->setAccessibleName(instead);
+        lblStatus->setText(instead);
         return;
     }
     lblStatus->setAccessibleName(QStringLiteral("Schedule name: %1. Press Enter to rename.")
                                      .arg(DisplayText::cut(m.strScheduleName)));
     lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::cut(m.strScheduleName) +
                        QStringLiteral(" (Click to change)"));
+}
+
+void ScheduleDocument::showNotice(const QString &notice)
+{
+    m_notice = notice;
+    showStatus();
 }
 
 void ScheduleDocument::NewSchedule()

@@ -58,6 +58,9 @@ public:
     bool fileSave(std::function<void()> whenSavedLater = {});
     bool fileSaveAs(std::function<void()> whenSavedLater = {});
     void renameSchedule();
+    // A notice, such as a sync's progress, on the status line in place of the
+    // schedule's name, until it is cleared with empty text.
+    void showNotice(const QString &notice);
 
     // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
     bool mayAbandon();
@@ -109,6 +112,7 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer *m_reloadTimer;                   // gathers the notices of one change
     std::optional<quint64> m_unreadableHash; // a changed file already reported as unreadable
+    QString m_notice;
 
     std::unique_ptr<FileWorker> m_worker;
     std::function<void(const QString &)> m_gate;

@@ -17,6 +17,7 @@
 #include "ReminderScheduler.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
+#include "ScheduleSync.h"
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
@@ -213,6 +214,10 @@ void frmMain::buildMenus()
         &frmMain::mnuFileImport_Click);
     add(mnuFile, "mnuFileExport", QStringLiteral("&Export..."), QKeySequence(),
         &frmMain::mnuFileExport_Click);
+    add(mnuFile, "mnuFileSyncSettings", QStringLiteral("S&ync Settings..."), QKeySequence(),
+        &frmMain::mnuFileSyncSettings_Click);
+    add(mnuFile, "mnuFileSyncNow", QStringLiteral("Sync &Now"), QKeySequence(Qt::Key_F5),
+        &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", QStringLiteral("Print Set&up..."), QKeySequence(),
         &frmMain::mnuFilePrintSetup_Click);
@@ -264,6 +269,8 @@ void frmMain::Form_Load(const QString &commandLine)
     m_exchange = std::make_unique<ScheduleExchange>(
         m, this, m_desktop, *m_commonDialog, m_preferences->current(),
         [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
+    m_sync =
+        std::make_unique<ScheduleSync>(m, *m_document, m_desktop, m_preferences->current(), this);
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -516,12 +523,16 @@ void frmMain::mnuFileOpen_Click()
 
 void frmMain::mnuFileSave_Click()
 {
-    m_document->fileSave();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSave(saved))
+        saved();
 }
 
 void frmMain::mnuFileSaveAs_Click()
 {
-    m_document->fileSaveAs();
+    const auto saved = [this] { m_sync->scheduleSaved(); };
+    if (m_document->fileSaveAs(saved))
+        saved();
 }
 
 void frmMain::mnuFileImport_Click()
@@ -532,6 +543,16 @@ void frmMain::mnuFileImport_Click()
 void frmMain::mnuFileExport_Click()
 {
     m_exchange->fileExport();
+}
+
+void frmMain::mnuFileSyncSettings_Click()
+{
+    m_sync->showSettings();
+}
+
+void frmMain::mnuFileSyncNow_Click()
+{
+    m_sync->syncNow();
 }
 
 void frmMain::mnuFilePrintSetup_Click()

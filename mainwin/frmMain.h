@@ -19,6 +19,7 @@ class Module1;
 class PreferencesStore;
 class ScheduleDocument;
 class ScheduleExchange;
+class ScheduleSync;
 class StartupSettings;
 class StatusLabel;
 struct Appointment;
@@ -45,6 +46,7 @@ public:
     // The preferences, read at start and changed by Edit Preferences; follow
     // its changed signal.
     PreferencesStore &preferences() { return *m_preferences; }
+    ScheduleSync &sync() { return *m_sync; }
 
 public Q_SLOTS:
     void mnuFileNew_Click();
@@ -53,6 +55,8 @@ public Q_SLOTS:
     void mnuFileSaveAs_Click();
     void mnuFileImport_Click();
     void mnuFileExport_Click();
+    void mnuFileSyncSettings_Click();
+    void mnuFileSyncNow_Click();
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
+    std::unique_ptr<ScheduleSync> m_sync;
     std::unique_ptr<StartupSettings> m_settings;
     std::unique_ptr<PreferencesStore> m_preferences;
     QString m_startupError; // shown once the window is on screen

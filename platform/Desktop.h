@@ -2,6 +2,7 @@
 
 class Clock;
 class DialogPlatform;
+class Keyring;
 class MessageBoxes;
 class PrinterDevice;
 class ReminderClock;
@@ -20,6 +21,7 @@ struct Desktop {
     SettingsStore *settings = nullptr;
     Shell *shell = nullptr;
     WindowSystem *windows = nullptr; // whether windows can be placed; none: ask Qt
+    Keyring *keyring = nullptr; // where sync keeps its passwords
     // The reminders' clock and where they are shown; without both, none.
     ReminderClock *reminderClock = nullptr;
     ReminderNotifier *notifier = nullptr;

@@ -102,6 +102,8 @@ QString QtMessageBoxes::inputBox(QWidget *parent, const InputRequest &request)
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
+    if (request.hidden)
+        dialog.setTextEchoMode(QLineEdit::Password);
     if (auto *field = dialog.findChild<QLineEdit *>())
         field->setValidator(new SingleLineValidator(field));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();

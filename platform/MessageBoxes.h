@@ -32,6 +32,7 @@ struct InputRequest {
     QString prompt;
     QString title;
     QString defaultText;
+    bool hidden = false; // a password: what is typed is not shown
 };
 
 // Message boxes and the input box. The program asks through this, never

@@ -7,6 +7,8 @@ cmake g++ make pkgconf
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev
 libbenchmark-dev
 libical-dev tzdata
+qtkeychain-qt6-dev
+radicale python3-tz openssl
 fonts-dejavu-core fonts-liberation2
 xdg-utils desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 poppler-utils bindfs

@@ -6,6 +6,7 @@
 #include "Module1.h"
 #include "NamedWindowSystem.h"
 #include "QtPrinterDevice.h"
+#include "RadicaleServer.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingMessageBoxes.h"
 #include "ScheduleFile.h"
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void importAddsToScheduleOnce();
     void importReadsRepeatsAYearAhead();
     void printGivesTheWindowsReport();
+    void agendaListsTheComingDays();
+    void syncRunsWithoutDisplay();
     void calcurseTakesEveryEvent();
 };
 
@@ -136,8 +139,8 @@ void CommandLineTest::wordsAreRead_data()
         << "Unknown option 'reverse'.";
     QTest::newRow("two commands") << QStringList{"--check", "--list", "2003-07", "x"}
                                   << int(CommandLine::List) << ""
-                                  << "Give only one of --list, --export, --import, --print and "
-                                     "--check.";
+                                  << "Give only one of --list, --agenda, --export, --import, "
+                                     "--print, --check and --sync.";
     QTest::newRow("an option without its command")
         << QStringList{"--format", "csv", "--check", "x"} << int(CommandLine::Check) << ""
         << "--format goes with --export.";
@@ -174,6 +177,25 @@ void CommandLineTest::wordsAreRead_data()
         << "--until needs a day (YYYY-MM-DD), not \"2003-02-29\".";
     QTest::newRow("unknown option") << QStringList{"--bogus", "x"} << int(CommandLine::Window) << ""
                                     << "Unknown option 'bogus'.";
+    QTest::newRow("agenda's days before the file's words")
+        << QStringList{"--agenda", "3", "My", "Plans.mxt"} << int(CommandLine::Agenda)
+        << "My Plans.mxt"
+        << "";
+    QTest::newRow("agenda: a lone number is the file")
+        << QStringList{"--agenda", "2024"} << int(CommandLine::Agenda) << "2024"
+        << "";
+    QTest::newRow("agenda of no days")
+        << QStringList{"--agenda", "0", "x"} << int(CommandLine::Agenda) << ""
+        << "--agenda needs a number of days from 1 to 36600.";
+    QTest::newRow("sync with its options")
+        << QStringList{"--sync", "--server", "https://dav.example.com/",
+                       "--user", "ann",      "--password-file",
+                       "pw",     "x"}
+        << int(CommandLine::Sync) << "x"
+        << "";
+    QTest::newRow("a sync option without --sync")
+        << QStringList{"--user", "ann", "--check", "x"} << int(CommandLine::Check) << ""
+        << "--user goes with --sync.";
 }
 
 void CommandLineTest::wordsAreRead()
@@ -223,7 +245,9 @@ void CommandLineTest::commandsPrintAndExit_data()
 
     QTest::newRow("version") << QStringList{"--version"} << 0 << "^moxtrel 2\\.0\\.2\\n$"
                              << "^$";
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "--import <IN\\.ics>"
+    QTest::newRow("help") << QStringList{"--help"} << 0
+                          << "--agenda \\[DAYS\\] FILE.*--import <IN\\.ics>.*--sync.*"
+                             "--server <URL>.*--user <NAME>.*--password-file <PATH>"
                           << "^$";
     QTest::newRow("check") << QStringList{"--check", ReportFile} << 0 << "^19 appointments\\n$"
                            << "^$";
@@ -421,7 +445,7 @@ void CommandLineTest::importReadsRepeatsAYearAhead()
     writeFileBytes(weekly, WeeklyForever);
     const QString mxt = dir.filePath(QStringLiteral("s.mxt"));
     const CommandLine c = CommandLine::parse({"moxtrel", "--import", weekly, mxt});
-    QCOMPARE(runCommand(c, QDate(2003, 7, 15)), 0);
+    QCOMPARE(runCommand(c, QDate(2003, 7, 15).startOfDay()), 0);
 
     // Tuesdays from July 15, 2003 to July 13, 2004: 53 of them.
     Schedule schedule;
@@ -429,6 +453,69 @@ void CommandLineTest::importReadsRepeatsAYearAhead()
     QCOMPARE(schedule.appointments.count(), 53);
     QCOMPARE(schedule.appointments.value(AppointmentStore::ApptTime, 53),
              QStringLiteral("07/13/2004 09:30"));
+}
+
+void CommandLineTest::agendaListsTheComingDays()
+{
+    // Times from now, on the clock the program reads too.
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto at = [&now](int minutes) { return now.addSecs(qint64(minutes) * 60); };
+    AppointmentStore store;
+    for (const auto &[minutes, name] : {std::pair{60 * 50, "In two days"},
+                                        {-60, "An hour ago"},
+                                        {90, "Soon"},
+                                        {60 * 30, "Tomorrow"}})
+        store.append(QString::fromLatin1(name), QStringLiteral("note"),
+                     at(minutes).toString(QStringLiteral("MM/dd/yyyy HH:mm")));
+    QTemporaryDir dir;
+    const QString mxt = dir.filePath(QStringLiteral("s.mxt"));
+    QCOMPARE(ScheduleFile::write(mxt, QStringLiteral("S"), store), QString());
+    const auto line = [&](int minutes, const char *name) {
+        return at(minutes).toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char('\t') +
+               QString::fromLatin1(name) + QStringLiteral("\tnote\n");
+    };
+
+    Run run = moxtrel({"--agenda", mxt});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, line(90, "Soon"));
+    run = moxtrel({"--agenda", "2", mxt});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, line(90, "Soon") + line(60 * 30, "Tomorrow"));
+}
+
+// The command syncs a file with a real server and says so, and a refused
+// password is a failure that leaves the schedule alone.
+void CommandLineTest::syncRunsWithoutDisplay()
+{
+    RadicaleServer server;
+    const QString error = server.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QUrl calendar = server.makeCalendar(QStringLiteral("work"), QStringLiteral("Work"));
+    QVERIFY(calendar.isValid());
+    QTemporaryDir dir;
+    const QString mxt = dir.filePath(QStringLiteral("s.mxt"));
+    AppointmentStore store;
+    store.append(QStringLiteral("Ann"), QString(), QStringLiteral("07/15/2003 09:30"));
+    QCOMPARE(ScheduleFile::write(mxt, QStringLiteral("S"), store), QString());
+    const QString password = dir.filePath(QStringLiteral("password"));
+    writeFileBytes(password, "secret\n");
+
+    Run run = moxtrel({"--sync", "--server", server.url().toString(), "--user", "alice",
+                       "--password-file", password, mxt});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QStringLiteral("Synced with Work: 0 added here, 1 sent, 0 removed\n"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(server.events(calendar).size(), 1);
+
+    const QByteArray before = fileBytes(mxt);
+    writeFileBytes(password, "wrong\n");
+    run = moxtrel({"--sync", "--password-file", password, mxt});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("moxtrel: Sync failed: ")) &&
+                 run.err.endsWith(QStringLiteral("Nothing was lost; the schedule is saved.\n")),
+             qPrintable(run.err));
+    QCOMPARE(fileBytes(mxt), before);
 }
 
 void CommandLineTest::printGivesTheWindowsReport()

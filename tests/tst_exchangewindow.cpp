@@ -68,7 +68,8 @@ void ExchangeWindowTest::fileMenuHasImportAndExport()
     for (QAction *action : mnuFile->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(items, (QStringList{"&New", "&Open...", "&Save...", "Save &As...", "-", "&Import...",
-                                 "&Export...", "-", "Print Set&up...", "&Print...", "-", "E&xit"}));
+                                 "&Export...", "S&ync Settings...", "Sync &Now", "-",
+                                 "Print Set&up...", "&Print...", "-", "E&xit"}));
 }
 
 void ExchangeWindowTest::importAddsMarksAndSummarises()

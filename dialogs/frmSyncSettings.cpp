@@ -1,0 +1,146 @@
+#include "frmSyncSettings.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *field(const char *name, const QString &text, QWidget *parent)
+{
+    auto *control = new QLineEdit(text, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+} // namespace
+
+frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &password,
+                                 QWidget *parent, QNetworkAccessManager *network)
+    : QDialog(parent)
+    , txtServer(field("txtServer", settings.server, this))
+    , txtUser(field("txtUser", settings.user, this))
+    , txtPassword(field("txtPassword", password, this))
+    , lstCalendars(new QListWidget(this))
+    , lblMessage(new QLabel(this))
+    , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+    , m_client(network)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("frmSyncSettings"));
+    setWindowTitle(QStringLiteral("Sync Settings"));
+    txtServer->setPlaceholderText(QStringLiteral("https://dav.example.com/"));
+    txtServer->setMinimumWidth(320);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    lstCalendars->setObjectName(QStringLiteral("lstCalendars"));
+    // Room for a few calendars; more scroll.
+    lstCalendars->setMaximumHeight(lstCalendars->fontMetrics().height() * 6);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setWordWrap(true);
+    lblMessage->setTextFormat(Qt::PlainText);
+    m_buttons->setObjectName(QStringLiteral("cmdButtons"));
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Address:"), txtServer);
+    form->addRow(QStringLiteral("&User name:"), txtUser);
+    form->addRow(QStringLiteral("&Password:"), txtPassword);
+    form->addRow(QStringLiteral("&Calendar:"), lstCalendars);
+    auto *layout = new QVBoxLayout(this);
+    auto *intro = new QLabel(QStringLiteral("The address of a CalDAV server, or of one calendar "
+                                            "on it. Leave it empty to stop syncing this "
+                                            "schedule."),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addWidget(lblMessage);
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &frmSyncSettings::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &frmSyncSettings::reject);
+
+    if (settings.isSetUp())
+        lstCalendars->addItem(settings.calendarName);
+    lstCalendars->setCurrentRow(0);
+    // Another address or account has other calendars.
+    for (QLineEdit *edit : {txtServer, txtUser, txtPassword})
+        connect(edit, &QLineEdit::textEdited, this, &frmSyncSettings::forgetCalendars);
+}
+
+QString frmSyncSettings::password() const
+{
+    return txtPassword->text();
+}
+
+void frmSyncSettings::forgetCalendars()
+{
+    ++m_search;
+    m_client.abort();
+    setBusy(false);
+    lstCalendars->clear();
+    lblMessage->clear();
+}
+
+void frmSyncSettings::accept()
+{
+    const QString server = txtServer->text().trimmed();
+    if (server.isEmpty()) {
+        m_settings = SyncSettings();
+        QDialog::accept();
+        return;
+    }
+    if (lstCalendars->currentItem() && lstCalendars->currentItem()->data(Qt::UserRole).isValid()) {
+        m_settings = {server, txtUser->text(),
+                      lstCalendars->currentItem()->data(Qt::UserRole).toUrl().toString(),
+                      lstCalendars->currentItem()->text()};
+        QDialog::accept();
+        return;
+    }
+    // The calendar kept from before, while nothing that finds it changed.
+    if (lstCalendars->currentItem() && m_settings.isSetUp()) {
+        QDialog::accept();
+        return;
+    }
+    const QUrl address = QUrl::fromUserInput(server);
+    setBusy(true);
+    lblMessage->setText(
+        QStringLiteral("Looking for calendars at %1...").arg(CalDavClient::serverName(address)));
+    m_client.setCredentials(txtUser->text(), txtPassword->text());
+    const quint64 search = ++m_search;
+    discoverCalendars(m_client, address,
+                      [this, search](const QList<CalendarInfo> &calendars, const QString &error) {
+                          if (search == m_search)
+                              found(calendars, error);
+                      });
+}
+
+void frmSyncSettings::found(const QList<CalendarInfo> &calendars, const QString &error)
+{
+    setBusy(false);
+    lstCalendars->clear();
+    if (!error.isEmpty()) {
+        lblMessage->setText(error);
+        return;
+    }
+    for (const CalendarInfo &calendar : calendars) {
+        auto *item = new QListWidgetItem(calendar.displayName, lstCalendars);
+        item->setData(Qt::UserRole, calendar.url);
+        item->setToolTip(calendar.url.toDisplayString());
+    }
+    lstCalendars->setCurrentRow(0);
+    if (calendars.size() == 1) {
+        accept();
+        return;
+    }
+    lblMessage->setText(QStringLiteral("Choose the calendar to keep in step with this schedule."));
+    lstCalendars->setFocus();
+}
+
+void frmSyncSettings::setBusy(bool busy)
+{
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!busy);
+    setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AppointmentStore.h"
+#include "ICalendarImport.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Takes single occurrences out of a repeating event, as a calendar program does
+// when one of them is deleted: the event gets an EXDATE for the occurrence, and
+// an override of that occurrence (a VEVENT with its RECURRENCE-ID) goes. text
+// is one calendar object: the VEVENTs of one UID, with their time zones.
+//
+// The appointments are those ICalendarImport reads from text with options.
+// Each change is checked by reading the new text the same way: it must give
+// exactly the appointments it gave before, less the one removed; else nothing
+// is changed and the error says which appointment could not be taken out.
+namespace ICalendarOccurrences {
+
+struct Result {
+    QByteArray text; // the new calendar object; empty on error
+    QString error;
+};
+
+Result withoutAppointments(const QByteArray &text, const AppointmentStore &removed,
+                           const ICalendarImport::Options &options);
+
+// The appointments ICalendarImport reads from text, with its error text.
+AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::Options &options,
+                                QString *error);
+
+} // namespace ICalendarOccurrences

@@ -1,0 +1,160 @@
+#include "SyncCommand.h"
+
+#include "CalDavClient.h"
+#include "CalendarDiscovery.h"
+#include "ScheduleFileSide.h"
+#include "SyncEngine.h"
+#include "SyncPasswords.h"
+#include "SyncSettings.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+// Runs work, which calls its argument once at the end, until it has ended.
+template <typename Result>
+Result waitFor(const std::function<void(std::function<void(Result)>)> &work)
+{
+    QEventLoop loop;
+    bool ended = false;
+    Result result{};
+    work([&](Result r) {
+        result = std::move(r);
+        ended = true;
+        loop.quit();
+    });
+    if (!ended)
+        loop.exec();
+    return result;
+}
+
+QString readPasswordFile(const QString &path, QString &password)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the password file \"%1\": %2")
+            .arg(path, file.errorString());
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    password = QString::fromUtf8(line);
+    return {};
+}
+
+QString passwordFromKeyring(Keyring &keyring, const QString &key, QString &password)
+{
+    SyncPasswords passwords(keyring);
+    const Keyring::Answer answer = waitFor<Keyring::Answer>(
+        [&](std::function<void(Keyring::Answer)> done) { passwords.find(key, done); });
+    switch (answer.status) {
+    case Keyring::Status::Ok:
+        password = answer.password;
+        return {};
+    case Keyring::Status::NotFound:
+        return QStringLiteral("the keyring holds no password for %1; give one with "
+                              "--password-file")
+            .arg(key);
+    case Keyring::Status::NoKeyring:
+        return QStringLiteral("no keyring answers; give the password with --password-file");
+    default:
+        return QStringLiteral("the keyring refused the password for %1: %2").arg(key, answer.error);
+    }
+}
+
+// The one calendar for events behind settings.server, into settings.
+QString findCalendar(SyncSettings &settings, const QString &password,
+                     QNetworkAccessManager *network)
+{
+    CalDavClient client(network);
+    client.setCredentials(settings.user, password);
+    using Found = std::pair<QList<CalendarInfo>, QString>;
+    const auto [calendars, error] = waitFor<Found>([&](std::function<void(Found)> done) {
+        discoverCalendars(client, QUrl::fromUserInput(settings.server),
+                          [done](const QList<CalendarInfo> &found, const QString &error) {
+                              done({found, error});
+                          });
+    });
+    if (!error.isEmpty())
+        return error;
+    if (calendars.size() > 1) {
+        QStringList names;
+        for (const CalendarInfo &c : calendars)
+            names << QStringLiteral("\"%1\" (%2)").arg(c.displayName, c.url.toDisplayString());
+        return QStringLiteral("%1 holds %2 calendars: %3; give the one to use with --server")
+            .arg(CalDavClient::serverName(calendars.first().url))
+            .arg(calendars.size())
+            .arg(names.join(QStringLiteral(", ")));
+    }
+    settings.calendar = calendars.first().url.toString();
+    settings.calendarName = calendars.first().displayName;
+    return {};
+}
+
+} // namespace
+
+int runSyncCommand(const SyncCommand &command, SettingsStore &store, Keyring &keyring,
+                   QTextStream &out, QTextStream &err, QNetworkAccessManager *network)
+{
+    const QString path = QFileInfo(command.file).absoluteFilePath();
+    SyncResult result;
+    const auto failed = [&](const QString &error) {
+        result.error = error;
+        err << result.summary() << Qt::endl;
+        return 1;
+    };
+
+    SyncSettings settings = SyncSettings::load(store, path);
+    if (!command.server.isEmpty() && command.server != settings.server) {
+        settings.server = command.server;
+        settings.calendar.clear();
+    }
+    if (!command.user.isEmpty() && command.user != settings.user) {
+        settings.user = command.user;
+        settings.calendar.clear();
+    }
+    if (settings.server.isEmpty())
+        return failed(
+            QStringLiteral("\"%1\" is not set up to sync; give --server and --user").arg(path));
+
+    QString password;
+    const QString error =
+        command.passwordFile.isEmpty()
+            ? passwordFromKeyring(
+                  keyring,
+                  SyncPasswords::accountKey(settings.user, QUrl::fromUserInput(settings.server)),
+                  password)
+            : readPasswordFile(command.passwordFile, password);
+    if (!error.isEmpty())
+        return failed(error);
+
+    ScheduleFileSide local(path);
+    if (const QString error = local.open(); !error.isEmpty())
+        return failed(error);
+    if (!settings.isSetUp()) {
+        if (const QString error = findCalendar(settings, password, network); !error.isEmpty())
+            return failed(error);
+    }
+    if (const QString error = settings.save(store, path); !error.isEmpty())
+        return failed(error);
+
+    SyncEngine engine(local, network);
+    result = waitFor<SyncResult>([&](std::function<void(SyncResult)> done) {
+        QObject::connect(&engine, &SyncEngine::finished, &engine, done);
+        engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
+                     {command.minutes, command.until});
+    });
+    if (!result.ok) {
+        err << result.summary() << Qt::endl;
+        return 1;
+    }
+    if (result.calendarName != settings.calendarName) {
+        settings.calendarName = result.calendarName;
+        // Only the name shown in the summary: a failure here changes nothing else.
+        (void)settings.save(store, path);
+    }
+    out << result.summary() << Qt::endl;
+    return 0;
+}

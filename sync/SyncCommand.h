@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Keyring;
+class QNetworkAccessManager;
+class QTextStream;
+class SettingsStore;
+
+// moxtrel --sync FILE [--server URL] [--user NAME] [--password-file PATH]
+struct SyncCommand {
+    QString file;
+    QString server;       // given: replaces the stored address, and the calendar is found again
+    QString user;         // given: replaces the stored user name
+    QString passwordFile; // given: its first line is the password; else the keyring's
+    int minutes = 60;     // the length of an event made from an appointment
+    QDate until;          // repeats are read up to this day; invalid: a year from today
+};
+
+// Syncs the schedule file with its stored settings, which --server and --user
+// set and store first. Needs no display: it runs its own event loop until the
+// sync ends. Prints the summary on out, or the failure on err, and returns the
+// exit status: 0 synced, 1 failed. A failure leaves the schedule as it was or
+// saved; nothing is lost.
+int runSyncCommand(const SyncCommand &command, SettingsStore &settings, Keyring &keyring,
+                   QTextStream &out, QTextStream &err, QNetworkAccessManager *network = nullptr);

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "CalDavClient.h"
+#include "SyncBase.h"
+#include "SyncPlan.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+#include <memory>
+
+class QNetworkAccessManager;
+class SyncLocalSide;
+
+// The calendar a schedule syncs with, and how to sign in.
+struct SyncAccount {
+    QUrl calendar;        // the calendar collection's own URL
+    QString calendarName; // its display name, as known; the server's own replaces it
+    QString user;
+    QString password;
+};
+
+struct SyncOptions {
+    int minutes = 60; // the length of an event made from an appointment
+    // Repeats are read up to this day, as an import reads them; when it is
+    // invalid, to a year from today.
+    QDate until;
+};
+
+// How a sync ended.
+struct SyncResult {
+    bool ok = false;
+    QString error;     // why it failed, naming the server or the file
+    bool saved = true; // false when the schedule could not be saved
+    QString calendarName;
+    qsizetype added = 0;       // appointments added here
+    qsizetype removed = 0;     // appointments removed here
+    qsizetype sent = 0;        // changes the server took
+    qsizetype bothKept = 0;    // appointments changed on both sides, both versions kept
+    qsizetype unreadable = 0;  // server events the import could not read
+    qsizetype leftOver = 0;    // changes the server refused meanwhile, for the next sync
+    qsizetype notTakenOut = 0; // occurrences that could not be taken out of their event
+
+    // "Synced with Work: 3 added here, 2 sent, 1 removed", or
+    // "Sync failed: <reason>. Nothing was lost; the schedule is saved."
+    QString summary() const;
+};
+
+// Keeps one schedule and one CalDAV calendar in step, both ways. A sync:
+// saves the schedule if it has unsaved changes; reads the server's state
+// (a sync-collection REPORT from the last sync's token where the server offers
+// it, else PROPFIND), and the events new or changed since the base; applies the
+// server's side to the schedule as one batch and saves it; then sends the
+// schedule's side. The base is written after each step that succeeded, so a sync
+// cut off anywhere can simply be run again. Nothing blocks: progress and the end
+// come as signals. One sync runs at a time.
+class SyncEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // network, when given, is used and not owned.
+    explicit SyncEngine(SyncLocalSide &local, QNetworkAccessManager *network = nullptr,
+                        QObject *parent = nullptr);
+    ~SyncEngine() override;
+
+    void start(const SyncAccount &account, const SyncOptions &options);
+    bool isRunning() const { return m_running; }
+    // Stops the sync; it ends with finished, having kept what succeeded.
+    void cancel();
+
+Q_SIGNALS:
+    // What the sync is doing; total is 0 where it cannot be counted.
+    void progress(const QString &what, qsizetype done, qsizetype total);
+    void finished(const SyncResult &result);
+
+private:
+    struct Send {
+        SyncSend send;
+        bool retried = false;
+    };
+
+    void readCalendar();
+    void listEvents(bool fromToken);
+    void listed(const DavXml::Multistatus &answer, bool delta);
+    void readChanged();
+    void readNextBatch();
+    void applyServerSide();
+    void sendNext();
+    void sendOne(Send send);
+    void sent(const Send &send, const DavReply &reply);
+    // After a 412, or an event found changed: reads it again and decides once more.
+    void redo(Send send, const ServerEvent *now);
+    void completeSend();
+    void sendDone();
+    void recordEvent(const BaseEvent &event);
+    void recordRemoval(const QString &href);
+    // Reads one event; done gets null when it is gone.
+    void readOne(const QString &href, std::function<void(const ServerEvent *)> done);
+    void fail(const QString &error, bool saved = true);
+    void finish();
+    void end();
+
+    QUrl urlOf(const QString &href) const;
+    // The decoded path of an href as the server wrote it.
+    QString hrefOf(const QString &serverHref) const;
+    // Reads a multistatus answer; else fails the sync with the reason and
+    // returns false.
+    bool read(const DavReply &reply, DavXml::Multistatus &answer);
+    ServerEvent serverEvent(const DavXml::Response &response) const;
+
+    SyncLocalSide &m_local;
+    CalDavClient m_client;
+    bool m_running = false;
+    quint64 m_run = 0; // which start a callback belongs to
+    SyncAccount m_account;
+    SyncOptions m_options;
+    QString m_calendarPath;
+    std::unique_ptr<SyncBaseFile> m_baseFile;
+    SyncBase m_base;
+    ServerState m_server;
+    QString m_newToken;
+    QStringList m_toRead;
+    qsizetype m_readCount = 0;
+    qsizetype m_readTotal = 0;
+    int m_reading = 0;
+    std::deque<Send> m_sends;
+    qsizetype m_sendTotal = 0;
+    qsizetype m_sendDone = 0;
+    int m_sending = 0;
+    QString m_sendError;
+    bool m_sendPhase = false;
+    bool m_recorded = false; // the journal has changes the base file lacks
+    SyncResult m_result;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class SettingsStore;
+
+// How one schedule file syncs, kept in the program's settings under the file's
+// absolute path. The password is not here: it is in the keyring.
+struct SyncSettings {
+    QString server; // the address the user gave: a server's or a calendar's
+    QString user;
+    QString calendar;     // the calendar's own URL, found from the address
+    QString calendarName; // its display name
+
+    bool isSetUp() const { return !calendar.isEmpty(); }
+
+    static SyncSettings load(SettingsStore &store, const QString &schedulePath);
+    // Empty text when saved, else what went wrong, naming the settings file.
+    [[nodiscard]] QString save(SettingsStore &store, const QString &schedulePath) const;
+};

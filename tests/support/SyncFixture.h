@@ -1,0 +1,39 @@
+#pragma once
+
+#include "AppointmentStore.h"
+#include "SyncEngine.h"
+
+#include <QDate>
+#include <QStringList>
+
+class QNetworkAccessManager;
+class RadicaleServer;
+
+// What the sync tests share: appointments as "name|note|time" rows, schedule
+// files and a server's calendar read as such rows, another client's events,
+// and one sync run to its end.
+namespace SyncFixture {
+
+// Repeats are read this far, whatever today is.
+inline const QDate Until(2030, 12, 31);
+
+AppointmentStore storeOf(const QStringList &rows);
+QStringList sortedRows(const AppointmentStore &store);
+
+void writeSchedule(const QString &path, const QStringList &rows);
+QStringList scheduleRows(const QString &path);
+// The appointments the iCalendar import makes of the calendar's events.
+QStringList serverRows(RadicaleServer &server, const QUrl &calendar);
+// The href of the server event that stands for exactly this appointment.
+QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row);
+
+// An event as another calendar program writes it, at a floating time.
+QByteArray otherClientEvent(const QByteArray &uid, const QString &row);
+
+// Syncs the schedule file with the calendar as user alice, through network
+// when given, and waits for the end, or gives up after waitMs.
+SyncResult runSync(const QString &schedule, const QUrl &calendar,
+                   QNetworkAccessManager *network = nullptr,
+                   const QString &password = QStringLiteral("secret"), int waitMs = 300000);
+
+} // namespace SyncFixture
