@@ -41,4 +41,5 @@ void printFind();
 void printReport();
 void printExchange();
 void printReminders();
+void printUnsaved();
 } // namespace BenchRatios

@@ -3,6 +3,7 @@
 // bookings.
 #include "BenchData.h"
 #include "DoubleBooking.h"
+#include "EditHistory.h"
 #include "Module1.h"
 #include "RecordingMessageBoxes.h"
 #include "Series.h"
@@ -23,8 +24,9 @@ struct Editing {
         m.lngSelDay = 14;
         m.lngSelAppt = 0;
     }
-    void open() { frmEditAppt editor(m, Preferences(), messages, nullptr); }
+    void open() { frmEditAppt editor(m, history, Preferences(), messages, nullptr); }
     Module1 m;
+    EditHistory history{m};
     RecordingMessageBoxes messages;
 };
 

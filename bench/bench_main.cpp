@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     BenchRatios::printReport();
     BenchRatios::printExchange();
     BenchRatios::printReminders();
-    BenchRatios::printModel(); // its line comes last
+    BenchRatios::printModel();
+    BenchRatios::printUnsaved(); // its lines come last
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Calendar.h"
 #include "DayListing.h"
 #include "DisplayText.h"
+#include "EditHistory.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "Series.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -32,12 +34,13 @@ QPushButton *commandButton(const QString &caption, const QString &tip, const cha
 
 } // namespace
 
-frmChoose::frmChoose(Module1 &m, MessageBoxes &messages,
+frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
                      std::function<void(qint32, qint32)> setCalendar, QWidget *parent,
                      qsizetype selectDayPosition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m(m)
+    , m_history(history)
     , m_messages(messages)
     , SetCalendar(std::move(setCalendar))
 {
@@ -134,6 +137,12 @@ void frmChoose::cmdDelete_Click()
     const qsizetype d = s > 0 ? lngRowPos[size_t(s)] : 0;
     const qsizetype target =
         d > 0 ? m.appointments.DayPositionLookup(m.lngCurYear, m.lngCurMonth, m.lngSelDay, d) : 0;
+    // A sync may change the store while the question is open; the rows and
+    // the target would then name other appointments.
+    bool changedMeanwhile = false;
+    const QMetaObject::Connection watch = connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
+                                                  [&changedMeanwhile] { changedMeanwhile = true; });
+    const auto asked = qScopeGuard([&watch] { disconnect(watch); });
     // An appointment of a series asks about its later ones instead.
     std::vector<qsizetype> following;
     if (target > 0)
@@ -155,11 +164,17 @@ void frmChoose::cmdDelete_Click()
     }
     if (target == 0)
         return;
+    if (changedMeanwhile) {
+        reject();
+        return;
+    }
     // The later ones are on later dates: this day's rows stay as they are.
     if (following.empty())
-        m.edits().remove(target);
+        m_history.deleteAppointment(target);
     else
-        SeriesEdits::removeFollowing(m.edits(), target, following);
+        m_history.push(QStringLiteral("Delete Appointments"), [&](ScheduleEdits &edits) {
+            SeriesEdits::removeFollowing(edits, target, following);
+        });
     // The appointments after the deleted one on this day have moved up one
     // day position; keep every row naming the appointment it shows.
     lngRowPos.erase(lngRowPos.begin() + s);

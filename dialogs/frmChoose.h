@@ -9,6 +9,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class MessageBoxes;
+class EditHistory;
 class Module1;
 
 // The appointment chooser: lists the appointments of the clicked day
@@ -23,8 +24,9 @@ class frmChoose : public QDialog
     Q_OBJECT
 
 public:
-    frmChoose(Module1 &m, MessageBoxes &messages, std::function<void(qint32, qint32)> setCalendar,
-              QWidget *parent, qsizetype selectDayPosition = 0);
+    frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
+              std::function<void(qint32, qint32)> setCalendar, QWidget *parent,
+              qsizetype selectDayPosition = 0);
 
     void reject() override;
 
@@ -35,6 +37,7 @@ private:
     void cmdDelete_Click();
 
     Module1 &m;
+    EditHistory &m_history;
     MessageBoxes &m_messages;
     std::function<void(qint32, qint32)> SetCalendar;
     // Day position of the appointment in each list row; entry 0 stands for

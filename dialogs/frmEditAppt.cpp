@@ -3,6 +3,7 @@
 #include "Calendar.h"
 #include "DisplayText.h"
 #include "DistinctValues.h"
+#include "EditHistory.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "Repeat.h"
@@ -73,11 +74,12 @@ int selectValue(QComboBox *combo, int value, const QString &text)
 
 } // namespace
 
-frmEditAppt::frmEditAppt(Module1 &m, const Preferences &preferences, MessageBoxes &messages,
-                         QWidget *parent)
+frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &preferences,
+                         MessageBoxes &messages, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m(m)
+    , m_history(history)
     , m_preferences(preferences)
     , m_messages(messages)
 {
@@ -197,6 +199,12 @@ void frmEditAppt::Form_Load()
         m_missing = true;
         return;
     }
+    // A sync may change the store while the editor is open: keep to the
+    // appointment being edited; one removed meanwhile is stored as new.
+    m_follow = connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
+                       [this](const ScheduleChange &change) {
+                           lngApptIndex = change.follow(lngApptIndex, m.appointments.count());
+                       });
     m_ownClientName = m.colClientNames.item(lngApptIndex);
     m_ownNote = m.colNotes.item(lngApptIndex);
     cmbClientName->setEditText(DisplayText::cut(m_ownClientName));
@@ -301,15 +309,20 @@ void frmEditAppt::cmdOK_Click()
             return;
     }
 
+    disconnect(m_follow); // the edits below are this editor's own
     if (!following.empty())
-        SeriesEdits::changeFollowing(m.edits(), store, lngApptIndex, edited, following,
-                                     minuteOfDay);
+        m_history.push(QStringLiteral("Change Appointments"), [&](ScheduleEdits &edits) {
+            SeriesEdits::changeFollowing(edits, store, lngApptIndex, edited, following,
+                                         minuteOfDay);
+        });
     else if (repeat != Repeat::Never)
-        SeriesEdits::addRepeating(m.edits(), lngApptIndex, edited, laterDates, minuteOfDay);
+        m_history.push(QStringLiteral("Add Repeating Appointments"), [&](ScheduleEdits &edits) {
+            SeriesEdits::addRepeating(edits, lngApptIndex, edited, laterDates, minuteOfDay);
+        });
     else if (lngApptIndex > 0)
-        m.edits().change(lngApptIndex, edited);
+        m_history.changeAppointment(lngApptIndex, edited);
     else
-        m.edits().add(edited);
+        m_history.addAppointment(edited);
     accept();
 }
 

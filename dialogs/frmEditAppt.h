@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class EditHistory;
 class Module1;
 class StoreColumn;
 
@@ -31,8 +32,8 @@ class frmEditAppt : public QDialog
     Q_OBJECT
 
 public:
-    frmEditAppt(Module1 &m, const Preferences &preferences, MessageBoxes &messages,
-                QWidget *parent);
+    frmEditAppt(Module1 &m, EditHistory &history, const Preferences &preferences,
+                MessageBoxes &messages, QWidget *parent);
 
     // Returns at once when the appointment to edit no longer exists.
     int exec() override;
@@ -60,9 +61,11 @@ private:
                     const DoubleBooking::LeftOut &leftOut);
 
     Module1 &m;
+    EditHistory &m_history;
     const Preferences m_preferences;
     MessageBoxes &m_messages;
     qsizetype lngApptIndex = 0;
+    QMetaObject::Connection m_follow;
     QDate m_date;
     bool m_missing = false;
     // A stored time the hour and minute lists cannot show is kept as it was

@@ -2,6 +2,7 @@
 
 #include "CommonDialog.h"
 #include "DisplayText.h"
+#include "EditHistory.h"
 #include "FileWorker.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -66,9 +67,11 @@ struct ScheduleDocument::Check {
     bool again = false; // another notice came meanwhile
 };
 
-ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
-                                   const Desktop &desktop, CommonDialog &dialog)
+ScheduleDocument::ScheduleDocument(Module1 &m, EditHistory &history, QWidget *window,
+                                   MonthGrid &grid, QLabel *lblStatus, const Desktop &desktop,
+                                   CommonDialog &dialog)
     : m(m)
+    , m_history(history)
     , m_window(window)
     , m_grid(grid)
     , lblStatus(lblStatus)
@@ -91,7 +94,11 @@ ScheduleDocument::ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid,
                      [this] { m_reloadTimer->start(); });
     QObject::connect(m_reloadTimer, &QTimer::timeout, m_window, [this] { reloadIfChanged(); });
     QObject::connect(&m.edits(), &ScheduleEdits::scheduleChanged, m_worker.get(),
-                     [this] { ++m_changes; });
+                     [this](const ScheduleChange &change) {
+                         ++m_changes;
+                         if (change.kind == ScheduleChange::Renamed) // an undone rename too
+                             showStatus();
+                     });
 }
 
 ScheduleDocument::~ScheduleDocument() = default;
@@ -218,7 +225,8 @@ bool ScheduleDocument::mayAbandon()
     return !m.blnModified ||
            m_desktop.messages->askYesNo(
                m_window, AppTitle,
-               QStringLiteral("Your current schedule is not saved!  Abandon file?"));
+               QStringLiteral("Your current schedule is not saved!  Abandon file?"),
+               Answer::No); // Enter keeps the work
 }
 
 void ScheduleDocument::showStatus()
@@ -408,7 +416,12 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
     m.strScheduleFile = save->path;
     m_usedAFile = true;
     UpdateCaption();
-    m.setModified(editedSince);
+    // Edits made while the copy was written are unsaved; no step of the history is
+    // known to be the file's any more.
+    if (editedSince)
+        m_history.setNoneSaved();
+    else
+        m_history.setSaved();
     followFile();
     endSave(save, true);
 }
@@ -437,6 +450,14 @@ void ScheduleDocument::UpdateCaption()
                                         .replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     }
     m_window->setWindowTitle(caption);
+}
+
+void ScheduleDocument::restoreUnsaved(const QString &path, Schedule &schedule)
+{
+    // The file's stamp stays that of the file as read, so a save still sees
+    // another program's change of it.
+    adopt(path, schedule, path == m.strScheduleFile ? m_stamp : FileStamp());
+    m_history.setNoneSaved();
 }
 
 void ScheduleDocument::showNote(const QString &text)
@@ -490,6 +511,6 @@ void ScheduleDocument::renameSchedule()
         m_window, {QStringLiteral("Enter a new name for this schedule:"),
                    QStringLiteral("Change Name"), shown}));
     if (!answer.isEmpty())
-        m.edits().rename(answer != shown ? answer : m.strScheduleName);
+        m_history.renameSchedule(answer != shown ? answer : m.strScheduleName);
     showStatus();
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 class CommonDialog;
+class EditHistory;
 class FileWorker;
 class Module1;
 class MonthGrid;
@@ -31,8 +32,8 @@ class QWidget;
 class ScheduleDocument
 {
 public:
-    ScheduleDocument(Module1 &m, QWidget *window, MonthGrid &grid, QLabel *lblStatus,
-                     const Desktop &desktop, CommonDialog &dialog);
+    ScheduleDocument(Module1 &m, EditHistory &history, QWidget *window, MonthGrid &grid,
+                     QLabel *lblStatus, const Desktop &desktop, CommonDialog &dialog);
     ~ScheduleDocument();
 
     // Each asks before unsaved changes are lost; No changes nothing.
@@ -48,6 +49,9 @@ public:
     // returns (false) goes on, and whenSavedLater runs if it succeeds.
     bool SaveSchedule(const QString &path, std::function<void()> whenSavedLater = {});
     void UpdateCaption();
+    // A schedule recovered from a copy of unsaved changes, shown as unsaved changes of the
+    // file at path (empty: never saved); the file itself is not touched.
+    void restoreUnsaved(const QString &path, Schedule &schedule);
     // Shows text on the status line until the schedule's name is shown again.
     void showNote(const QString &text);
 
@@ -102,6 +106,7 @@ private:
     template <typename Op> void reportWhenLate(const std::shared_ptr<Op> &op);
 
     Module1 &m;
+    EditHistory &m_history;
     QWidget *m_window;
     MonthGrid &m_grid;
     QLabel *lblStatus;

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "CommonDialog.h"
+#include "EditHistory.h"
 #include "ICalendarImport.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -83,10 +84,12 @@ std::optional<ImportResult> readWithProgress(QWidget *window, const QString &pat
 
 } // namespace
 
-ScheduleExchange::ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop,
-                                   CommonDialog &dialog, const Preferences &preferences,
+ScheduleExchange::ScheduleExchange(Module1 &m, EditHistory &history, QWidget *window,
+                                   const Desktop &desktop, CommonDialog &dialog,
+                                   const Preferences &preferences,
                                    std::function<void()> redraw)
     : m(m)
+    , m_history(history)
     , m_window(window)
     , m_desktop(desktop)
     , m_dialog(dialog)
@@ -117,7 +120,7 @@ void ScheduleExchange::fileImport()
         return;
     }
     if (result->added > 0) {
-        m.edits().addMany(result->toAdd);
+        m_history.import(result->toAdd);
         m_redraw();
     }
     showSummary(*m_desktop.messages, m_window, result->summary(QFileInfo(path).fileName()));

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CommonDialog;
+class EditHistory;
 class Module1;
 struct Preferences;
 class QWidget;
@@ -19,14 +20,16 @@ class ScheduleExchange
 {
 public:
     // redraw shows the shown month again after appointments were added.
-    ScheduleExchange(Module1 &m, QWidget *window, const Desktop &desktop, CommonDialog &dialog,
-                     const Preferences &preferences, std::function<void()> redraw);
+    ScheduleExchange(Module1 &m, EditHistory &history, QWidget *window, const Desktop &desktop,
+                     CommonDialog &dialog, const Preferences &preferences,
+                     std::function<void()> redraw);
 
     void fileImport();
     void fileExport();
 
 private:
     Module1 &m;
+    EditHistory &m_history;
     QWidget *m_window;
     Desktop m_desktop;
     CommonDialog &m_dialog;

@@ -1,5 +1,6 @@
 #include "ScheduleSync.h"
 
+#include "EditHistory.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "Preferences.h"
@@ -7,6 +8,7 @@
 #include "SettingsStore.h"
 #include "frmSyncSettings.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -32,9 +34,10 @@ QString accountKeyOf(const SyncSettings &settings)
 
 } // namespace
 
-ScheduleSync::ScheduleSync(Module1 &m, ScheduleDocument &document, const Desktop &desktop,
-                           const Preferences &preferences, QWidget *window)
+ScheduleSync::ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &document,
+                           const Desktop &desktop, const Preferences &preferences, QWidget *window)
     : m(m)
+    , m_history(history)
     , m_document(document)
     , m_desktop(desktop)
     , m_preferences(preferences)
@@ -155,6 +158,10 @@ void ScheduleSync::start(Trigger trigger)
     // One sync at a time, and one question for its password.
     if (m_engine.isRunning() || m_asking)
         return;
+    // An open editor or chooser holds store positions a sync would move: the
+    // timers' syncs wait for the next turn.
+    if (trigger == Trigger::Automatic && QApplication::activeModalWidget())
+        return;
     const QString path = settingsPath();
     const SyncSettings settings =
         path.isEmpty() ? SyncSettings() : SyncSettings::load(*m_desktop.settings, path);
@@ -229,7 +236,7 @@ const AppointmentStore &ScheduleSync::appointments() const
 // step for the user to take back.
 void ScheduleSync::apply(const SyncBatch &batch)
 {
-    batch.applyTo(m.edits());
+    m_history.push(QStringLiteral("Sync"), [&](ScheduleEdits &edits) { batch.applyTo(edits); });
 }
 
 void ScheduleSync::save(std::function<void(const QString &error)> done)

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 
+class EditHistory;
 class Module1;
 class QNetworkAccessManager;
 class QWidget;
@@ -32,8 +33,8 @@ class ScheduleSync : public QObject, private SyncLocalSide
 
 public:
     // An event sent gets the appointment length of preferences.
-    ScheduleSync(Module1 &m, ScheduleDocument &document, const Desktop &desktop,
-                 const Preferences &preferences, QWidget *window);
+    ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &document,
+                 const Desktop &desktop, const Preferences &preferences, QWidget *window);
     ~ScheduleSync() override;
 
     static constexpr std::chrono::seconds AfterSave{5};
@@ -71,6 +72,7 @@ private:
     void save(std::function<void(const QString &error)> done) override;
 
     Module1 &m;
+    EditHistory &m_history;
     ScheduleDocument &m_document;
     Desktop m_desktop;
     const Preferences &m_preferences;

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
+#include "EditHistory.h"
 #include "FileTypeRegistration.h"
 #include "LeftoverCopies.h"
 #include "LineShape.h"
@@ -13,6 +14,7 @@
 #include "Pictures.h"
 #include "PreferencesStore.h"
 #include "ProgramIcon.h"
+#include "QuitSignals.h"
 #include "ReminderNotifier.h"
 #include "ReminderScheduler.h"
 #include "ScheduleDocument.h"
@@ -21,6 +23,8 @@
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
+#include "UnsavedCopyWriter.h"
+#include "UnsavedWork.h"
 #include "WaitCursor.h"
 #include "WindowSystem.h"
 #include "frmAbout.h"
@@ -37,9 +41,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QScreen>
 #include <QTimer>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -62,6 +68,7 @@ frmMain::frmMain(Module1 &m, const Desktop &desktop, const QString &commandLine,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(layoutFont(8));
+    m_history = std::make_unique<EditHistory>(m);
     buildControls();
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -229,6 +236,26 @@ void frmMain::buildMenus()
 
     QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    QAction *undo = add(mnuEdit, "mnuEditUndo", QStringLiteral("&Undo"),
+                        QKeySequence(Qt::CTRL | Qt::Key_Z), &frmMain::mnuEditUndo_Click);
+    QAction *redo =
+        add(mnuEdit, "mnuEditRedo", QStringLiteral("&Redo"),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &frmMain::mnuEditRedo_Click);
+    redo->setShortcuts({redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Each names the step it takes back or does again.
+    const QUndoStack *stack = &m_history->stack();
+    for (auto [action, verb, canChanged, textChanged] :
+         {std::tuple(undo, QStringLiteral("&Undo"), &QUndoStack::canUndoChanged,
+                     &QUndoStack::undoTextChanged),
+          std::tuple(redo, QStringLiteral("&Redo"), &QUndoStack::canRedoChanged,
+                     &QUndoStack::redoTextChanged)}) {
+        action->setEnabled(false);
+        connect(stack, canChanged, action, &QAction::setEnabled);
+        connect(stack, textChanged, action, [action = action, verb = verb](const QString &step) {
+            action->setText(step.isEmpty() ? verb : verb + u' ' + step);
+        });
+    }
+    mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar0"));
     add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
         QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBarPreferences"));
@@ -264,13 +291,24 @@ void frmMain::Form_Load(const QString &commandLine)
     m_preferences = std::make_unique<PreferencesStore>(*m_desktop.settings, this);
     m_preferences->load();
     followReminders();
-    m_document =
-        std::make_unique<ScheduleDocument>(m, this, *m_grid, lblStatus, m_desktop, *m_commonDialog);
+    m_document = std::make_unique<ScheduleDocument>(m, *m_history, this, *m_grid, lblStatus,
+                                                    m_desktop, *m_commonDialog);
     m_exchange = std::make_unique<ScheduleExchange>(
-        m, this, m_desktop, *m_commonDialog, m_preferences->current(),
+        m, *m_history, this, m_desktop, *m_commonDialog, m_preferences->current(),
         [this] { SetCalendar(m.lngCurMonth, m.lngCurYear); });
-    m_sync =
-        std::make_unique<ScheduleSync>(m, *m_document, m_desktop, m_preferences->current(), this);
+    m_sync = std::make_unique<ScheduleSync>(m, *m_history, *m_document, m_desktop,
+                                            m_preferences->current(), this);
+    m_unsavedCopy = std::make_unique<UnsavedCopyWriter>(m);
+    // Told once, and the editing goes on.
+    connect(m_unsavedCopy.get(), &UnsavedCopyWriter::failed, this, [this](const QString &error) {
+        m_document->showNote(
+            QStringLiteral("Unsaved changes are not copied for safety: %1").arg(error));
+    });
+    connect(new QuitSignals(this), &QuitSignals::received, this, &frmMain::endOnSignal);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        commitData(manager.allowsInteraction());
+        manager.release();
+    });
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
@@ -295,6 +333,7 @@ void frmMain::Form_Load(const QString &commandLine)
     m_startupOpenFailed = !m_startupError.isEmpty();
     if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
+    offerUnsavedCopies(path, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
 }
 
 // One scheduler for the whole run, told of every change of the schedule, from
@@ -389,18 +428,58 @@ bool frmMain::Form_Unload()
     }
     // Here No to "Abandon file?" means save first. A save that waits for its
     // folder keeps the window open and usable, and closes it once it is done.
-    if (!m_document->mayAbandon() && !m_document->fileSave([this] { close(); }))
+    if (!mayAbandon() && !m_document->fileSave([this] { close(); }))
         return false;
-    // After the question, so that a schedule first saved there opens next time.
-    // A last file that could not be opened today (a drive not mounted) is
-    // kept for the next start unless the user went on to another file.
-    if (!m_startupOpenFailed || m_document->usedAFile()) {
-        const QString error = m_settings->saveLastUsed(m.strScheduleFile);
-        if (settingsError.isEmpty())
-            settingsError = error;
-    }
-    reportSettingsError(settingsError);
+    const QString error = saveSettings();
+    reportSettingsError(settingsError.isEmpty() ? error : settingsError);
     return true;
+}
+
+// The question, and the copy of unsaved changes goes with the changes given up.
+bool frmMain::mayAbandon()
+{
+    const bool modified = m.blnModified;
+    if (!m_document->mayAbandon())
+        return false;
+    if (modified)
+        m_unsavedCopy->discard();
+    return true;
+}
+
+// After the question, so that a schedule first saved there opens next time.
+// A last file that could not be opened today (a drive not mounted) is kept
+// for the next start unless the user went on to another file.
+QString frmMain::saveSettings()
+{
+    if (m_startupOpenFailed && !m_document->usedAFile())
+        return QString();
+    return m_settings->saveLastUsed(m.strScheduleFile);
+}
+
+void frmMain::commitData(bool mayAsk)
+{
+    if (!isMinimized())
+        reportSettingsError(m_settings->saveMainPosition(frameGeometry().topLeft()));
+    if (mayAsk) {
+        if (!mayAbandon())
+            m_document->fileSave();
+    } else {
+        m_unsavedCopy->writeNow();
+    }
+    reportSettingsError(saveSettings());
+}
+
+void frmMain::endOnSignal()
+{
+    m_unsavedCopy->writeNow();
+    if (!isMinimized())
+        (void)m_settings->saveMainPosition(frameGeometry().topLeft());
+    (void)saveSettings();
+    // Ends every event loop, a question's included: none of them may answer Yes.
+    QCoreApplication::exit(0);
+    // A signal during the questions at start comes before the main event loop,
+    // which exit() does not reach: quit it as soon as it runs.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)
@@ -579,6 +658,20 @@ void frmMain::mnuHelpAbout_Click()
     about.exec();
 }
 
+void frmMain::mnuEditUndo_Click()
+{
+    WaitCursor wait(this);
+    m_history->stack().undo();
+    SetCalendar(m.lngCurMonth, m.lngCurYear);
+}
+
+void frmMain::mnuEditRedo_Click()
+{
+    WaitCursor wait(this);
+    m_history->stack().redo();
+    SetCalendar(m.lngCurMonth, m.lngCurYear);
+}
+
 void frmMain::mnuEditFind_Click()
 {
     if (!m_find) {
@@ -666,15 +759,16 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
     {
         frmChoose chooser(
-            m, *m_desktop.messages, [this](qint32 month, qint32 year) { SetCalendar(month, year); },
-            this, selectDayPosition);
+            m, *m_history, *m_desktop.messages,
+            [this](qint32 month, qint32 year) { SetCalendar(month, year); }, this,
+            selectDayPosition);
         chooser.exec();
     }
     if (m.lngSelDay == 0)
         return;
     QDate booked;
     {
-        frmEditAppt editor(m, m_preferences->current(), *m_desktop.messages, this);
+        frmEditAppt editor(m, *m_history, m_preferences->current(), *m_desktop.messages, this);
         if (editor.exec() == QDialog::Accepted)
             booked = editor.apptDate();
     }

@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class CommonDialog;
 class DayButton;
+class EditHistory;
 class frmFind;
 class Module1;
 class PreferencesStore;
@@ -22,6 +23,7 @@ class ScheduleExchange;
 class ScheduleSync;
 class StartupSettings;
 class StatusLabel;
+class UnsavedCopyWriter;
 struct Appointment;
 
 // The main window: the month grid with its month stepping, the toolbar, the
@@ -43,6 +45,15 @@ public:
     CommonDialog &commonDialog() { return *m_commonDialog; }
     // The open schedule as a document; tests reach its file work through it.
     ScheduleDocument &document() { return *m_document; }
+    EditHistory &history() { return *m_history; }
+    UnsavedCopyWriter &unsavedCopy() { return *m_unsavedCopy; }
+
+    // A logout: asks as at exit when the session manager lets the program ask, else
+    // keeps a copy of unsaved changes.
+    void commitData(bool mayAsk);
+    // SIGTERM, SIGHUP, SIGINT: keeps the unsaved changes and the settings, then ends.
+    void endOnSignal();
+
     // The preferences, read at start and changed by Edit Preferences; follow
     // its changed signal.
     PreferencesStore &preferences() { return *m_preferences; }
@@ -60,6 +71,8 @@ public Q_SLOTS:
     void mnuFilePrintSetup_Click();
     void mnuFilePrint_Click();
     void mnuFileExit_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void mnuEditFind_Click();
     void mnuEditPreferences_Click();
     void mnuViewToday_Click();
@@ -94,6 +107,8 @@ private:
     [[nodiscard]] QString saveFindPlace();
     void centreFrame();
     bool Form_Unload();
+    bool mayAbandon();
+    QString saveSettings();
     void reportSettingsError(const QString &error);
 
     Module1 &m;
@@ -107,12 +122,14 @@ private:
     QPushButton *cmdLeft = nullptr;
     QPushButton *cmdRight = nullptr;
     frmFind *m_find = nullptr; // made when first asked for
+    std::unique_ptr<EditHistory> m_history;
     std::unique_ptr<MonthGrid> m_grid;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<ScheduleExchange> m_exchange;
     std::unique_ptr<ScheduleSync> m_sync;
     std::unique_ptr<StartupSettings> m_settings;
+    std::unique_ptr<UnsavedCopyWriter> m_unsavedCopy;
     std::unique_ptr<PreferencesStore> m_preferences;
     QString m_startupError; // shown once the window is on screen
     bool m_startupOpenFailed = false;

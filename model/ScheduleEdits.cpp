@@ -38,6 +38,19 @@ Appointment ScheduleEdits::remove(qsizetype i)
     return removed;
 }
 
+void ScheduleEdits::removeMany(qsizetype i, qsizetype count)
+{
+    if (count <= 0)
+        return;
+    Appointment before;
+    // From the last one down, so that a run at the end moves nothing.
+    for (qsizetype k = i + count - 1; k >= i; --k)
+        before = m_appointments.remove(k);
+    if (count > 1)
+        before = {};
+    changed(true, {ScheduleChange::Removed, i, count, std::move(before)});
+}
+
 void ScheduleEdits::addMany(const AppointmentStore &added)
 {
     if (added.count() == 0)

@@ -27,11 +27,29 @@ struct ScheduleChange {
     Kind kind = Replaced;
     qsizetype index = 0;
     qsizetype count = 0;
-    // For Removed and Changed: the values the appointment had, which the
-    // store no longer holds.
+    // For Changed, and Removed of one appointment: the values the appointment
+    // had, which the store no longer holds.
     Appointment before;
 
     bool wholeStore() const { return kind == Replaced; }
+    // Where the appointment that stood at store index i stands after this
+    // change, in a store now holding count appointments; 0 when it is gone.
+    qsizetype follow(qsizetype i, qsizetype count) const
+    {
+        switch (kind) {
+        case Added:
+            return i >= index ? i + this->count : i;
+        case Removed:
+            return i < index ? i : i < index + this->count ? 0 : i - this->count;
+        case Changed:
+            return i == index ? count : i > index ? i - 1 : i;
+        case Renamed:
+            return i;
+        case Replaced:
+            break;
+        }
+        return 0;
+    }
 };
 
 // The schedule's name and appointments, and the one door through which they
@@ -58,6 +76,8 @@ public:
     void change(qsizetype i, const Appointment &appointment);
     // Removes appointment i and returns it.
     Appointment remove(qsizetype i);
+    // Removes count appointments from store index i on, with one notice; nothing for none.
+    void removeMany(qsizetype i, qsizetype count);
     // Appends every appointment of added, in its order; nothing for none.
     void addMany(const AppointmentStore &added);
     // Sets the name; the same name counts as an edit too.

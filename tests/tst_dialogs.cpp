@@ -66,6 +66,9 @@ private Q_SLOTS:
     void hourAndMinuteRows_data();
     void hourAndMinuteRows();
     void editWithoutChangeMovesAppointmentToEnd();
+    void editorKeepsToItsAppointmentWhileStoreChanges_data();
+    void editorKeepsToItsAppointmentWhileStoreChanges();
+    void deleteQuestionDuringChangeDeletesNothing();
     void distinctLists_data();
     void distinctLists();
     void deleteAnsweredNoChangesNothing();
@@ -283,6 +286,52 @@ void DialogsTest::editWithoutChangeMovesAppointmentToEnd()
     QVERIFY(f->action("mnuFileSave")->isEnabled());
 }
 
+// A sync may change the store while the editor is open.
+void DialogsTest::editorKeepsToItsAppointmentWhileStoreChanges_data()
+{
+    QTest::addColumn<int>("removed"); // store index taken away meanwhile
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("one before it") << 1 << QStringList{"Changed||08/15/2001 14:30"};
+    QTest::newRow("itself: stored as new")
+        << 2 << QStringList{"First||08/15/2001 14:30", "Changed||08/15/2001 14:30"};
+}
+
+void DialogsTest::editorKeepsToItsAppointmentWhileStoreChanges()
+{
+    QFETCH(int, removed);
+    QFETCH(QStringList, stored);
+    for (const char *name : {"First", "Second"})
+        f->addAppointment(QStringLiteral("08/15/2001 14:30"), QString::fromLatin1(name));
+    f->window->SetCalendar(8, 2001);
+    // Stored as new, it is booked beside First at the same time.
+    f->messages.setNextAnswer(Answer::Yes);
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 2); })
+        .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
+            (void)f->m.edits().remove(removed);
+            combo(d, "cmbClientName")->setEditText(QStringLiteral("Changed"));
+            QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
+        });
+    clickDay(15, driver);
+    QCOMPARE(store(), stored);
+}
+
+void DialogsTest::deleteQuestionDuringChangeDeletesNothing()
+{
+    for (const char *name : {"First", "Second"})
+        f->addAppointment(QStringLiteral("08/15/2001 14:30"), QString::fromLatin1(name));
+    f->window->SetCalendar(8, 2001);
+    f->messages.setNextAnswer(Answer::Yes);
+    f->messages.whileAsking = [this] { (void)f->m.edits().remove(1); };
+    ModalDriver driver;
+    driver.then(QStringLiteral("frmChoose"), [](QDialog *d) {
+        list(d)->setCurrentRow(2);
+        QTest::mouseClick(button(d, "cmdDelete"), Qt::LeftButton);
+    });
+    clickDay(15, driver);
+    QCOMPARE(store(), QStringList{"Second||08/15/2001 14:30"});
+}
+
 void DialogsTest::distinctLists_data()
 {
     QTest::addColumn<QStringList>("names");
@@ -481,7 +530,7 @@ void DialogsTest::editorClosesWhenAppointmentIsGone()
     f->m.lngSelDay = 15;
     f->m.lngSelAppt = 2; // the day holds no second appointment
     f->addAppointment(QStringLiteral("08/15/2001 09:00"));
-    frmEditAppt editor(f->m, Preferences(), f->messages, f->window.get());
+    frmEditAppt editor(f->m, f->window->history(), Preferences(), f->messages, f->window.get());
     QCOMPARE(editor.exec(), int(QDialog::Rejected));
     QCOMPARE(f->m.lngSelDay, 15);
     QCOMPARE(f->m.appointments.count(), 1);

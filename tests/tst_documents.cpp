@@ -195,7 +195,7 @@ void DocumentsTest::newAsksOnlyWhenModified()
         QCOMPARE(asked.title, QStringLiteral("Moxtrel"));
         QCOMPARE(asked.text, Question);
         QCOMPARE(asked.buttons, MessageRequest::YesNo);
-        QCOMPARE(asked.defaultAnswer, Answer::Yes);
+        QCOMPARE(asked.defaultAnswer, Answer::No); // Enter keeps the work
         QCOMPARE(asked.icon, MessageRequest::NoIcon);
     } else {
         QCOMPARE(f->messages.messages.size(), 0);
@@ -288,6 +288,7 @@ void DocumentsTest::openFailureKeepsSchedule()
     addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
     const QStringList before = state(*f);
 
+    f->messages.setNextAnswer(Answer::Yes);
     open(path);
 
     QCOMPARE(f->messages.messages.size(), 2);

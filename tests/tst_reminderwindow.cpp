@@ -161,6 +161,10 @@ void ReminderWindowTest::changesInTheWindowReachReminders_data()
     QTest::newRow("an edit that keeps the time stays reminded")
         << QTime(8, 50) << "edit note" << QStringList{ann, cy};
     QTest::newRow("a deleted one is never reminded") << QTime(8, 0) << "delete" << QStringList{cy};
+    QTest::newRow("a delete undone is reminded again")
+        << QTime(8, 0) << "delete, undo" << QStringList{ann, cy};
+    QTest::newRow("a delete redone is never reminded")
+        << QTime(8, 0) << "delete, undo, redo" << QStringList{cy};
     QTest::newRow("an import") << QTime(8, 0) << "import"
                                << QStringList{"08:05 8:20 AM Dee", ann, cy};
     QTest::newRow("a new schedule") << QTime(8, 0) << "new" << QStringList{};
@@ -185,8 +189,13 @@ void ReminderWindowTest::changesInTheWindowReachReminders()
         edit(1, QString(), QStringLiteral("30"), QString());
     } else if (change == QLatin1String("edit note")) {
         edit(1, QString(), QString(), QString(), QStringLiteral("Paid"));
-    } else if (change == QLatin1String("delete")) {
+    } else if (change.startsWith(QLatin1String("delete"))) {
         deleteRow(1);
+        if (change.contains(QLatin1String("undo")))
+            f->action("mnuEditUndo")->trigger();
+        if (change.contains(QLatin1String("redo")))
+            f->action("mnuEditRedo")->trigger();
+        QCOMPARE(f->m.appointments.count(), change.endsWith(QLatin1String("undo")) ? 2 : 1);
     } else if (change == QLatin1String("import")) {
         const QString ics = m_dir.filePath(QStringLiteral("dee.ics"));
         writeFileBytes(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"

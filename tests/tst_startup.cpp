@@ -361,7 +361,7 @@ void StartupTest::exitQuestion()
     if (asked) {
         QCOMPARE(f.messages.messages.first().text,
                  QStringLiteral("Your current schedule is not saved!  Abandon file?"));
-        QCOMPARE(f.messages.messages.first().defaultAnswer, Answer::Yes);
+        QCOMPARE(f.messages.messages.first().defaultAnswer, Answer::No);
     }
     Schedule onDisk;
     const bool readable = !target.isEmpty() && ScheduleFile::read(target, onDisk).isEmpty();

@@ -20,6 +20,8 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,7 +47,8 @@ QString rowAt(const QString &name, int hour)
 struct SyncWindow {
     explicit SyncWindow(const QString &schedule)
     {
-        Desktop desktop{&clock, &messages, &dialogs, &printer, &settings, &shell, nullptr, &keyring};
+        Desktop desktop{&clock,    &messages, &dialogs, &printer,
+                        &settings, &shell,    nullptr,  &keyring};
         window = std::make_unique<frmMain>(m, desktop, schedule);
         window->sync().setAfterSave(std::chrono::milliseconds(50));
     }
@@ -160,6 +163,21 @@ void SyncWindowTest::syncsAfterOpenAndSaveAskingPasswordOnce()
     QTRY_COMPARE_WITH_TIMEOUT(
         w.status(), QStringLiteral("Synced with Work: 0 added here, 0 sent, 0 removed"), 20000);
     QCOMPARE(w.messages.inputs.size(), 1);
+
+    // An open editor holds store positions a sync would move: the sync after
+    // a save waits while it is open.
+    QDialog editor(w.window.get());
+    editor.setModal(true);
+    editor.show();
+    QCOMPARE(QApplication::activeModalWidget(), &editor);
+    w.m.edits().add({QStringLiteral("Di"), QString(), timeAt(12)});
+    w.window->mnuFileSave_Click();
+    QTest::qWait(1500);
+    QCOMPARE(serverRows(m_server, m_work).size(), 3);
+    editor.close();
+    w.trigger("mnuFileSyncNow");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w.status(), QStringLiteral("Synced with Work: 0 added here, 1 sent, 0 removed"), 20000);
 }
 
 void SyncWindowTest::refusedPasswordLeavesScheduleAlone()

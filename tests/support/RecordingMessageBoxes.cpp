@@ -1,8 +1,12 @@
 #include "RecordingMessageBoxes.h"
 
+#include <utility>
+
 Answer RecordingMessageBoxes::msgBox(QWidget *, const MessageRequest &request)
 {
     messages.append(request);
+    if (whileAsking)
+        std::exchange(whileAsking, {})();
     return m_answers.isEmpty() ? request.defaultAnswer : m_answers.takeFirst();
 }
 

@@ -2,6 +2,8 @@
 
 #include "MessageBoxes.h"
 
+#include <functional>
+
 // Answers at once from answers a test set beforehand, and keeps every request.
 // Without a set answer a message box gets its default button and an input
 // box is cancelled.
@@ -16,6 +18,8 @@ public:
 
     QList<MessageRequest> messages;
     QList<InputRequest> inputs;
+    // Runs while a message box is open, as a sync or a timer might.
+    std::function<void()> whileAsking;
 
 private:
     QList<Answer> m_answers;

@@ -1,0 +1,368 @@
+// Undo and redo in the main window, and the unsaved work that outlives the window: the
+// question that keeps it by default, its copy in the state folder, and the copy offered
+// back at the next start.
+#include "EditHistory.h"
+#include "ScheduleDocument.h"
+#include "ScheduleFile.h"
+#include "TestDesktop.h"
+#include "TestMain.h"
+#include "UnsavedCopy.h"
+#include "UnsavedCopyWriter.h"
+#include "frmFind.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+using Command = std::function<void(MainWindowFixture &)>;
+Q_DECLARE_METATYPE(Command)
+
+namespace {
+
+const QString Question = QStringLiteral("Your current schedule is not saved!  Abandon file?");
+
+AppointmentStore storeOf(int appointments)
+{
+    AppointmentStore store;
+    for (int i = 1; i <= appointments; ++i)
+        store.append(QStringLiteral("Client %1").arg(i), QString(),
+                     QStringLiteral("08/%1/2001 09:00").arg(i, 2, 10, QLatin1Char('0')));
+    return store;
+}
+
+Appointment added(const char *name = "Added")
+{
+    return {QString::fromLatin1(name), QString(), QStringLiteral("08/20/2001 10:00")};
+}
+
+int appointmentsIn(const QString &path)
+{
+    Schedule schedule;
+    return ScheduleFile::read(path, schedule).isEmpty() ? int(schedule.appointments.count()) : -1;
+}
+
+} // namespace
+
+class UnsavedWorkTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void editMenuNamesEachStep();
+    void gridAndFindFollowUndo();
+    void saveCommandsFollowSavedState();
+    void questionDefaultKeepsWork_data();
+    void questionDefaultKeepsWork();
+    void copyLivesWhileChangesAreUnsaved();
+    void abandonedAtExitLeavesNoCopy();
+    void logoutAsksOrKeepsCopy();
+    void unwritableStateFolderChangesNothingElse();
+    void startOffersNewerCopy_data();
+    void startOffersNewerCopy();
+    void unreadableCopyIsKeptAndNotOfferedAgain();
+
+private:
+    std::unique_ptr<MainWindowFixture> open(const QString &path)
+    {
+        return std::make_unique<MainWindowFixture>(QDate(2001, 8, 14), path);
+    }
+    void writeCopy(const QString &file, int appointments, const QDateTime &when)
+    {
+        const QString copy = UnsavedCopy::pathFor(file);
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QCOMPARE(ScheduleFile::write(copy, QStringLiteral("Recovered"), storeOf(appointments)),
+                 QString());
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::ReadWrite) &&
+                f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+};
+
+void UnsavedWorkTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_file = m_dir->filePath(QStringLiteral("plans.mxt"));
+    QCOMPARE(ScheduleFile::write(m_file, QStringLiteral("Plans"), storeOf(3)), QString());
+    QDir(UnsavedCopy::folder()).removeRecursively();
+}
+
+void UnsavedWorkTest::cleanup()
+{
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QDir::homePath() + QStringLiteral("/state")));
+}
+
+void UnsavedWorkTest::editMenuNamesEachStep()
+{
+    auto f = open(m_file);
+    QAction *undo = f->action("mnuEditUndo");
+    QAction *redo = f->action("mnuEditRedo");
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
+    f->window->history().deleteAppointment(2);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete Appointment"));
+    undo->trigger();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Delete Appointment"));
+    QVERIFY(redo->isEnabled());
+    // Undo and Find sit together in the Edit menu, above Find.
+    const QList<QAction *> items =
+        f->window->findChild<QMenu *>(QStringLiteral("mnuEdit"))->actions();
+    QCOMPARE(items.indexOf(undo), 0);
+    QCOMPARE(items.indexOf(redo), 1);
+    QVERIFY(items.indexOf(f->action("mnuEditFind")) > 1);
+}
+
+void UnsavedWorkTest::gridAndFindFollowUndo()
+{
+    auto f = open(m_file);
+    f->action("mnuEditFind")->trigger();
+    auto *find = f->window->findChild<frmFind *>();
+    find->findChild<QLineEdit *>()->setText(QStringLiteral("Client 2"));
+    QAbstractItemModel *found = find->findChild<QTableView *>()->model();
+    QTRY_COMPARE(found->rowCount(), 1);
+    const int offset = f->m.lngDayOffset;
+    QVERIFY(f->day(2 + offset)->font().bold());
+
+    f->window->history().deleteAppointment(2);
+    f->window->SetCalendar(8, 2001); // as the chooser's window does after a delete
+    QVERIFY(!f->day(2 + offset)->font().bold());
+    QTRY_COMPARE(found->rowCount(), 0);
+
+    f->action("mnuEditUndo")->trigger();
+    QVERIFY(f->day(2 + offset)->font().bold());
+    QTRY_COMPARE(found->rowCount(), 1);
+    f->action("mnuEditRedo")->trigger();
+    QVERIFY(!f->day(2 + offset)->font().bold());
+    QTRY_COMPARE(found->rowCount(), 0);
+}
+
+void UnsavedWorkTest::saveCommandsFollowSavedState()
+{
+    auto f = open(m_file);
+    QAction *save = f->action("mnuFileSave");
+    f->window->history().addAppointment(added());
+    QVERIFY(save->isEnabled());
+    QVERIFY(f->window->document().fileSave());
+    QVERIFY(!save->isEnabled());
+    f->window->history().renameSchedule(QStringLiteral("Renamed"));
+    QVERIFY(save->isEnabled());
+    f->action("mnuEditUndo")->trigger(); // back to the saved state
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(f->control<QLabel>("lblStatus")->text(),
+             QStringLiteral("Schedule Name: Plans (Click to change)"));
+    QVERIFY(!f->m.blnModified);
+    f->action("mnuEditUndo")->trigger(); // a step away from it, backwards
+    QVERIFY(save->isEnabled());
+    QCOMPARE(f->m.appointments.count(), 3);
+    f->messages.setNextAnswer(Answer::Yes);
+    f->window->mnuFileNew_Click(); // a new schedule: nothing to undo
+    QVERIFY(!f->action("mnuEditUndo")->isEnabled());
+    QVERIFY(!f->action("mnuEditRedo")->isEnabled());
+}
+
+void UnsavedWorkTest::questionDefaultKeepsWork_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("New") << Command([](MainWindowFixture &f) { f.window->mnuFileNew_Click(); })
+                         << false;
+    QTest::newRow("Open") << Command([](MainWindowFixture &f) {
+        f.dialogs.setNextFile(QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"));
+        f.window->mnuFileOpen_Click();
+    }) << false;
+    // At exit No means save first; the schedule's own file takes it.
+    QTest::newRow("exit") << Command([](MainWindowFixture &f) { f.window->close(); }) << true;
+}
+
+void UnsavedWorkTest::questionDefaultKeepsWork()
+{
+    QFETCH(Command, command);
+    QFETCH(bool, savedFirst);
+    auto f = open(m_file);
+    f->window->history().addAppointment(added());
+    command(*f); // the question gets its default answer, as from Enter
+    QCOMPARE(f->messages.messages.size(), 1);
+    QCOMPARE(f->messages.messages[0].text, Question);
+    QCOMPARE(f->messages.messages[0].defaultAnswer, Answer::No);
+    QCOMPARE(f->m.appointments.count(), 4);
+    QTRY_COMPARE(appointmentsIn(m_file), savedFirst ? 4 : 3);
+}
+
+void UnsavedWorkTest::copyLivesWhileChangesAreUnsaved()
+{
+    auto f = open(m_file);
+    UnsavedCopyWriter &writer = f->window->unsavedCopy();
+    const QString copy = UnsavedCopy::pathFor(m_file);
+    f->window->history().addAppointment(added());
+    QTRY_COMPARE(appointmentsIn(copy), 4); // soon after the change
+    QCOMPARE(appointmentsIn(m_file), 3);
+    QCOMPARE(QFileInfo(UnsavedCopy::folder()).permissions() & QFile::ReadOther,
+             QFile::Permissions());
+
+    f->action("mnuEditUndo")->trigger();
+    writer.wait();
+    QVERIFY(!QFile::exists(copy));
+    f->action("mnuEditRedo")->trigger();
+    writer.writeNow();
+    QCOMPARE(appointmentsIn(copy), 4);
+    QVERIFY(f->window->document().fileSave());
+    writer.wait();
+    QVERIFY(!QFile::exists(copy));
+
+    // A schedule never saved has a copy of its own, until it is saved under a name.
+    f->window->mnuFileNew_Click();
+    f->window->history().addAppointment(added());
+    writer.writeNow();
+    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(QString())), 1);
+    const QString other = m_dir->filePath(QStringLiteral("other.mxt"));
+    f->dialogs.setNextFile(other);
+    QVERIFY(f->window->document().fileSaveAs());
+    writer.wait();
+    QVERIFY(QDir(UnsavedCopy::folder()).isEmpty());
+}
+
+void UnsavedWorkTest::abandonedAtExitLeavesNoCopy()
+{
+    auto f = open(m_file);
+    f->window->history().addAppointment(added());
+    f->window->unsavedCopy().writeNow();
+    QVERIFY(QFile::exists(UnsavedCopy::pathFor(m_file)));
+    f->messages.setNextAnswer(Answer::Yes);
+    QVERIFY(f->window->close());
+    f.reset();
+    QVERIFY(QDir(UnsavedCopy::folder()).isEmpty());
+    QCOMPARE(appointmentsIn(m_file), 3);
+}
+
+void UnsavedWorkTest::logoutAsksOrKeepsCopy()
+{
+    auto f = open(m_file);
+    f->window->history().addAppointment(added());
+    f->window->commitData(false);
+    QCOMPARE(f->messages.messages.size(), 0);
+    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
+    QCOMPARE(appointmentsIn(m_file), 3);
+
+    f->window->commitData(true); // No, the default: saved first
+    QCOMPARE(f->messages.messages.size(), 1);
+    QCOMPARE(f->messages.messages[0].text, Question);
+    QTRY_VERIFY(!f->m.blnModified);
+    QCOMPARE(appointmentsIn(m_file), 4);
+    f->window->unsavedCopy().wait();
+    QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
+}
+
+void UnsavedWorkTest::unwritableStateFolderChangesNothingElse()
+{
+    const QString blocker = m_dir->filePath(QStringLiteral("state-is-a-file"));
+    writeFileBytes(blocker, "not a folder");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(blocker));
+    auto f = open(m_file);
+    auto *status = f->control<QLabel>("lblStatus");
+    f->window->history().addAppointment(added());
+    f->window->unsavedCopy().writeNow();
+    QTRY_VERIFY(status->text().contains(QStringLiteral("not copied")));
+    QVERIFY(status->text().contains(blocker));
+    QCOMPARE(f->messages.messages.size(), 0);
+
+    f->messages.setNextInput(QStringLiteral("Still editing"));
+    f->window->lblStatus_Click();
+    QCOMPARE(status->text(), QStringLiteral("Schedule Name: Still editing (Click to change)"));
+    f->window->history().addAppointment(added("Again"));
+    f->window->unsavedCopy().writeNow();
+    QCoreApplication::processEvents();
+    QVERIFY(!status->text().contains(QStringLiteral("not copied"))); // told once
+    QVERIFY(f->window->document().fileSave());
+    QCOMPARE(appointmentsIn(m_file), 5);
+    QCOMPARE(fileBytes(blocker), QByteArray("not a folder"));
+}
+
+void UnsavedWorkTest::startOffersNewerCopy_data()
+{
+    QTest::addColumn<bool>("ofNewSchedule");
+    QTest::addColumn<int>("copyAge"); // seconds against the file's time
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("shown"); // appointments in the window
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("copyKept");
+    QTest::newRow("newer, Yes: restored unsaved")
+        << false << 60 << QList<Answer>{} << 1 << 7 << true << true;
+    QTest::newRow("newer, No: deleted")
+        << false << 60 << QList<Answer>{Answer::No} << 1 << 3 << false << false;
+    // The real box answers Cancel when a signal or a logout ends its loop.
+    QTest::newRow("newer, question ended unanswered: kept")
+        << false << 60 << QList<Answer>{Answer::Cancel} << 1 << 3 << false << true;
+    QTest::newRow("older than the file: not offered")
+        << false << -60 << QList<Answer>{} << 0 << 3 << false << true;
+    QTest::newRow("never saved, Yes") << true << 0 << QList<Answer>{} << 1 << 7 << true << true;
+}
+
+void UnsavedWorkTest::startOffersNewerCopy()
+{
+    QFETCH(bool, ofNewSchedule);
+    QFETCH(int, copyAge);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(int, questions);
+    QFETCH(int, shown);
+    QFETCH(bool, modified);
+    QFETCH(bool, copyKept);
+    const QString file = ofNewSchedule ? QString() : m_file;
+
+    // The fixture's own window opens a file without copies; the window under test
+    // comes once the answers are set.
+    MainWindowFixture f(QDate(2001, 8, 14), QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"));
+    f.window.reset();
+    QSettings(AppTitle, AppTitle).clear();
+    writeCopy(file, 7, QFileInfo(m_file).lastModified().addSecs(copyAge));
+    const QByteArray before = fileBytes(m_file);
+    for (Answer a : answers)
+        f.messages.setNextAnswer(a);
+    f.window = std::make_unique<frmMain>(f.m, f.desktop(), file);
+
+    QCOMPARE(f.messages.messages.size(), questions);
+    if (questions) {
+        QVERIFY(f.messages.messages[0].text.startsWith(QStringLiteral(
+            "Moxtrel was closed without saving the changes to \"Recovered\" made at ")));
+        QVERIFY(f.messages.messages[0].text.endsWith(QStringLiteral(".  Restore them?")));
+        QCOMPARE(f.messages.messages[0].defaultAnswer, Answer::Yes);
+    }
+    QCOMPARE(f.m.appointments.count(), shown);
+    QCOMPARE(f.m.blnModified, modified);
+    QCOMPARE(f.action("mnuFileSave")->isEnabled(), modified);
+    QCOMPARE(f.m.strScheduleFile, file);
+    QCOMPARE(QFile::exists(UnsavedCopy::pathFor(file)), copyKept);
+    QCOMPARE(fileBytes(m_file), before);
+}
+
+void UnsavedWorkTest::unreadableCopyIsKeptAndNotOfferedAgain()
+{
+    const QString copy = UnsavedCopy::pathFor(m_file);
+    QVERIFY(QDir().mkpath(UnsavedCopy::folder()));
+    writeFileBytes(copy, "\"Broken\"\r\n 5 \r\n\"only one line\"\r\n");
+    {
+        auto f = open(m_file);
+        QCOMPARE(f->messages.messages.size(), 1);
+        QVERIFY(f->messages.messages[0].text.contains(copy));
+        QCOMPARE(f->m.appointments.count(), 3);
+        QVERIFY(!f->m.blnModified);
+    }
+    QCOMPARE(fileBytes(copy + QStringLiteral(".unreadable")),
+             QByteArray("\"Broken\"\r\n 5 \r\n\"only one line\"\r\n"));
+    auto again = open(m_file);
+    QCOMPARE(again->messages.messages.size(), 0);
+}
+
+MOXTREL_TEST_MAIN(UnsavedWorkTest)
+#include "tst_unsavedwork.moc"
