@@ -12,8 +12,8 @@ void ScheduleFollower::follow(const ScheduleChange &change, const AppointmentSto
     case ScheduleChange::Removed:
         if (change.count == 1)
             appointmentRemoved(change.before);
-        else if (change.count > 1)
-            replacedAll(store);
+        for (qsizetype i = 1; i <= change.removed.count(); ++i)
+            appointmentRemoved(change.removed.at(i));
         break;
     case ScheduleChange::Changed:
         appointmentChanged(change.before, store.at(store.count()));

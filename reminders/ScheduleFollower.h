@@ -23,7 +23,6 @@ public:
 
     // Passes on one change made through ScheduleEdits, whose store is `store`,
     // as the notices above: reads the appointments the change added, and the
-    // whole store only for a replacement or a removal of several, whose values
-    // the change does not name.
+    // whole store only for a replacement.
     void follow(const ScheduleChange &change, const AppointmentStore &store);
 };

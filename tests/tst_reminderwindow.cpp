@@ -166,7 +166,8 @@ void ReminderWindowTest::changesInTheWindowReachReminders_data()
     QTest::newRow("a delete redone is never reminded")
         << QTime(8, 0) << "delete, undo, redo" << QStringList{cy};
     QTest::newRow("an import") << QTime(8, 0) << "import"
-                               << QStringList{"08:05 8:20 AM Dee", ann, cy};
+                               << QStringList{"08:05 8:20 AM Dee", ann, "10:15 10:30 AM Eve", cy};
+    QTest::newRow("an import undone") << QTime(8, 0) << "import, undo" << QStringList{ann, cy};
     QTest::newRow("a new schedule") << QTime(8, 0) << "new" << QStringList{};
     QTest::newRow("another schedule opened")
         << QTime(8, 0) << "open" << QStringList{"08:00 8:10 AM Eve"};
@@ -196,14 +197,19 @@ void ReminderWindowTest::changesInTheWindowReachReminders()
         if (change.contains(QLatin1String("redo")))
             f->action("mnuEditRedo")->trigger();
         QCOMPARE(f->m.appointments.count(), change.endsWith(QLatin1String("undo")) ? 2 : 1);
-    } else if (change == QLatin1String("import")) {
+    } else if (change.startsWith(QLatin1String("import"))) {
         const QString ics = m_dir.filePath(QStringLiteral("dee.ics"));
         writeFileBytes(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n"
                             "BEGIN:VEVENT\r\nUID:dee\r\nDTSTAMP:20010801T000000Z\r\n"
                             "DTSTART:20010814T082000\r\nSUMMARY:Dee\r\nEND:VEVENT\r\n"
+                            "BEGIN:VEVENT\r\nUID:eve\r\nDTSTAMP:20010801T000000Z\r\n"
+                            "DTSTART:20010814T103000\r\nSUMMARY:Eve\r\nEND:VEVENT\r\n"
                             "END:VCALENDAR\r\n");
         f->dialogs.setNextFile(ics);
         f->action("mnuFileImport")->trigger();
+        QCOMPARE(f->m.appointments.count(), 4);
+        if (change.endsWith(QLatin1String("undo")))
+            f->action("mnuEditUndo")->trigger();
     } else if (change == QLatin1String("new")) {
         f->action("mnuFileNew")->trigger();
     } else if (change == QLatin1String("open")) {
