@@ -18,7 +18,7 @@ using namespace SyncFixture;
 
 namespace {
 
-const QString Ann = QStringLiteral("Ann|first visit|03/02/2026 09:00");
+const QString Ann = QStringLiteral("03/02/2026 09:00|Ann|first visit");
 
 struct Run {
     int status = -1;
