@@ -27,6 +27,13 @@ private:
     static Answer none() { return {Status::NoKeyring, {}, QStringLiteral("no keyring")}; }
 };
 
+// The password question's title and the step that Undo takes back.
+QString syncWord()
+{
+    return QCoreApplication::translate(
+        "ScheduleSync", "Sync", "The noun: a window's title and the step that Undo takes back");
+}
+
 QString accountKeyOf(const SyncSettings &settings)
 {
     return SyncPasswords::accountKey(settings.user, QUrl::fromUserInput(settings.server));
@@ -196,8 +203,7 @@ void ScheduleSync::start(Trigger trigger)
             m_window, {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
                            .arg(settings.user,
                                 CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
-                       tr("Sync", "The noun: a window's title and the step that Undo takes back"),
-                       QString(), true});
+                       syncWord(), QString(), true});
         m_asking = false;
         if (!guard || started != m_starts)
             return;
@@ -238,8 +244,7 @@ const AppointmentStore &ScheduleSync::appointments() const
 // step for the user to take back.
 void ScheduleSync::apply(const SyncBatch &batch)
 {
-    m_history.push(tr("Sync", "The noun: a window's title and the step that Undo takes back"),
-                   [&](ScheduleEdits &edits) { batch.applyTo(edits); });
+    m_history.push(syncWord(), [&](ScheduleEdits &edits) { batch.applyTo(edits); });
 }
 
 void ScheduleSync::save(std::function<void(const QString &error)> done)
