@@ -227,10 +227,14 @@ void ReminderScheduler::appointmentChanged(const AppointmentValues &before,
     qint64 oldAt = 0;
     qint64 newAt = 0;
     const bool sameTime = timeOf(oldKey, oldAt) == timeOf(newKey, newAt) && oldAt == newAt;
-    if (forget(oldKey) == Was::Reminded && sameTime)
+    if (forget(oldKey) == Was::Reminded && sameTime) {
         ++m_reminded[newKey];
-    else
+        // The old values back, by undo or a reload, are this appointment still.
+        if (oldKey != newKey)
+            ++m_retired[oldKey];
+    } else {
         add(newKey, false);
+    }
     setAlarm();
 }
 
