@@ -283,7 +283,7 @@ void ReminderWindowTest::openActionOpensTheDaysChooser()
     f->reminderClock.advanceTo(at(8, 50));
     QCOMPARE(shown(), (QStringList{"08:45 9:00 AM Bob", "08:45 9:00 AM Ann"}));
     f->click("cmdRight");
-    f->window->show();
+    f->window->showMaximized();
     f->window->showMinimized();
 
     ModalDriver driver;
@@ -297,6 +297,7 @@ void ReminderWindowTest::openActionOpensTheDaysChooser()
     f->notifier.open(1);
     QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QVERIFY(!f->window->isMinimized());
+    QVERIFY(f->window->isMaximized()); // as it was before it was minimized
     QCOMPARE(f->control<QLabel>("lblMonthYear")->text(), QStringLiteral("August 2001"));
 
     // A dialog that is open keeps what the user is doing in it: no second
