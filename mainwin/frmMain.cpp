@@ -39,8 +39,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSessionManager>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTimer>
 
 #include <tuple>
@@ -331,6 +331,10 @@ void frmMain::Form_Load(const QString &commandLine)
     if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
     offerUnsavedCopies(path, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
+    // A file opened later may have a copy too; its next change would write over it.
+    m_document->setAfterOpen([this](const QString &opened) {
+        offerUnsavedCopy(opened, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
+    });
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -438,12 +442,12 @@ void frmMain::commitData(bool mayAsk)
 {
     if (!isMinimized())
         reportSettingsError(m_settings->saveMainPosition(frameGeometry().topLeft()));
-    if (mayAsk) {
-        if (!mayAbandon())
-            m_document->fileSave();
-    } else {
-        m_unsavedCopy->writeNow();
-    }
+    // The copy first: the session may end the program at any moment from here on,
+    // and a logout that another program cancels leaves the window running with
+    // its changes, so even Yes keeps the copy.
+    m_unsavedCopy->writeNow();
+    if (mayAsk && !m_document->mayAbandon())
+        m_document->fileSave();
     reportSettingsError(saveSettings());
 }
 
