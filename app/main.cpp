@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "DBusReminderNotifier.h"
 #include "Keyring.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
@@ -10,6 +11,7 @@
 #include "QtPrinterDevice.h"
 #include "SettingsStore.h"
 #include "Shell.h"
+#include "SystemReminderClock.h"
 #include "WindowSystem.h"
 #include "frmMain.h"
 
@@ -44,8 +46,10 @@ int runWindow(int argc, char **argv)
     ProcessShell shell;
     QtKeychainKeyring keyring;
     QtWindowSystem windows;
-    const Desktop desktop{&clock,    &messages, &dialogs, &printerDevice,
-                          &settings, &shell,    &windows, &keyring};
+    SystemReminderClock reminderClock;
+    DBusReminderNotifier notifier;
+    const Desktop desktop{&clock, &messages, &dialogs, &printerDevice, &settings,
+                          &shell, &windows,  &keyring, &reminderClock, &notifier};
 
     Module1 m;
     frmMain window(m, desktop, commandLine.file);

@@ -15,6 +15,8 @@
 #include "PreferencesStore.h"
 #include "ProgramIcon.h"
 #include "QuitSignals.h"
+#include "ReminderNotifier.h"
+#include "ReminderScheduler.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
 #include "ScheduleSync.h"
@@ -288,6 +290,7 @@ void frmMain::Form_Load(const QString &commandLine)
     m_commonDialog = std::make_unique<CommonDialog>(*m_desktop.dialogs);
     m_preferences = std::make_unique<PreferencesStore>(*m_desktop.settings, this);
     m_preferences->load();
+    followReminders();
     m_document = std::make_unique<ScheduleDocument>(m, *m_history, this, *m_grid, lblStatus,
                                                     m_desktop, *m_commonDialog);
     m_exchange = std::make_unique<ScheduleExchange>(
@@ -335,6 +338,25 @@ void frmMain::Form_Load(const QString &commandLine)
     m_document->setAfterOpen([this](const QString &opened) {
         offerUnsavedCopy(opened, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
     });
+}
+
+// One scheduler for the whole run, told of every change of the schedule, from
+// the one that Form_Load opens on, and of every change of the lead.
+void frmMain::followReminders()
+{
+    if (!m_desktop.reminderClock || !m_desktop.notifier)
+        return;
+    auto *reminders = new ReminderScheduler(*m_desktop.reminderClock, *m_desktop.notifier, this);
+    reminders->setLeadMinutes(m_preferences->current().reminderLead);
+    connect(m_preferences.get(), &PreferencesStore::changed, reminders,
+            [reminders](const Preferences &p) { reminders->setLeadMinutes(p.reminderLead); });
+    connect(&m.edits(), &ScheduleEdits::scheduleChanged, reminders,
+            [this, reminders](const ScheduleChange &change) {
+                reminders->follow(change, m.appointments);
+            });
+    connect(reminders, &ReminderScheduler::openDayRequested, this, &frmMain::openReminderDay);
+    connect(m_desktop.notifier, &ReminderNotifier::unavailable, this,
+            [this](const QString &message) { m_document->showNote(message); });
 }
 
 void frmMain::showEvent(QShowEvent *event)
@@ -764,6 +786,23 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     } else {
         SetCalendar(m.lngCurMonth, m.lngCurYear);
     }
+}
+
+// A dialog of the window that is open keeps the user's unfinished work in
+// it: it comes to the front instead of the day.
+void frmMain::openReminderDay(QDate day, const Appointment &appointment)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return;
+    }
+    showFoundDay(day.year(), day.month(), day.day(),
+                 ReminderScheduler::dayPositionOf(m.appointments, day, appointment));
 }
 
 void frmMain::lblStatus_Click()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QDate;
 class QLabel;
 class QPushButton;
 class CommonDialog;
@@ -23,6 +24,7 @@ class ScheduleSync;
 class StartupSettings;
 class StatusLabel;
 class UnsavedCopyWriter;
+struct Appointment;
 
 // The main window: the month grid with its month stepping, the toolbar, the
 // File, Edit and Help menus and the status line. It wires these to the logic that
@@ -95,6 +97,9 @@ private:
     void buildControls();
     void buildMenus();
     void Form_Load(const QString &commandLine);
+    void followReminders();
+    // A reminder's "Open": the window comes to the front on the appointment's day.
+    void openReminderDay(QDate day, const Appointment &appointment);
     void announceFocusDay();
     void focusGridDay(int day, Qt::FocusReason reason = Qt::OtherFocusReason);
     bool placesWindows() const;

@@ -15,40 +15,45 @@ void ScheduleEdits::changed(bool modified, const ScheduleChange &change)
 void ScheduleEdits::add(const Appointment &appointment)
 {
     m_appointments.append(appointment.clientName, appointment.note, appointment.apptTime);
-    changed(true, {ScheduleChange::Added, m_appointments.count(), 1, {}});
+    changed(true, {ScheduleChange::Added, m_appointments.count(), 1, {}, {}});
 }
 
 void ScheduleEdits::insert(qsizetype i, const Appointment &appointment)
 {
     m_appointments.insert(i, appointment);
-    changed(true, {ScheduleChange::Added, i, 1, {}});
+    changed(true, {ScheduleChange::Added, i, 1, {}, {}});
 }
 
 void ScheduleEdits::change(qsizetype i, const Appointment &appointment)
 {
     Appointment before = m_appointments.remove(i);
     m_appointments.append(appointment.clientName, appointment.note, appointment.apptTime);
-    changed(true, {ScheduleChange::Changed, i, 1, std::move(before)});
+    changed(true, {ScheduleChange::Changed, i, 1, std::move(before), {}});
 }
 
 Appointment ScheduleEdits::remove(qsizetype i)
 {
     Appointment removed = m_appointments.remove(i);
-    changed(true, {ScheduleChange::Removed, i, 1, removed});
+    changed(true, {ScheduleChange::Removed, i, 1, removed, {}});
     return removed;
 }
 
 void ScheduleEdits::removeMany(qsizetype i, qsizetype count)
 {
-    if (count <= 0)
+    if (count <= 1) {
+        if (count == 1)
+            remove(i);
         return;
-    Appointment before;
+    }
+    ScheduleChange change{ScheduleChange::Removed, i, count, {}, {}};
+    for (qsizetype k = i; k < i + count; ++k) {
+        const Appointment a = m_appointments.at(k);
+        change.removed.append(a.clientName, a.note, a.apptTime);
+    }
     // From the last one down, so that a run at the end moves nothing.
     for (qsizetype k = i + count - 1; k >= i; --k)
-        before = m_appointments.remove(k);
-    if (count > 1)
-        before = {};
-    changed(true, {ScheduleChange::Removed, i, count, std::move(before)});
+        m_appointments.remove(k);
+    changed(true, change);
 }
 
 void ScheduleEdits::addMany(const AppointmentStore &added)
@@ -60,18 +65,18 @@ void ScheduleEdits::addMany(const AppointmentStore &added)
         m_appointments.append(added.value(AppointmentStore::ClientName, i),
                               added.value(AppointmentStore::Note, i),
                               added.value(AppointmentStore::ApptTime, i));
-    changed(true, {ScheduleChange::Added, first, added.count(), {}});
+    changed(true, {ScheduleChange::Added, first, added.count(), {}, {}});
 }
 
 void ScheduleEdits::rename(const QString &name)
 {
     m_name = name;
-    changed(true, {ScheduleChange::Renamed, 0, 0, {}});
+    changed(true, {ScheduleChange::Renamed, 0, 0, {}, {}});
 }
 
 void ScheduleEdits::replace(const QString &name, AppointmentStore appointments)
 {
     m_name = name;
     m_appointments = std::move(appointments);
-    changed(false, {ScheduleChange::Replaced, 1, m_appointments.count(), {}});
+    changed(false, {ScheduleChange::Replaced, 1, m_appointments.count(), {}, {}});
 }

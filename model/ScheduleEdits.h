@@ -30,6 +30,8 @@ struct ScheduleChange {
     // For Changed, and Removed of one appointment: the values the appointment
     // had, which the store no longer holds.
     Appointment before;
+    // For Removed of several: the appointments removed, in their store order.
+    AppointmentStore removed;
 
     bool wholeStore() const { return kind == Replaced; }
     // Where the appointment that stood at store index i stands after this

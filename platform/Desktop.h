@@ -5,6 +5,8 @@ class DialogPlatform;
 class Keyring;
 class MessageBoxes;
 class PrinterDevice;
+class ReminderClock;
+class ReminderNotifier;
 class SettingsStore;
 class Shell;
 class WindowSystem;
@@ -20,4 +22,7 @@ struct Desktop {
     Shell *shell = nullptr;
     WindowSystem *windows = nullptr; // whether windows can be placed; none: ask Qt
     Keyring *keyring = nullptr; // where sync keeps its passwords
+    // The reminders' clock and where they are shown; without both, none.
+    ReminderClock *reminderClock = nullptr;
+    ReminderNotifier *notifier = nullptr;
 };

@@ -45,6 +45,11 @@ DBusReminderNotifier::DBusReminderNotifier(QObject *parent)
 
 void DBusReminderNotifier::show(const ReminderNotice &notice)
 {
+    // Without a session bus a call never answers, not even with an error.
+    if (const QDBusConnection b = bus(); !b.isConnected()) {
+        failed(b.lastError());
+        return;
+    }
     if (m_capabilities == Capabilities::Known) {
         send(notice);
         return;

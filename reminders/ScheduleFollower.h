@@ -3,6 +3,7 @@
 #include "AppointmentValues.h"
 
 class AppointmentStore;
+struct ScheduleChange;
 
 // What follows the open schedule is told of each change of its store, right
 // after the store has changed. One appointment's change comes as one notice, so
@@ -19,4 +20,9 @@ public:
     virtual void appointmentChanged(const AppointmentValues &before,
                                     const AppointmentValues &after) = 0;
     virtual void replacedAll(const AppointmentStore &store) = 0;
+
+    // Passes on one change made through ScheduleEdits, whose store is `store`,
+    // as the notices above: reads the appointments the change added, and the
+    // whole store only for a replacement.
+    void follow(const ScheduleChange &change, const AppointmentStore &store);
 };

@@ -11,24 +11,35 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
-// Runs work, which calls its argument once at the end, until it has ended.
+// Runs work, which calls its argument once at the end, until it has ended or,
+// with a deadline, until deadlineMs have passed: then there is no result.
 template <typename Result>
-Result waitFor(const std::function<void(std::function<void(Result)>)> &work)
+std::optional<Result> waitFor(const std::function<void(std::function<void(Result)>)> &work,
+                              int deadlineMs = -1)
 {
-    QEventLoop loop;
-    bool ended = false;
-    Result result{};
-    work([&](Result r) {
-        result = std::move(r);
-        ended = true;
-        loop.quit();
+    // Shared with work's callback, which may still come after the deadline.
+    struct Wait {
+        QEventLoop loop;
+        std::optional<Result> result;
+    };
+    const auto wait = std::make_shared<Wait>();
+    work([wait](Result r) {
+        wait->result = std::move(r);
+        wait->loop.quit();
     });
-    if (!ended)
-        loop.exec();
-    return result;
+    if (!wait->result) {
+        if (deadlineMs >= 0)
+            QTimer::singleShot(deadlineMs, &wait->loop, &QEventLoop::quit);
+        wait->loop.exec();
+    }
+    return std::move(wait->result);
 }
 
 QString readPasswordFile(const QString &path, QString &password)
@@ -44,11 +55,18 @@ QString readPasswordFile(const QString &path, QString &password)
     return {};
 }
 
-QString passwordFromKeyring(Keyring &keyring, const QString &key, QString &password)
+QString passwordFromKeyring(Keyring &keyring, const QString &key, int deadlineMs, QString &password)
 {
-    SyncPasswords passwords(keyring);
-    const Keyring::Answer answer = waitFor<Keyring::Answer>(
-        [&](std::function<void(Keyring::Answer)> done) { passwords.find(key, done); });
+    // Straight from the keyring: an answer after the deadline finds nothing
+    // of this run but the wait's own state.
+    const std::optional<Keyring::Answer> answered = waitFor<Keyring::Answer>(
+        [&](std::function<void(Keyring::Answer)> done) { keyring.readPassword(key, done); },
+        deadlineMs);
+    if (!answered)
+        return QStringLiteral("the keyring did not answer within %1 seconds; give the password "
+                              "with --password-file")
+            .arg(deadlineMs / 1000.0);
+    const Keyring::Answer &answer = *answered;
     switch (answer.status) {
     case Keyring::Status::Ok:
         password = answer.password;
@@ -71,12 +89,14 @@ QString findCalendar(SyncSettings &settings, const QString &password,
     CalDavClient client(network);
     client.setCredentials(settings.user, password);
     using Found = std::pair<QList<CalendarInfo>, QString>;
-    const auto [calendars, error] = waitFor<Found>([&](std::function<void(Found)> done) {
-        discoverCalendars(client, QUrl::fromUserInput(settings.server),
-                          [done](const QList<CalendarInfo> &found, const QString &error) {
-                              done({found, error});
-                          });
-    });
+    // No deadline of its own: each request ends by the network's timeout.
+    const auto [calendars, error] =
+        waitFor<Found>([&](std::function<void(Found)> done) {
+            discoverCalendars(client, QUrl::fromUserInput(settings.server),
+                              [done](const QList<CalendarInfo> &found, const QString &error) {
+                                  done({found, error});
+                              });
+        }).value_or(Found());
     if (!error.isEmpty())
         return error;
     if (calendars.size() > 1) {
@@ -125,7 +145,7 @@ int runSyncCommand(const SyncCommand &command, SettingsStore &store, Keyring &ke
             ? passwordFromKeyring(
                   keyring,
                   SyncPasswords::accountKey(settings.user, QUrl::fromUserInput(settings.server)),
-                  password)
+                  command.keyringWaitMs, password)
             : readPasswordFile(command.passwordFile, password);
     if (!error.isEmpty())
         return failed(error);
@@ -141,11 +161,12 @@ int runSyncCommand(const SyncCommand &command, SettingsStore &store, Keyring &ke
         return failed(error);
 
     SyncEngine engine(local, network);
-    result = waitFor<SyncResult>([&](std::function<void(SyncResult)> done) {
-        QObject::connect(&engine, &SyncEngine::finished, &engine, done);
-        engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
-                     {command.minutes, command.until});
-    });
+    result =
+        waitFor<SyncResult>([&](std::function<void(SyncResult)> done) {
+            QObject::connect(&engine, &SyncEngine::finished, &engine, done);
+            engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
+                         {command.minutes, command.until});
+        }).value_or(SyncResult());
     if (!result.ok) {
         err << result.summary() << Qt::endl;
         return 1;

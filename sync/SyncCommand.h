@@ -16,12 +16,13 @@ struct SyncCommand {
     QString passwordFile; // given: its first line is the password; else the keyring's
     int minutes = 60;     // the length of an event made from an appointment
     QDate until;          // repeats are read up to this day; invalid: a year from today
+    int keyringWaitMs = 30000; // the keyring's time to answer, as long as a server's
 };
 
 // Syncs the schedule file with its stored settings, which --server and --user
 // set and store first. Needs no display: it runs its own event loop until the
-// sync ends. Prints the summary on out, or the failure on err, and returns the
-// exit status: 0 synced, 1 failed. A failure leaves the schedule as it was or
-// saved; nothing is lost.
+// sync ends, or fails when the keyring has not answered within keyringWaitMs. Prints the summary on
+// out, or the failure on err, and returns the exit status: 0 synced, 1 failed. A failure leaves the
+// schedule as it was or saved; nothing is lost.
 int runSyncCommand(const SyncCommand &command, SettingsStore &settings, Keyring &keyring,
                    QTextStream &out, QTextStream &err, QNetworkAccessManager *network = nullptr);

@@ -3,6 +3,7 @@
 #include "Agenda.h"
 #include "AppointmentStore.h"
 #include "ManualReminderClock.h"
+#include "Module1.h"
 #include "RecordingReminderNotifier.h"
 #include "ReminderScheduler.h"
 #include "StoreOf.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void noticeCarriesTimeNameNoteAndDay();
     void followsChangesWhileAReminderIsPending_data();
     void followsChangesWhileAReminderIsPending();
+    void severalRemovedAtOnceAreNeverReminded();
     void remindsOncePerRun();
     void changingTheTimeMakesItDueAgain();
     void equalAppointmentsAreRemindedOneByOne();
@@ -246,6 +248,41 @@ void RemindersTest::followsChangesWhileAReminderIsPending()
     QCOMPARE(r.alarm(), alarm);
     r.advanceTo(QStringLiteral("2003-07-15 23:00"));
     QCOMPARE(r.shown(), expected);
+}
+
+void RemindersTest::severalRemovedAtOnceAreNeverReminded()
+{
+    // Counts the readings of the whole store.
+    struct Scheduler : ReminderScheduler {
+        using ReminderScheduler::ReminderScheduler;
+        void replacedAll(const AppointmentStore &store) override
+        {
+            ++readings;
+            ReminderScheduler::replacedAll(store);
+        }
+        int readings = 0;
+    };
+    ManualReminderClock clock(at(QStringLiteral("2003-07-15 08:00")));
+    RecordingReminderNotifier notifier(clock);
+    Scheduler scheduler(clock, notifier);
+    Module1 m;
+    QObject::connect(
+        &m.edits(), &ScheduleEdits::scheduleChanged, &scheduler,
+        [&](const ScheduleChange &change) { scheduler.follow(change, m.appointments); });
+    m.edits().replace(
+        QStringLiteral("Plans"),
+        storeOf({"07/15/2003 10:00|Bob", "07/15/2003 09:00|Ann", "07/22/2003 09:00|Ann",
+                 "07/29/2003 09:00|Ann", "07/29/2003 11:00|Cy"}));
+    clock.advanceTo(at(QStringLiteral("2003-07-15 08:30")));
+
+    // Ann's series, as an undone repeating booking takes it away: one notice.
+    m.edits().removeMany(2, 3);
+    QCOMPARE(scheduler.readings, 1);
+    clock.advanceTo(at(QStringLiteral("2003-08-01 00:00")));
+    QStringList shown;
+    for (const auto &s : notifier.shown)
+        shown << s.notice.summary;
+    QCOMPARE(shown, (QStringList{"10:00 AM Bob", "11:00 AM Cy"}));
 }
 
 void RemindersTest::remindsOncePerRun()

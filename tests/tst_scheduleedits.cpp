@@ -63,6 +63,10 @@ void ScheduleEditsTest::eachEditSetsModifiedAndTellsOnce_data()
         QCOMPARE(e.remove(2).clientName, QStringLiteral("B"));
     }) << true << int(ScheduleChange::Removed)
                             << qsizetype(2) << qsizetype(1) << QStringList{"A", "C"} << "Plans";
+    QTest::newRow("remove many, as an undone import does")
+        << Edit([](ScheduleEdits &e) { e.removeMany(2, 2); }) << true
+        << int(ScheduleChange::Removed) << qsizetype(2) << qsizetype(2) << QStringList{"A"}
+        << "Plans";
     QTest::newRow("add many, as an import does") << Edit([](ScheduleEdits &e) {
         AppointmentStore added;
         added.append(QStringLiteral("D"), QString(), QString());
@@ -114,10 +118,13 @@ void ScheduleEditsTest::eachEditSetsModifiedAndTellsOnce()
     QCOMPARE(change.index, index);
     QCOMPARE(change.count, count);
     QCOMPARE(change.wholeStore(), kind == ScheduleChange::Replaced);
-    // What a removal or a change took away goes with it; the rest tell no values.
-    const bool tellsBefore = kind == ScheduleChange::Removed || kind == ScheduleChange::Changed;
-    QCOMPARE(change.before, tellsBefore ? appointment(kind == ScheduleChange::Removed ? "B" : "A")
-                                        : Appointment());
+    // What a removal or a change took away goes with it, one appointment as
+    // before and several as removed; the rest tell no values.
+    const bool removed = kind == ScheduleChange::Removed;
+    const bool tellsBefore = (removed && count == 1) || kind == ScheduleChange::Changed;
+    QCOMPARE(change.before, tellsBefore ? appointment(removed ? "B" : "A") : Appointment());
+    QCOMPARE(namesOf(change.removed),
+             (removed && count > 1 ? QStringList{"B", "C"} : QStringList()));
     QCOMPARE(namesOf(m.appointments), names);
     QCOMPARE(m.colClientNames.count(), names.size());
     QCOMPARE(m.strScheduleName, name);

@@ -7,6 +7,7 @@
 #include "CuttingProxy.h"
 #include "ICalendarExport.h"
 #include "RadicaleServer.h"
+#include "StoreOf.h"
 #include "SyncBase.h"
 #include "SyncFixture.h"
 #include "ValueKey.h"
@@ -15,9 +16,9 @@ using namespace SyncFixture;
 
 namespace {
 
-const QString Ann = QStringLiteral("Ann|first visit|03/02/2026 09:00");
-const QString Bob = QStringLiteral("Bob||03/03/2026 10:30");
-const QString Cy = QStringLiteral("Cy|paid|03/04/2026 14:00");
+const QString Ann = QStringLiteral("03/02/2026 09:00|Ann|first visit");
+const QString Bob = QStringLiteral("03/03/2026 10:30|Bob|");
+const QString Cy = QStringLiteral("03/04/2026 14:00|Cy|paid");
 // The cut-off sync makes ten HTTP requests, authentication rounds included.
 constexpr int LastCut = 11;
 
@@ -128,14 +129,14 @@ void SyncTest::changeHere(const QString &schedule, const QStringList &changes)
 void SyncTest::firstSyncUp()
 {
     // Two identical appointments are two events.
-    writeSchedule(m_schedule, {Ann, Bob, Bob, QStringLiteral("Dee||not a time")});
+    writeSchedule(m_schedule, {Ann, Bob, Bob, QStringLiteral("not a time|Dee|")});
     const SyncResult result = runSync(m_schedule, m_calendar);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.summary(),
              QStringLiteral("Synced with Practice calendar: 0 added here, 3 sent, 0 removed"));
     QCOMPARE(serverRows(m_server, m_calendar), sorted({Ann, Bob, Bob}));
     // An appointment without a valid time stays here.
-    QCOMPARE(scheduleRows(m_schedule), sorted({Ann, Bob, Bob, QStringLiteral("Dee||not a time")}));
+    QCOMPARE(scheduleRows(m_schedule), sorted({Ann, Bob, Bob, QStringLiteral("not a time|Dee|")}));
 }
 
 void SyncTest::firstSyncDownIntoEmptySchedule()
@@ -175,9 +176,9 @@ void SyncTest::changesOnEitherSide_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QList<int>>("counts"); // added here, sent, removed, both kept
 
-    const QString Dee = QStringLiteral("Dee||03/05/2026 08:00");
-    const QString AnnHere = QStringLiteral("Ann|second visit|03/02/2026 09:00");
-    const QString AnnThere = QStringLiteral("Ann|moved|03/02/2026 11:00");
+    const QString Dee = QStringLiteral("03/05/2026 08:00|Dee|");
+    const QString AnnHere = QStringLiteral("03/02/2026 09:00|Ann|second visit");
+    const QString AnnThere = QStringLiteral("03/02/2026 11:00|Ann|moved");
     const auto add = [](const QString &row) { return QLatin1Char('+') + row; };
     const auto del = [](const QString &row) { return QLatin1Char('-') + row; };
     const auto change = [](const QString &from, const QString &to) {
@@ -278,7 +279,7 @@ void SyncTest::occurrenceOfRepeatingServerEventDeletedHere()
     // The third week, the first after the change to summer time, goes.
     std::sort(rows.begin(), rows.end(), [](const QString &a, const QString &b) {
         const auto date = [](const QString &row) {
-            return QDateTime::fromString(row.section(QLatin1Char('|'), 2), "MM/dd/yyyy HH:mm");
+            return QDateTime::fromString(row.section(QLatin1Char('|'), 0, 0), "MM/dd/yyyy HH:mm");
         };
         return date(a) < date(b);
     });
@@ -307,7 +308,7 @@ void SyncTest::serverWithoutSyncCollection()
     CuttingProxy proxy(m_server.port());
     proxy.refuse("sync-collection");
     const QUrl calendar = m_server.url(m_calendar.path(), proxy.port());
-    const QString Dee = QStringLiteral("Dee||03/05/2026 08:00");
+    const QString Dee = QStringLiteral("03/05/2026 08:00|Dee|");
     writeSchedule(m_schedule, {Ann, Bob, Cy});
     QVERIFY(runSync(m_schedule, calendar).ok);
     changeHere(m_schedule, {QLatin1Char('-') + Cy});
@@ -332,8 +333,8 @@ void SyncTest::serverChangesDuringSync_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("summary");
 
-    const QString Bob2 = QStringLiteral("Bob|cancelled|03/03/2026 10:30");
-    const QString Dee = QStringLiteral("Dee||03/05/2026 08:00");
+    const QString Bob2 = QStringLiteral("03/03/2026 10:30|Bob|cancelled");
+    const QString Dee = QStringLiteral("03/05/2026 08:00|Dee|");
     QTest::newRow("rewritten without a change before the delete")
         << QStringList{QLatin1Char('-') + Bob} << Bob + QLatin1Char('>') + Bob
         << QByteArray("DELETE") << QStringList{Ann, Cy}
@@ -400,11 +401,11 @@ void SyncTest::syncCutOffEndsAsUninterrupted()
     QFETCH(int, limit);
     CuttingProxy proxy(m_server.port());
     const QUrl calendar = m_server.url(m_calendar.path(), proxy.port());
-    const QString Dee = QStringLiteral("Dee||03/05/2026 08:00");
-    const QString Eve = QStringLiteral("Eve|new|03/06/2026 11:15");
-    const QString Fay = QStringLiteral("Fay||03/07/2026 16:45");
-    const QString AnnThere = QStringLiteral("Ann|moved|03/02/2026 11:00");
-    const QString BobHere = QStringLiteral("Bob|late|03/03/2026 10:30");
+    const QString Dee = QStringLiteral("03/05/2026 08:00|Dee|");
+    const QString Eve = QStringLiteral("03/06/2026 11:15|Eve|new");
+    const QString Fay = QStringLiteral("03/07/2026 16:45|Fay|");
+    const QString AnnThere = QStringLiteral("03/02/2026 11:00|Ann|moved");
+    const QString BobHere = QStringLiteral("03/03/2026 10:30|Bob|late");
 
     writeSchedule(m_schedule, {Ann, Bob, Cy, Dee});
     QVERIFY(runSync(m_schedule, calendar).ok);
@@ -446,8 +447,8 @@ void SyncTest::twoComputersConverge()
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         return runSync(schedule, m_calendar);
     };
-    const QString AnnLater = QStringLiteral("Ann|first visit|03/02/2026 15:00");
-    const QString Gil = QStringLiteral("Gil||03/09/2026 07:15");
+    const QString AnnLater = QStringLiteral("03/02/2026 15:00|Ann|first visit");
+    const QString Gil = QStringLiteral("03/09/2026 07:15|Gil|");
 
     // Bob was entered on both computers.
     writeSchedule(a, {Ann, Bob});

@@ -3,7 +3,6 @@
 // and the command line's sync with its messages and exit status.
 #include "CalDavClient.h"
 #include "CalendarDiscovery.h"
-#include "TestMain.h"
 #include "RadicaleServer.h"
 #include "RecordingKeyring.h"
 #include "RecordingSettingsStore.h"
@@ -11,6 +10,7 @@
 #include "SyncFixture.h"
 #include "SyncPasswords.h"
 #include "SyncSettings.h"
+#include "TestMain.h"
 
 #include <QSettings>
 
@@ -18,12 +18,24 @@ using namespace SyncFixture;
 
 namespace {
 
-const QString Ann = QStringLiteral("Ann|first visit|03/02/2026 09:00");
+const QString Ann = QStringLiteral("03/02/2026 09:00|Ann|first visit");
 
 struct Run {
     int status = -1;
     QString out;
     QString err;
+};
+
+// A keyring that never answers, as one stuck behind an unlock prompt nobody sees.
+struct SilentKeyring : Keyring {
+    std::vector<Done> waiting;
+
+    void readPassword(const QString &, Done done) override { waiting.push_back(std::move(done)); }
+    void writePassword(const QString &, const QString &, Done done) override
+    {
+        waiting.push_back(std::move(done));
+    }
+    void deletePassword(const QString &, Done done) override { waiting.push_back(std::move(done)); }
 };
 
 Run runCommand(const SyncCommand &command, Keyring &keyring, SettingsStore &settings)
@@ -49,6 +61,7 @@ private Q_SLOTS:
     void commandSetsUpAndSyncs();
     void commandFails_data();
     void commandFails();
+    void keyringThatNeverAnswersIsGivenUp();
     void passwordWithoutKeyringLivesOnlyInThisRun();
     void keyringWithoutSessionBusSaysNone();
 
@@ -145,9 +158,9 @@ void SyncCommandTest::commandSetsUpAndSyncs()
     QCOMPARE(kept.user, command.user);
     QCOMPARE(kept.calendar, command.server);
     QCOMPARE(kept.calendarName, QStringLiteral("Work"));
-    QCOMPARE(settings.values.value(QStringLiteral("Sync/") + schedule.mid(1) +
-                                   QStringLiteral("/User")),
-             QStringLiteral("alice"));
+    QCOMPARE(
+        settings.values.value(QStringLiteral("Sync/") + schedule.mid(1) + QStringLiteral("/User")),
+        QStringLiteral("alice"));
 
     // Later runs need only the file; the password comes from the keyring.
     const QString key = SyncPasswords::accountKey(QStringLiteral("alice"), m_server.url());
@@ -232,6 +245,35 @@ void SyncCommandTest::commandFails()
         run.err,
         QStringLiteral("Sync failed: %1. Nothing was lost; the schedule is saved.\n").arg(reason));
     QCOMPARE(run.status, 1);
+    QCOMPARE(fileBytes(schedule), before);
+}
+
+void SyncCommandTest::keyringThatNeverAnswersIsGivenUp()
+{
+    const QString schedule = m_dir.filePath(QStringLiteral("silent.mxt"));
+    writeSchedule(schedule, {Ann});
+    const QByteArray before = fileBytes(schedule);
+    SilentKeyring keyring;
+    SyncCommand command;
+    command.file = schedule;
+    command.server = m_server.url(QStringLiteral("/alice/work/")).toString();
+    command.user = QStringLiteral("alice");
+    command.until = Until;
+    command.keyringWaitMs = 50;
+
+    RecordingSettingsStore settings;
+    const Run run = runCommand(command, keyring, settings);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("Sync failed: the keyring did not answer within 0.05 seconds; "
+                                     "give the password with --password-file. Nothing was lost; "
+                                     "the schedule is saved.\n"));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(fileBytes(schedule), before);
+
+    // Its answer, when it comes at last, finds the run over and changes nothing.
+    QCOMPARE(keyring.waiting.size(), size_t(1));
+    keyring.waiting.front()({Keyring::Status::Ok, QStringLiteral("secret"), {}});
+    QCoreApplication::processEvents();
     QCOMPARE(fileBytes(schedule), before);
 }
 

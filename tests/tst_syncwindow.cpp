@@ -40,7 +40,7 @@ QString timeAt(int hour)
 
 QString rowAt(const QString &name, int hour)
 {
-    return name + QStringLiteral("||") + timeAt(hour);
+    return timeAt(hour) + QLatin1Char('|') + name + QLatin1Char('|');
 }
 
 // The window over the desktop's stand-ins, with the keyring a test sets.

@@ -4,6 +4,7 @@
 #include "RadicaleServer.h"
 #include "ScheduleFile.h"
 #include "ScheduleFileSide.h"
+#include "StoreOf.h"
 #include "TimeText.h"
 
 #include <QEventLoop>
@@ -12,28 +13,18 @@
 
 #include <algorithm>
 
-namespace SyncFixture {
-
-AppointmentStore storeOf(const QStringList &rows)
-{
-    AppointmentStore store;
-    for (const QString &row : rows) {
-        const QStringList v = row.split(QLatin1Char('|'));
-        store.append(v.value(0), v.value(1), v.value(2));
-    }
-    return store;
-}
+namespace {
 
 QStringList sortedRows(const AppointmentStore &store)
 {
-    QStringList rows;
-    for (qsizetype i = 1; i <= store.count(); ++i)
-        rows << store.value(AppointmentStore::ClientName, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::Note, i) + QLatin1Char('|') +
-                    store.value(AppointmentStore::ApptTime, i);
+    QStringList rows = rowsOf(store);
     rows.sort();
     return rows;
 }
+
+} // namespace
+
+namespace SyncFixture {
 
 void writeSchedule(const QString &path, const QStringList &rows)
 {
@@ -74,16 +65,16 @@ QByteArray otherClientEvent(const QByteArray &uid, const QString &row)
 {
     const QStringList v = row.split(QLatin1Char('|'));
     TimeParts t;
-    TimeText::read(v.value(2).toUtf8(), t);
+    TimeText::read(v.value(0).toUtf8(), t);
     const QByteArray start =
         QString::asprintf("%04d%02d%02dT%02d%02d00", t.year, t.month, t.day, t.hour, t.minute)
             .toLatin1();
     QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Other//EN\r\n"
                       "BEGIN:VEVENT\r\nUID:" +
                       uid + "\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:" + start +
-                      "\r\nSUMMARY:" + v.value(0).toUtf8() + "\r\n";
-    if (!v.value(1).isEmpty())
-        text += "DESCRIPTION:" + v.value(1).toUtf8() + "\r\n";
+                      "\r\nSUMMARY:" + v.value(1).toUtf8() + "\r\n";
+    if (!v.value(2).isEmpty())
+        text += "DESCRIPTION:" + v.value(2).toUtf8() + "\r\n";
     return text + "END:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 

@@ -9,16 +9,13 @@
 class QNetworkAccessManager;
 class RadicaleServer;
 
-// What the sync tests share: appointments as "name|note|time" rows, schedule
-// files and a server's calendar read as such rows, another client's events,
-// and one sync run to its end.
+// What the sync tests share: schedule files and a server's calendar read as
+// the sorted rows of StoreOf ("time text|client name|note"), another client's
+// events, and one sync run to its end.
 namespace SyncFixture {
 
 // Repeats are read this far, whatever today is.
 inline const QDate Until(2030, 12, 31);
-
-AppointmentStore storeOf(const QStringList &rows);
-QStringList sortedRows(const AppointmentStore &store);
 
 void writeSchedule(const QString &path, const QStringList &rows);
 QStringList scheduleRows(const QString &path);

@@ -2,11 +2,13 @@
 
 #include "Desktop.h"
 #include "FixedClock.h"
+#include "ManualReminderClock.h"
 #include "Module1.h"
 #include "NamedWindowSystem.h"
 #include "RecordingDialogPlatform.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingPrinter.h"
+#include "RecordingReminderNotifier.h"
 #include "SettingsStore.h"
 #include "Shell.h"
 #include "frmMain.h"
@@ -18,7 +20,8 @@
 #include <memory>
 
 // The main window over stand-ins for the desktop: a fixed clock, message
-// boxes and dialogs that tests answer, and a printer that records.
+// boxes and dialogs that tests answer, a printer and reminders that record,
+// and the reminders' clock at 8 AM on that day, moved by the test.
 struct MainWindowFixture {
     // Settings left by an earlier window of the same test program are cleared
     // unless the test asks to start from them.
@@ -31,6 +34,8 @@ struct MainWindowFixture {
                                Settings settingsAtStart = FreshSettings,
                                const QString &platformName = QString())
         : clock(today)
+        , reminderClock(QDateTime(today, QTime(8, 0)))
+        , notifier(reminderClock)
     {
         if (settingsAtStart == FreshSettings)
             QSettings(AppTitle, AppTitle).clear();
@@ -46,6 +51,8 @@ struct MainWindowFixture {
         d.printer = &printer;
         d.settings = &settings;
         d.windows = &windows;
+        d.reminderClock = &reminderClock;
+        d.notifier = &notifier;
         return d;
     }
 
@@ -87,6 +94,8 @@ struct MainWindowFixture {
 
     Module1 m;
     FixedClock clock;
+    ManualReminderClock reminderClock;
+    RecordingReminderNotifier notifier;
     RecordingMessageBoxes messages;
     RecordingDialogPlatform dialogs;
     RecordingPrinter printer;
