@@ -464,11 +464,9 @@ void frmMain::commitData(bool mayAsk)
 {
     if (!isMinimized())
         reportSettingsError(m_settings->saveMainPosition(frameGeometry().topLeft()));
-    // The copy first: the session may end the program at any moment from here on,
-    // and a logout that another program cancels leaves the window running with
-    // its changes, so even Yes keeps the copy.
+    // The copy first: the session may end the program at any moment from here on.
     m_unsavedCopy->writeNow();
-    if (mayAsk && !m_document->mayAbandon())
+    if (mayAsk && !mayAbandon())
         m_document->fileSave();
     reportSettingsError(saveSettings());
 }

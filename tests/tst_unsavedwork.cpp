@@ -259,13 +259,12 @@ void UnsavedWorkTest::logoutAsksOrKeepsCopy()
     QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
     QCOMPARE(appointmentsIn(m_file), 3);
 
-    // Copied before the question; Yes keeps the copy, as a logout that another
-    // program cancels leaves the window running with the changes.
+    // Yes gives the changes up, and their copy with them, as at exit.
     f->window->history().addAppointment(added("Later"));
     f->messages.setNextAnswer(Answer::Yes);
     f->window->commitData(true);
     QCOMPARE(f->messages.messages.size(), 1);
-    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 5);
+    QTRY_VERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
     QVERIFY(f->m.blnModified);
 
     f->window->commitData(true); // No, the default: saved first
