@@ -790,8 +790,8 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
 // it: it comes to the front instead of the day.
 void frmMain::openReminderDay(QDate day, const Appointment &appointment)
 {
-    if (isMinimized())
-        showNormal();
+    // Back as it was before it was minimized, maximized or not.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     if (QWidget *dialog = QApplication::activeModalWidget()) {

@@ -9,6 +9,7 @@
 #include "TimeText.h"
 
 #include <QStringDecoder>
+#include <QTimeZone>
 #include <QtEndian>
 
 #include <algorithm>
@@ -227,10 +228,14 @@ void ReminderScheduler::appointmentChanged(const AppointmentValues &before,
     qint64 oldAt = 0;
     qint64 newAt = 0;
     const bool sameTime = timeOf(oldKey, oldAt) == timeOf(newKey, newAt) && oldAt == newAt;
-    if (forget(oldKey) == Was::Reminded && sameTime)
+    if (forget(oldKey) == Was::Reminded && sameTime) {
         ++m_reminded[newKey];
-    else
+        // The old values back, by undo or a reload, are this appointment still.
+        if (oldKey != newKey)
+            ++m_retired[oldKey];
+    } else {
         add(newKey, false);
+    }
     setAlarm();
 }
 
@@ -334,9 +339,15 @@ void ReminderScheduler::setAlarm()
     }
     // Set as a wait from now, not as a wall-clock time: in the hour that a
     // change from summer time repeats, a wall-clock time means two moments.
+    // A change of summer time on the way would make the wait an hour wrong,
+    // late in spring: it ends at the change, and counts again from there.
     const qint64 due = next->at - m_lead * 60;
     const QDateTime now = m_clock.now();
-    m_clock.setAlarm(now.addSecs(std::max(qint64(0), due - wallSeconds(now))));
+    QDateTime alarm = now.addSecs(std::max(qint64(0), due - wallSeconds(now)));
+    const QDateTime change = QTimeZone::systemTimeZone().nextTransition(now).atUtc;
+    if (change.isValid() && change > now && change < alarm)
+        alarm = now.addMSecs(now.msecsTo(change)); // told as the clock tells its time
+    m_clock.setAlarm(alarm);
 }
 
 qsizetype ReminderScheduler::dayPositionOf(const AppointmentStore &store, QDate day,

@@ -7,40 +7,14 @@
 #include "ICalendarImport.h"
 #include "StoreOf.h"
 #include "TestMain.h"
+#include "TimeZoneScope.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
 
-#include <ctime>
-
 #include <sys/stat.h>
 
 namespace {
-
-// The time zone of this process while it lives, as TZ names it.
-class TimeZoneScope
-{
-public:
-    explicit TimeZoneScope(const QByteArray &zone)
-        : m_old(qgetenv("TZ"))
-        , m_hadOld(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (m_hadOld)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_hadOld;
-};
 
 QByteArray exportOf(const AppointmentStore &store, const ICalendarOptions &options = {},
                     ExportResult *result = nullptr)

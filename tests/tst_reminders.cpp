@@ -8,6 +8,7 @@
 #include "ReminderScheduler.h"
 #include "StoreOf.h"
 #include "SystemReminderClock.h"
+#include "TimeZoneScope.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void equalAppointmentsAreRemindedOneByOne();
     void wakingShowsOnlyTheNextLeadInterval_data();
     void wakingShowsOnlyTheNextLeadInterval();
+    void changeOfSummerTimeOvernight_data();
+    void changeOfSummerTimeOvernight();
     void leadChangeMovesTheAlarm();
     void openNamesTheDayAndTheAppointment();
     void systemClockNoticesAJumpWithinAStep();
@@ -383,6 +386,37 @@ void RemindersTest::wakingShowsOnlyTheNextLeadInterval()
     r.clock.sleepUntil(at(awake));
     r.advanceTo(QStringLiteral("2003-07-15 23:00"));
     QCOMPARE(r.shown(), expected);
+}
+
+void RemindersTest::changeOfSummerTimeOvernight_data()
+{
+    QTest::addColumn<QString>("evening");
+    QTest::addColumn<QString>("appointment");
+    QTest::addColumn<QString>("expected");
+
+    // Berlin's clocks go from 2:00 to 3:00 on 29 March 2026, back from 3:00
+    // to 2:00 on 25 October.
+    QTest::newRow("to summer time") << "2026-03-28 20:00"
+                                    << "03/29/2026 09:00|Ann"
+                                    << "2026-03-29 08:45 9:00 AM Ann";
+    QTest::newRow("to summer time, due in the hour skipped") << "2026-03-28 20:00"
+                                                             << "03/29/2026 03:10|Ann"
+                                                             << "2026-03-29 03:00 3:10 AM Ann";
+    QTest::newRow("from summer time") << "2026-10-24 20:00"
+                                      << "10/25/2026 09:00|Ann"
+                                      << "2026-10-25 08:45 9:00 AM Ann";
+}
+
+void RemindersTest::changeOfSummerTimeOvernight()
+{
+    QFETCH(QString, evening);
+    QFETCH(QString, appointment);
+    QFETCH(QString, expected);
+    TimeZoneScope berlin("Europe/Berlin");
+    Reminders r(evening);
+    r.scheduler.replacedAll(storeOf({appointment}));
+    r.clock.advanceTo(r.clock.now().addDays(1));
+    QCOMPARE(r.shown(), QStringList{expected});
 }
 
 void RemindersTest::leadChangeMovesTheAlarm()

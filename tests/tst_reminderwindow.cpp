@@ -160,6 +160,10 @@ void ReminderWindowTest::changesInTheWindowReachReminders_data()
         << QTime(8, 50) << "edit time" << QStringList{ann, "09:15 9:30 AM Ann", cy};
     QTest::newRow("an edit that keeps the time stays reminded")
         << QTime(8, 50) << "edit note" << QStringList{ann, cy};
+    QTest::newRow("an edit that keeps the time, undone, stays reminded")
+        << QTime(8, 50) << "edit note, undo" << QStringList{ann, cy};
+    QTest::newRow("an edit that keeps the time, undone and redone, stays reminded")
+        << QTime(8, 50) << "edit note, undo, redo" << QStringList{ann, cy};
     QTest::newRow("a deleted one is never reminded") << QTime(8, 0) << "delete" << QStringList{cy};
     QTest::newRow("a delete undone is reminded again")
         << QTime(8, 0) << "delete, undo" << QStringList{ann, cy};
@@ -188,8 +192,16 @@ void ReminderWindowTest::changesInTheWindowReachReminders()
         edit(0, QStringLiteral("8 AM"), QStringLiteral("15"), QStringLiteral("Bob"));
     } else if (change == QLatin1String("edit time")) {
         edit(1, QString(), QStringLiteral("30"), QString());
-    } else if (change == QLatin1String("edit note")) {
+    } else if (change.startsWith(QLatin1String("edit note"))) {
         edit(1, QString(), QString(), QString(), QStringLiteral("Paid"));
+        if (change.contains(QLatin1String("undo")))
+            f->action("mnuEditUndo")->trigger();
+        if (change.contains(QLatin1String("redo")))
+            f->action("mnuEditRedo")->trigger();
+        QCOMPARE(rowsOf(f->m.appointments),
+                 change.endsWith(QLatin1String("undo"))
+                     ? QStringList({"08/14/2001 09:00|Ann|", "08/14/2001 11:00|Cy|"})
+                     : QStringList({"08/14/2001 11:00|Cy|", "08/14/2001 09:00|Ann|Paid"}));
     } else if (change.startsWith(QLatin1String("delete"))) {
         deleteRow(1);
         if (change.contains(QLatin1String("undo")))
@@ -271,7 +283,7 @@ void ReminderWindowTest::openActionOpensTheDaysChooser()
     f->reminderClock.advanceTo(at(8, 50));
     QCOMPARE(shown(), (QStringList{"08:45 9:00 AM Bob", "08:45 9:00 AM Ann"}));
     f->click("cmdRight");
-    f->window->show();
+    f->window->showMaximized();
     f->window->showMinimized();
 
     ModalDriver driver;
@@ -285,6 +297,7 @@ void ReminderWindowTest::openActionOpensTheDaysChooser()
     f->notifier.open(1);
     QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QVERIFY(!f->window->isMinimized());
+    QVERIFY(f->window->isMaximized()); // as it was before it was minimized
     QCOMPARE(f->control<QLabel>("lblMonthYear")->text(), QStringLiteral("August 2001"));
 
     // A dialog that is open keeps what the user is doing in it: no second
