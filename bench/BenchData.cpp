@@ -58,7 +58,6 @@ AppointmentStore generate(qsizetype n)
     const int clients = int(std::size(first)) * int(std::size(last)); // 5,000
     std::mt19937 random(2001);
     AppointmentStore store;
-    store.reserve(n, n * 36);
     for (qsizetype i = 0; i < n; ++i) {
         const int client = int(random() % unsigned(clients));
         const QString name = QString::fromUtf8(first[client % std::size(first)]) +

@@ -297,9 +297,13 @@ bool ScheduleDocument::OpenSchedule(const QString &path)
     if (!mayAbandon())
         return false;
     const QString error = loadSchedule(path);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         m_desktop.messages->showError(m_window, error);
-    return error.isEmpty();
+        return false;
+    }
+    if (m_afterOpen)
+        m_afterOpen(path);
+    return true;
 }
 
 QString ScheduleDocument::loadSchedule(const QString &path)

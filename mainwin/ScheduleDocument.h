@@ -82,6 +82,11 @@ public:
     // file before it touches its folder. Tests hold it up there as a folder
     // that stops answering would.
     void setFolderGate(std::function<void(const QString &path)> gate);
+    // Runs after OpenSchedule replaced the schedule with the file's at path.
+    void setAfterOpen(std::function<void(const QString &path)> afterOpen)
+    {
+        m_afterOpen = std::move(afterOpen);
+    }
     // After how long waiting file work is reported on the status line.
     void setAnswerLimit(std::chrono::milliseconds limit) { m_answerLimit = limit; }
     // True while file work has not been dealt with, given up work included.
@@ -108,6 +113,7 @@ private:
     Module1 &m;
     EditHistory &m_history;
     QWidget *m_window;
+    std::function<void(const QString &path)> m_afterOpen;
     MonthGrid &m_grid;
     QLabel *lblStatus;
     Desktop m_desktop;

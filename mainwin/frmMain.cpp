@@ -329,6 +329,10 @@ void frmMain::Form_Load(const QString &commandLine)
     if (path.isEmpty() || m_startupOpenFailed)
         m_document->NewSchedule();
     offerUnsavedCopies(path, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
+    // A file opened later may have a copy too; its next change would write over it.
+    m_document->setAfterOpen([this](const QString &opened) {
+        offerUnsavedCopy(opened, *m_document, *m_unsavedCopy, *m_desktop.messages, this);
+    });
 }
 
 // One scheduler for the whole run, told of every change of the schedule, from
@@ -455,12 +459,10 @@ void frmMain::commitData(bool mayAsk)
 {
     if (!isMinimized())
         reportSettingsError(m_settings->saveMainPosition(frameGeometry().topLeft()));
-    if (mayAsk) {
-        if (!mayAbandon())
-            m_document->fileSave();
-    } else {
-        m_unsavedCopy->writeNow();
-    }
+    // The copy first: the session may end the program at any moment from here on.
+    m_unsavedCopy->writeNow();
+    if (mayAsk && !mayAbandon())
+        m_document->fileSave();
     reportSettingsError(saveSettings());
 }
 

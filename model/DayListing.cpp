@@ -14,11 +14,11 @@ namespace {
 template <typename F> void forEachInMonth(const AppointmentStore &store, int year, int month, F f)
 {
     const int monthKey = TimeText::packMonth(year, month);
-    for (qsizetype i = 1; i <= store.count(); ++i) {
-        const int key = store.dateKey(i);
+    store.forEachDateKey([&](qsizetype i, int key) {
         if (key != 0 && TimeText::packedMonth(key) == monthKey)
             f(i, TimeText::packedDay(key));
-    }
+        return true;
+    });
 }
 
 } // namespace
@@ -46,10 +46,11 @@ DayRows ListDayAppointments(const AppointmentStore &store, int year, int month, 
 {
     const int key = TimeText::packDate(year, month, day);
     std::vector<qsizetype> dayIndexes;
-    for (qsizetype i = 1; i <= store.count(); ++i) {
-        if (store.dateKey(i) == key)
+    store.forEachDateKey([&](qsizetype i, int dateKey) {
+        if (dateKey == key)
             dayIndexes.push_back(i);
-    }
+        return true;
+    });
     return orderDay(store, dayIndexes);
 }
 
@@ -80,15 +81,15 @@ std::vector<DayRows> listDatesAppointments(const AppointmentStore &store,
     if (!keys.empty()) {
         const int first = keys.front().first;
         const int last = keys.back().first;
-        for (qsizetype i = 1; i <= store.count(); ++i) {
-            const int key = store.dateKey(i);
+        store.forEachDateKey([&](qsizetype i, int key) {
             if (key < first || key > last)
-                continue;
+                return true;
             for (auto it =
                      std::lower_bound(keys.begin(), keys.end(), std::make_pair(key, size_t(0)));
                  it != keys.end() && it->first == key; ++it)
                 byDate[it->second].push_back(i);
-        }
+            return true;
+        });
     }
     std::vector<DayRows> days(dates.size());
     for (size_t k = 0; k < dates.size(); ++k)

@@ -511,11 +511,12 @@ QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStor
     Recoding recoding;
     writeValue(w, name.toUtf8(), recoding);
     w.append(" " + QByteArray::number(appointments.count()) + " \r\n");
-    for (qsizetype i = 1; i <= appointments.count(); ++i) {
-        writeValue(w, appointments.utf8(AppointmentStore::ClientName, i), recoding);
-        writeValue(w, appointments.utf8(AppointmentStore::Note, i), recoding);
-        writeValue(w, appointments.utf8(AppointmentStore::ApptTime, i), recoding);
-    }
+    appointments.forEachAppointment(
+        [&](QByteArrayView clientName, QByteArrayView note, QByteArrayView apptTime) {
+            writeValue(w, clientName, recoding);
+            writeValue(w, note, recoding);
+            writeValue(w, apptTime, recoding);
+        });
     w.flush();
     return w.error();
 }

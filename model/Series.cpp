@@ -38,12 +38,12 @@ std::vector<qsizetype> following(const AppointmentStore &store, qsizetype index)
     Candidates candidates;
     // Date keys order dates, so one comparison leaves out every earlier one;
     // the time text is read only for the client's own appointments.
-    for (qsizetype j = 1; j <= store.count(); ++j) {
-        const int key = store.dateKey(j);
+    store.forEachDateKey([&](qsizetype j, int key) {
         if (key > startKey && store.utf8(AppointmentStore::ClientName, j) == client &&
             store.minuteOfDay(j) == minute)
             candidates[TimeText::packedDate(key).toJulianDay()].push_back(j);
-    }
+        return true;
+    });
 
     const QDate start = TimeText::packedDate(startKey);
     const qint64 startDay = start.toJulianDay();

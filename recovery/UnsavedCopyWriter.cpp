@@ -5,8 +5,13 @@
 #include "ScheduleFile.h"
 #include "UnsavedCopy.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThread>
+
+#include <mutex>
 
 #include <errno.h>
 #include <sys/stat.h>
@@ -25,12 +30,22 @@ QString makeFolder(const QString &folder)
 
 } // namespace
 
+struct UnsavedCopyWriter::Owner {
+    std::mutex mutex;
+    UnsavedCopyWriter *writer;
+};
+
 UnsavedCopyWriter::UnsavedCopyWriter(Module1 &m, QObject *parent)
     : QObject(parent)
     , m(m)
+    , m_thread(new QThread)
+    , m_worker(new QObject)
+    , m_owner(std::make_shared<Owner>())
+    , m_gate([](const QString &) {})
 {
-    m_worker.moveToThread(&m_thread);
-    m_thread.start();
+    m_owner->writer = this;
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
     m_timer.setSingleShot(true);
     m_timer.setInterval(Delay);
     connect(&m_timer, &QTimer::timeout, this, &UnsavedCopyWriter::startCopy);
@@ -50,15 +65,34 @@ UnsavedCopyWriter::UnsavedCopyWriter(Module1 &m, QObject *parent)
 
 UnsavedCopyWriter::~UnsavedCopyWriter()
 {
-    wait();
-    m_thread.quit();
-    m_thread.wait();
+    const bool ended = wait();
+    {
+        const std::lock_guard<std::mutex> lock(m_owner->mutex);
+        m_owner->writer = nullptr;
+    }
+    m_thread->quit();
+    if (ended && m_thread->wait(QDeadlineTimer(m_waitLimit))) {
+        delete m_worker;
+        delete m_thread;
+    }
 }
 
-void UnsavedCopyWriter::wait()
+bool UnsavedCopyWriter::wait()
 {
+    auto done = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
-        &m_worker, [] {}, Qt::BlockingQueuedConnection);
+        m_worker, [done] { done->release(); }, Qt::QueuedConnection);
+    if (done->tryAcquire(1, int(m_waitLimit.count())))
+        return true;
+    qWarning("The copy of unsaved changes in \"%s\" did not end within %.1f seconds; going on "
+             "without it.",
+             qPrintable(UnsavedCopy::folder()), double(m_waitLimit.count()) / 1000);
+    return false;
+}
+
+void UnsavedCopyWriter::setFolderGate(std::function<void(const QString &)> gate)
+{
+    m_gate = gate ? std::move(gate) : [](const QString &) {};
 }
 
 void UnsavedCopyWriter::startCopy()
@@ -71,8 +105,10 @@ void UnsavedCopyWriter::startCopy()
     const QString old = std::exchange(m_written, copy);
     // The store is shared, not copied, until the window's thread changes it.
     QMetaObject::invokeMethod(
-        &m_worker,
-        [this, copy, old, name = m.strScheduleName, appointments = m.appointments] {
+        m_worker,
+        [owner = m_owner, gate = m_gate, copy, old, name = m.strScheduleName,
+         appointments = m.appointments] {
+            gate(copy);
             if (!old.isEmpty() && old != copy)
                 QFile::remove(old); // the schedule was saved under another name since
             QString error = makeFolder(QFileInfo(copy).path());
@@ -80,7 +116,9 @@ void UnsavedCopyWriter::startCopy()
                 error = ScheduleFile::write(copy, name, appointments);
             else
                 error = tr("Cannot save \"%1\": %2.").arg(copy, error);
-            QMetaObject::invokeMethod(this, [this, error] { finished(error); });
+            const std::lock_guard<std::mutex> lock(owner->mutex);
+            if (UnsavedCopyWriter *writer = owner->writer)
+                QMetaObject::invokeMethod(writer, [writer, error] { writer->finished(error); });
         },
         Qt::QueuedConnection);
 }
@@ -93,10 +131,10 @@ void UnsavedCopyWriter::finished(const QString &error)
         Q_EMIT failed(error);
 }
 
-void UnsavedCopyWriter::writeNow()
+bool UnsavedCopyWriter::writeNow()
 {
     startCopy();
-    wait();
+    return wait();
 }
 
 void UnsavedCopyWriter::discard()
@@ -114,9 +152,17 @@ void UnsavedCopyWriter::adopt(const QString &copy)
 
 void UnsavedCopyWriter::remove()
 {
-    if (m_written.isEmpty())
-        return;
+    if (!m_written.isEmpty())
+        drop(std::exchange(m_written, QString()));
+}
+
+void UnsavedCopyWriter::drop(const QString &copy)
+{
     QMetaObject::invokeMethod(
-        &m_worker, [copy = std::exchange(m_written, QString())] { QFile::remove(copy); },
+        m_worker,
+        [gate = m_gate, copy] {
+            gate(copy);
+            QFile::remove(copy);
+        },
         Qt::QueuedConnection);
 }

@@ -3,9 +3,11 @@
 #include "DayListing.h"
 #include "DisplayText.h"
 #include "Module1.h"
+#include "ScheduleFile.h"
 #include "TestMain.h"
 #include "TimeText.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 
 #include <functional>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void removalThatWidensBlocksKeepsEveryValue();
     void removedAppointmentGoesBackInItsPlace_data();
     void removedAppointmentGoesBackInItsPlace();
+    void chunkBoundariesKeepEveryValue_data();
+    void chunkBoundariesKeepEveryValue();
     void emptyStoreMatchesNothing();
     void monthNames_data();
     void monthNames();
@@ -297,6 +301,93 @@ void StoreTest::removedAppointmentGoesBackInItsPlace()
     store.remove(index);
     store.insert(store.count() + 1, store.at(1));
     check([](int k) { return k == 151 ? 1 : k; }, 151);
+}
+
+void StoreTest::chunkBoundariesKeepEveryValue_data()
+{
+    // The store keeps its text in chunks of chunkSize appointments as it is
+    // appended to; a chunk splits past twice that and joins a neighbour below
+    // a quarter of it.
+    QTest::addColumn<int>("chunkSize"); // 0: read from a file, in chunks of the usual size
+    QTest::addColumn<int>("appointments");
+    QTest::addColumn<QList<int>>("edits"); // i > 0: a new appointment at i; -i: remove i
+
+    QTest::newRow("insert at the first of a chunk") << 8 << 40 << QList<int>{9};
+    QTest::newRow("insert at the last of a chunk") << 8 << 40 << QList<int>{8, 17};
+    QTest::newRow("insert after the last") << 8 << 40 << QList<int>{41, 1};
+    QTest::newRow("remove the first of a chunk") << 8 << 40 << QList<int>{-9, -1};
+    QTest::newRow("remove the last of a chunk") << 8 << 40 << QList<int>{-16, -8, -38};
+    QTest::newRow("inserts split a chunk") << 8 << 40 << QList<int>(12, 10);
+    QTest::newRow("removes join a small chunk to the next") << 8 << 40 << QList<int>(7, -9);
+    QTest::newRow("removes join the last chunk to the one before") << 8 << 40 << QList<int>(7, -33);
+    QTest::newRow("a joined chunk splits again") << 8 << 40 << QList<int>(8, 9) + QList<int>(7, -1);
+    QTest::newRow("a chunk emptied goes") << 4 << 12 << QList<int>(4, -5);
+    QTest::newRow("every appointment removed, then one added")
+        << 4 << 6 << QList<int>(6, -1) + QList<int>{1};
+    QTest::newRow("read, edits at the chunks' edges")
+        << 0 << 2 * int(AppointmentStore::ChunkSize) + 10
+        << QList<int>{int(AppointmentStore::ChunkSize), -int(AppointmentStore::ChunkSize),
+                      -int(AppointmentStore::ChunkSize) - 1, 1,
+                      2 * int(AppointmentStore::ChunkSize) + 11};
+}
+
+// Each edit acts on one chunk, and a copy of the store shares every chunk it
+// does not change: the copy taken before never sees the edits.
+void StoreTest::chunkBoundariesKeepEveryValue()
+{
+    QFETCH(int, chunkSize);
+    QFETCH(int, appointments);
+    QFETCH(QList<int>, edits);
+    // Values of several lengths, some empty, some over 255 bytes.
+    auto appointmentOf = [](int n) {
+        return Appointment{n % 5 == 0 ? QString() : QStringLiteral("client %1").arg(n),
+                           n % 7 == 3 ? QString(300, QLatin1Char('n'))
+                                      : QStringLiteral("é%1").arg(n),
+                           TimeText::format(2000 + n % 30, 1 + n % 12, 1 + n % 28, 9, 0)};
+    };
+    std::vector<Appointment> expected;
+    AppointmentStore store(chunkSize ? chunkSize : AppointmentStore::ChunkSize);
+    for (int n = 1; n <= appointments; ++n) {
+        expected.push_back(appointmentOf(n));
+        store.append(expected.back().clientName, expected.back().note, expected.back().apptTime);
+    }
+    if (chunkSize == 0) {
+        QBuffer file;
+        file.open(QIODevice::ReadWrite);
+        QCOMPARE(ScheduleFile::write(file, QStringLiteral("Read"), store), QString());
+        file.seek(0);
+        Schedule read;
+        QCOMPARE(ScheduleFile::read(file, read), QString());
+        store = read.appointments;
+    }
+    auto check = [](const AppointmentStore &store, const std::vector<Appointment> &expected) {
+        QCOMPARE(store.count(), qsizetype(expected.size()));
+        for (qsizetype i = 1; i <= store.count(); ++i) {
+            const Appointment &a = expected[size_t(i - 1)];
+            QCOMPARE(store.value(AppointmentStore::ClientName, i), a.clientName);
+            QCOMPARE(store.value(AppointmentStore::Note, i), a.note);
+            QCOMPARE(store.value(AppointmentStore::ApptTime, i), a.apptTime);
+            TimeParts t;
+            QVERIFY(TimeText::read(a.apptTime.toUtf8(), t));
+            QCOMPARE(store.dateKey(i), TimeText::packDate(t.year, t.month, t.day));
+        }
+    };
+    const AppointmentStore copy = store;
+    const std::vector<Appointment> original = expected;
+    int added = appointments;
+    for (const int edit : edits) {
+        if (edit > 0) {
+            expected.insert(expected.begin() + (edit - 1), appointmentOf(++added));
+            store.insert(edit, expected[size_t(edit - 1)]);
+        } else {
+            QVERIFY(store.remove(-edit) == expected[size_t(-edit - 1)]);
+            expected.erase(expected.begin() + (-edit - 1));
+        }
+        check(store, expected);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    check(copy, original);
 }
 
 void StoreTest::emptyStoreMatchesNothing()

@@ -117,10 +117,13 @@ void UnsavedProcessTest::sigkillTwoSecondsAfterChangeLeavesCopy()
     Child child(*m_home);
     QVERIFY(child.start(QStringLiteral(MOXTREL_CHILD), {m_file, QStringLiteral("edit")})
                 .contains("changed"));
-    QTest::qWait(2000); // the promise under test: two seconds after the change
+    // The promise under test: killed two seconds after the change, the copy holds it.
+    Schedule copy;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ScheduleFile::read(copyOfFile(), copy).isEmpty() && copy.appointments.count() == 2, 2000);
     child.process.kill();
     QVERIFY(child.process.waitForFinished(20000));
-    Schedule copy;
+    copy = Schedule();
     QCOMPARE(ScheduleFile::read(copyOfFile(), copy), QString());
     QCOMPARE(copy.appointments.count(), 2);
 }

@@ -13,7 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
+
+#include <future>
 
 using Command = std::function<void(MainWindowFixture &)>;
 Q_DECLARE_METATYPE(Command)
@@ -63,6 +67,7 @@ private Q_SLOTS:
     void startOffersNewerCopy_data();
     void startOffersNewerCopy();
     void unreadableCopyIsKeptAndNotOfferedAgain();
+    void hungStateFolderHoldsNothingUp();
 
 private:
     std::unique_ptr<MainWindowFixture> open(const QString &path)
@@ -254,11 +259,19 @@ void UnsavedWorkTest::logoutAsksOrKeepsCopy()
     QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
     QCOMPARE(appointmentsIn(m_file), 3);
 
-    f->window->commitData(true); // No, the default: saved first
+    // Yes gives the changes up, and their copy with them, as at exit.
+    f->window->history().addAppointment(added("Later"));
+    f->messages.setNextAnswer(Answer::Yes);
+    f->window->commitData(true);
     QCOMPARE(f->messages.messages.size(), 1);
-    QCOMPARE(f->messages.messages[0].text, Question);
+    QTRY_VERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
+    QVERIFY(f->m.blnModified);
+
+    f->window->commitData(true); // No, the default: saved first
+    QCOMPARE(f->messages.messages.size(), 2);
+    QCOMPARE(f->messages.messages[1].text, Question);
     QTRY_VERIFY(!f->m.blnModified);
-    QCOMPARE(appointmentsIn(m_file), 4);
+    QCOMPARE(appointmentsIn(m_file), 5);
     f->window->unsavedCopy().wait();
     QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
 }
@@ -291,27 +304,35 @@ void UnsavedWorkTest::unwritableStateFolderChangesNothingElse()
 void UnsavedWorkTest::startOffersNewerCopy_data()
 {
     QTest::addColumn<bool>("ofNewSchedule");
-    QTest::addColumn<int>("copyAge"); // seconds against the file's time
+    QTest::addColumn<bool>("openedLater"); // with File Open, not at start
+    QTest::addColumn<int>("copyAge");      // seconds against the file's time
     QTest::addColumn<QList<Answer>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("shown"); // appointments in the window
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("copyKept");
     QTest::newRow("newer, Yes: restored unsaved")
-        << false << 60 << QList<Answer>{} << 1 << 7 << true << true;
+        << false << false << 60 << QList<Answer>{} << 1 << 7 << true << true;
     QTest::newRow("newer, No: deleted")
-        << false << 60 << QList<Answer>{Answer::No} << 1 << 3 << false << false;
+        << false << false << 60 << QList<Answer>{Answer::No} << 1 << 3 << false << false;
     // The real box answers Cancel when a signal or a logout ends its loop.
     QTest::newRow("newer, question ended unanswered: kept")
-        << false << 60 << QList<Answer>{Answer::Cancel} << 1 << 3 << false << true;
+        << false << false << 60 << QList<Answer>{Answer::Cancel} << 1 << 3 << false << true;
     QTest::newRow("older than the file: not offered")
-        << false << -60 << QList<Answer>{} << 0 << 3 << false << true;
-    QTest::newRow("never saved, Yes") << true << 0 << QList<Answer>{} << 1 << 7 << true << true;
+        << false << false << -60 << QList<Answer>{} << 0 << 3 << false << true;
+    QTest::newRow("never saved, Yes")
+        << true << false << 0 << QList<Answer>{} << 1 << 7 << true << true;
+    // Else the next change would write over the copy.
+    QTest::newRow("opened later, Yes: restored unsaved")
+        << false << true << 60 << QList<Answer>{} << 1 << 7 << true << true;
+    QTest::newRow("opened later, No: deleted")
+        << false << true << 60 << QList<Answer>{Answer::No} << 1 << 3 << false << false;
 }
 
 void UnsavedWorkTest::startOffersNewerCopy()
 {
     QFETCH(bool, ofNewSchedule);
+    QFETCH(bool, openedLater);
     QFETCH(int, copyAge);
     QFETCH(QList<Answer>, answers);
     QFETCH(int, questions);
@@ -329,7 +350,14 @@ void UnsavedWorkTest::startOffersNewerCopy()
     const QByteArray before = fileBytes(m_file);
     for (Answer a : answers)
         f.messages.setNextAnswer(a);
-    f.window = std::make_unique<frmMain>(f.m, f.desktop(), file);
+    if (openedLater) {
+        f.window = std::make_unique<frmMain>(f.m, f.desktop(), QString());
+        f.dialogs.setNextFile(file);
+        f.action("mnuFileOpen")->trigger();
+    } else {
+        f.window = std::make_unique<frmMain>(f.m, f.desktop(), file);
+    }
+    f.window->unsavedCopy().wait(); // where No removes the copy
 
     QCOMPARE(f.messages.messages.size(), questions);
     if (questions) {
@@ -362,6 +390,57 @@ void UnsavedWorkTest::unreadableCopyIsKeptAndNotOfferedAgain()
              QByteArray("\"Broken\"\r\n 5 \r\n\"only one line\"\r\n"));
     auto again = open(m_file);
     QCOMPARE(again->messages.messages.size(), 0);
+}
+
+// A state folder on a network home that stops answering: writing the copy, waiting
+// for it at exit or on a signal, and looking for copies at start each give up after
+// the wait limit, say so, and go on.
+void UnsavedWorkTest::hungStateFolderHoldsNothingUp()
+{
+    // Each gate holds the folder up until its promise is kept.
+    std::promise<void> writing;
+    std::promise<void> looking;
+    const auto hungUntil = [](std::promise<void> &answer) {
+        return [answered = answer.get_future().share()](const QString &) { answered.wait(); };
+    };
+    const auto answerAll = qScopeGuard([&] {
+        for (std::promise<void> *answer : {&writing, &looking}) {
+            try {
+                answer->set_value();
+            } catch (const std::future_error &) { // answered already
+            }
+        }
+    });
+
+    auto f = open(m_file);
+    UnsavedCopyWriter &writer = f->window->unsavedCopy();
+    writer.setWaitLimit(std::chrono::milliseconds(200));
+    writer.setFolderGate(hungUntil(writing));
+    f->window->history().addAppointment(added());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within"));
+    QVERIFY(!writer.writeNow());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within"));
+    f->window->commitData(false); // a logout: the session waits for nobody
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within"));
+    f.reset(); // the writer's thread is left to end on its own
+    writing.set_value();
+    QTRY_COMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4); // once the folder answers
+
+    // Looking for the copy of a file opened is bounded too.
+    MainWindowFixture g(QDate(2001, 8, 14), QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"));
+    g.window.reset();
+    QSettings(AppTitle, AppTitle).clear();
+    writeCopy(m_file, 7, QFileInfo(m_file).lastModified().addSecs(60));
+    g.window = std::make_unique<frmMain>(g.m, g.desktop(), QString());
+    g.window->unsavedCopy().setWaitLimit(std::chrono::milliseconds(200));
+    g.window->unsavedCopy().setFolderGate(hungUntil(looking));
+    g.dialogs.setNextFile(m_file);
+    g.action("mnuFileOpen")->trigger();
+    QCOMPARE(g.messages.messages.size(), 1);
+    QVERIFY(g.messages.messages[0].text.contains(QStringLiteral("did not answer within")));
+    QCOMPARE(g.m.appointments.count(), 3);
+    QVERIFY(!g.m.blnModified);
+    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 7); // kept for the next start
 }
 
 MOXTREL_TEST_MAIN(UnsavedWorkTest)
