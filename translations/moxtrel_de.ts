@@ -832,6 +832,11 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>%1 wurde geschlossen, ohne die Änderungen an „%2“ vom %3 zu speichern.  Wiederherstellen?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>Der Ordner „%1“ hat nicht innerhalb von %2 Sekunden geantwortet: ungespeicherte Änderungen, die %3 dort aufbewahrt hat, werden jetzt nicht angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -832,6 +832,11 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>%1 se cerró sin guardar los cambios en «%2» hechos el %3.  ¿Restaurarlos?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>La carpeta «%1» no respondió en %2 segundos: los cambios sin guardar que %3 guardó allí no se ofrecen ahora.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -832,6 +832,11 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>%1 a été fermé sans enregistrer les modifications de « %2 » faites le %3.  Les restaurer ?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>Le dossier « %1 » n&apos;a pas répondu en %2 secondes : les modifications non enregistrées que %3 y a conservées ne sont pas proposées pour l&apos;instant.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -832,6 +832,11 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>%1 è stato chiuso senza salvare le modifiche a «%2» fatte il %3.  Ripristinarle?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>La cartella «%1» non ha risposto entro %2 secondi: le modifiche non salvate che %3 vi ha conservato non vengono proposte ora.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

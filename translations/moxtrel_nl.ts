@@ -832,6 +832,11 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>%1 is gesloten zonder de wijzigingen in &apos;%2&apos; van %3 op te slaan.  Herstellen?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>De map &apos;%1&apos; heeft niet binnen %2 seconden geantwoord: niet-opgeslagen wijzigingen die %3 daar bewaarde, worden nu niet aangeboden.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

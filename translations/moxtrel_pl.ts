@@ -845,6 +845,11 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>%1 został zamknięty bez zapisania zmian w „%2” wprowadzonych %3.  Przywrócić je?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>Folder „%1” nie odpowiedział w ciągu %2 s: niezapisane zmiany, które %3 tam przechował, nie są teraz proponowane.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

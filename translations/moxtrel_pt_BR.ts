@@ -832,6 +832,11 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <comment>%1 is the program, %2 the schedule, %3 a date and time</comment>
         <translation>O %1 foi fechado sem salvar as alterações em &quot;%2&quot; feitas em %3.  Restaurá-las?</translation>
     </message>
+    <message>
+        <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
+        <comment>%1 is a folder, %3 the program</comment>
+        <translation>A pasta &quot;%1&quot; não respondeu em %2 segundos: as alterações não salvas que o %3 guardou lá não são oferecidas agora.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
