@@ -12,6 +12,7 @@
 #include "SettingsStore.h"
 #include "Shell.h"
 #include "SystemReminderClock.h"
+#include "Translations.h"
 #include "WindowSystem.h"
 #include "frmMain.h"
 
@@ -30,6 +31,7 @@ int runWindow(int argc, char **argv)
     if (!commandLine.error.isEmpty())
         return runCommand(commandLine, QDateTime::currentDateTime());
 
+    Translations::install();
     QCoreApplication::setApplicationName(QString::fromLatin1(AppInfo::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(AppInfo::Version));
     // Wayland matches the window to the installed desktop entry by this id.
@@ -87,6 +89,8 @@ int main(int argc, char **argv)
         if (!hasDisplay())
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        // The printed report speaks the user's language, as Print does.
+        Translations::install();
         return runCommand(CommandLine::parse(app.arguments()), now, {&QtPrinterDevice::toPdf});
     }
     QCoreApplication app(argc, argv);

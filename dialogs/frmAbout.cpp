@@ -54,7 +54,7 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     , m_desktop(desktop)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Moxtrel"));
+    setWindowTitle(tr("About %1").arg(AppTitle));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -62,13 +62,13 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     setFixedSize(Twips::toPixels(4908), Twips::toPixels(2844));
 
     // Created first so that it has the focus and comes first in the tab order.
-    QPushButton *cmdOK = button("cmdOK", QStringLiteral("OK"), QStringLiteral("Close this window"),
-                                Twips::rect(888, 2400, 1467, 345), this);
+    QPushButton *cmdOK =
+        button("cmdOK", tr("OK"), tr("Close this window"), Twips::rect(888, 2400, 1467, 345), this);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    QPushButton *cmdSysInfo = button("cmdSysInfo", QStringLiteral("&System Info..."),
-                                     QStringLiteral("Show System Information window"),
-                                     Twips::rect(2568, 2400, 1452, 345), this);
+    QPushButton *cmdSysInfo =
+        button("cmdSysInfo", tr("&System Info..."), tr("Show System Information window"),
+               Twips::rect(2568, 2400, 1452, 345), this);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     // Every text, picture and line is drawn in the desktop's palette, so that
@@ -87,12 +87,12 @@ frmAbout::frmAbout(const Desktop &desktop, QWidget *parent)
     lblTitle->adjustSize();
 
     QLabel *lblVersion =
-        label("lblVersion", QStringLiteral("Version ") + AppInfo::Version, 13.8, this);
+        label("lblVersion", tr("Version %1").arg(QLatin1String(AppInfo::Version)), 13.8, this);
     lblVersion->move(Twips::toPixels(1056), Twips::toPixels(780));
     lblVersion->adjustSize();
 
-    QLabel *lblDescription = label(
-        "lblDescription", QStringLiteral("A month-at-a-glance appointment calendar."), 12, this);
+    QLabel *lblDescription =
+        label("lblDescription", tr("A month-at-a-glance appointment calendar."), 12, this);
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setGeometry(Twips::rect(1080, 1248, 3732, 684));
@@ -144,9 +144,9 @@ void frmAbout::cmdSysInfo_Click()
 {
     // Whatever fails, the box stays open.
     if (!startSysInfo())
-        m_desktop.messages->msgBox(
-            this, {AppTitle, QStringLiteral("System information is unavailable at this time"),
-                   MessageRequest::OkOnly, Answer::Ok});
+        m_desktop.messages->msgBox(this,
+                                   {AppTitle, tr("System information is unavailable at this time"),
+                                    MessageRequest::OkOnly, Answer::Ok});
 }
 
 // Starts the program the machine-wide settings name, else the first known

@@ -11,6 +11,7 @@
 #include "Twips.h"
 #include "WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,7 +21,10 @@
 
 namespace {
 
-const QString NewAppointment = QStringLiteral("(New Appointment)");
+QString newAppointment()
+{
+    return QCoreApplication::translate("frmChoose", "(New Appointment)");
+}
 
 QPushButton *commandButton(const QString &caption, const QString &tip, const char *name, int top,
                            QWidget *parent)
@@ -45,13 +49,12 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
     , SetCalendar(std::move(setCalendar))
 {
     setObjectName(QStringLiteral("frmChoose"));
-    setWindowTitle(QStringLiteral("Choose Appointment"));
+    setWindowTitle(tr("Choose Appointment"));
     setFont(layoutFont(8));
     setFixedSize(Twips::toPixels(4224), Twips::toPixels(1656));
 
-    const QString listTip =
-        QStringLiteral("Select an appointment, or (New Appointment) to create one");
-    Label1 = new QLabel(QStringLiteral("&Appointment list:"), this);
+    const QString listTip = tr("Select an appointment, or (New Appointment) to create one");
+    Label1 = new QLabel(tr("&Appointment list:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setToolTip(listTip);
     Label1->move(0, 0);
@@ -60,19 +63,16 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
     lstAppts = new QListWidget(this);
     lstAppts->setObjectName(QStringLiteral("lstAppts"));
     lstAppts->setToolTip(listTip);
-    lstAppts->setAccessibleName(QStringLiteral("Appointment list"));
+    lstAppts->setAccessibleName(tr("Appointment list"));
     lstAppts->setSelectionMode(QAbstractItemView::SingleSelection);
     Twips::place(lstAppts, 0, 240, 2892, 1392);
     Label1->setBuddy(lstAppts);
 
-    cmdEdit = commandButton(QStringLiteral("&Edit"), QStringLiteral("Edit/add appointment"),
-                            "cmdEdit", 240, this);
+    cmdEdit = commandButton(tr("&Edit"), tr("Edit/add appointment"), "cmdEdit", 240, this);
     cmdEdit->setDefault(true);
-    cmdDelete = commandButton(QStringLiteral("&Delete"), QStringLiteral("Delete appointment"),
-                              "cmdDelete", 720, this);
+    cmdDelete = commandButton(tr("&Delete"), tr("Delete appointment"), "cmdDelete", 720, this);
     cmdDelete->setEnabled(false);
-    cmdCancel = commandButton(QStringLiteral("&Cancel"), QStringLiteral("Close this window"),
-                              "cmdCancel", 1200, this);
+    cmdCancel = commandButton(tr("&Cancel"), tr("Close this window"), "cmdCancel", 1200, this);
     setTabOrder(lstAppts, cmdEdit);
     setTabOrder(cmdEdit, cmdDelete);
     setTabOrder(cmdDelete, cmdCancel);
@@ -90,7 +90,7 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
 void frmChoose::Form_Load(qsizetype selectDayPosition)
 {
     WaitCursor wait(this);
-    lstAppts->addItem(NewAppointment);
+    lstAppts->addItem(newAppointment());
     lngRowPos.assign(1, 0);
     const DayRows rows =
         ListDayAppointments(m.appointments, m.lngCurYear, m.lngCurMonth, m.lngSelDay);
@@ -109,8 +109,8 @@ void frmChoose::Form_Load(qsizetype selectDayPosition)
 void frmChoose::lstAppts_Click()
 {
     const QListWidgetItem *item = lstAppts->currentItem();
-    const bool newRow = item && item->text() == NewAppointment;
-    cmdEdit->setText(newRow ? QStringLiteral("&Add") : QStringLiteral("&Edit"));
+    const bool newRow = item && item->text() == newAppointment();
+    cmdEdit->setText(newRow ? tr("&Add") : tr("&Edit"));
     cmdDelete->setEnabled(!newRow);
 }
 
@@ -132,7 +132,7 @@ void frmChoose::reject()
 void frmChoose::cmdDelete_Click()
 {
     WaitCursor wait(this);
-    const QString title = QStringLiteral("Delete Appointment");
+    const QString title = tr("Delete Appointment");
     const int s = lstAppts->currentRow();
     const qsizetype d = s > 0 ? lngRowPos[size_t(s)] : 0;
     const qsizetype target =
@@ -148,15 +148,15 @@ void frmChoose::cmdDelete_Click()
     if (target > 0)
         following = Series::following(m.appointments, target);
     if (following.empty()) {
-        if (!m_messages.askYesNo(
-                this, title, QStringLiteral("Are you sure you want to delete this appointment?")))
+        if (!m_messages.askYesNo(this, title,
+                                 tr("Are you sure you want to delete this appointment?")))
             return;
     } else {
         const Answer answer = m_messages.msgBox(
-            this, {title,
-                   Series::question(m.appointments, target, following.size(),
-                                    QStringLiteral("Delete them too?")),
-                   MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
+            this,
+            {title,
+             Series::question(m.appointments, target, following.size(), tr("Delete them too?")),
+             MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
         if (answer == Answer::Cancel)
             return;
         if (answer != Answer::AllFollowing)
@@ -172,7 +172,7 @@ void frmChoose::cmdDelete_Click()
     if (following.empty())
         m_history.deleteAppointment(target);
     else
-        m_history.push(QStringLiteral("Delete Appointments"), [&](ScheduleEdits &edits) {
+        m_history.push(tr("Delete Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::removeFollowing(edits, target, following);
         });
     // The appointments after the deleted one on this day have moved up one
@@ -185,5 +185,5 @@ void frmChoose::cmdDelete_Click()
     delete lstAppts->takeItem(s);
     lstAppts->setCurrentRow(s - 1);
     SetCalendar(m.lngCurMonth, m.lngCurYear);
-    cmdCancel->setText(QStringLiteral("&Close"));
+    cmdCancel->setText(tr("&Close"));
 }

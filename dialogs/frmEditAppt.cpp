@@ -84,27 +84,29 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmEditAppt"));
-    setWindowTitle(QStringLiteral("Edit Appointment"));
+    setWindowTitle(tr("Edit Appointment"));
     setFont(layoutFont(8));
     // Grown to the right for Date... and downwards for Repeat and Until; the
     // first controls keep their places.
     setFixedSize(Twips::toPixels(4104), Twips::toPixels(2688));
 
-    const QString dateTip = QStringLiteral("Shows the date of this appointment");
-    const QString timeTip = QStringLiteral("Edit the time of this appointment");
-    const QString clientTip = QStringLiteral("Edit the name of the client");
-    const QString noteTip = QStringLiteral("Edit the amount of payment");
-    label(QStringLiteral("Appointment Date:"), "Label1", dateTip, 0, 0, this);
-    lblApptDate = label(QStringLiteral("August 1, 2001"), "lblApptDate", dateTip, 1440, 0, this);
-    QLabel *Label2 = label(QStringLiteral("&Appointment Time:"), "Label2", timeTip, 0, 290, this);
+    const QString dateTip = tr("Shows the date of this appointment");
+    const QString timeTip = tr("Edit the time of this appointment");
+    const QString clientTip = tr("Edit the name of the client");
+    const QString noteTip =
+        tr("Edit the amount of payment", "The tooltip of the appointment's note");
+    label(tr("Appointment Date:"), "Label1", dateTip, 0, 0, this);
+    lblApptDate = label(Calendar::longDate(2001, 8, 1), "lblApptDate", dateTip, 1440, 0, this);
+    QLabel *Label2 = label(tr("&Appointment Time:"), "Label2", timeTip, 0, 290, this);
     cmbHour = comboBox(false, "cmbHour", timeTip, 1440, 240, 852, this);
     label(QStringLiteral(":"), "Label3", QString(), 2320, 290, this);
     cmbMinute = comboBox(false, "cmbMinute", timeTip, 2400, 240, 612, this);
     // The hour has its label; the minutes stand beside it without one.
-    cmbMinute->setAccessibleName(QStringLiteral("Appointment minutes"));
-    QLabel *Label4 = label(QStringLiteral("&Client Name:"), "Label4", clientTip, 0, 650, this);
+    cmbMinute->setAccessibleName(tr("Appointment minutes"));
+    QLabel *Label4 = label(tr("&Client Name:"), "Label4", clientTip, 0, 650, this);
     cmbClientName = comboBox(true, "cmbClientName", clientTip, 1080, 600, 1932, this);
-    QLabel *Label5 = label(QStringLiteral("&Note:"), "Label5", noteTip, 0, 1008, this);
+    QLabel *Label5 = label(tr("&Note:", "The appointment's note: free text such as a payment note"),
+                           "Label5", noteTip, 0, 1008, this);
     cmbNote = comboBox(true, "cmbNote", noteTip, 480, 960, 2532, this);
     Label2->setBuddy(cmbHour);
     Label4->setBuddy(cmbClientName);
@@ -115,9 +117,9 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
     for (const TimeRow &row : TimeRows::minuteRows(m_preferences.minuteStep))
         cmbMinute->addItem(row.text, row.value);
 
-    cmdDate = new QPushButton(QStringLiteral("&Date..."), this);
+    cmdDate = new QPushButton(tr("&Date..."), this);
     cmdDate->setObjectName(QStringLiteral("cmdDate"));
-    cmdDate->setToolTip(QStringLiteral("Move this appointment to another date"));
+    cmdDate->setToolTip(tr("Move this appointment to another date"));
     Twips::place(cmdDate, 3144, 0, 852, 300);
     m_calendar = new QCalendarWidget(this);
     m_calendar->setObjectName(QStringLiteral("calApptDate"));
@@ -127,17 +129,18 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->hide();
 
-    const QString repeatTip = QStringLiteral("Book this appointment on later dates too");
-    QLabel *Label6 = label(QStringLiteral("&Repeat:"), "Label6", repeatTip, 0, 1978, this);
+    const QString repeatTip = tr("Book this appointment on later dates too");
+    QLabel *Label6 = label(tr("&Repeat:"), "Label6", repeatTip, 0, 1978, this);
     cmbRepeat = comboBox(false, "cmbRepeat", repeatTip, 1080, 1928, 1932, this);
     cmbRepeat->addItems(Repeat::kindTexts());
-    const QString untilTip = QStringLiteral("The last date the appointment repeats on");
-    QLabel *Label7 = label(QStringLiteral("&Until:"), "Label7", untilTip, 0, 2338, this);
+    const QString untilTip = tr("The last date the appointment repeats on");
+    QLabel *Label7 = label(tr("&Until:"), "Label7", untilTip, 0, 2338, this);
     dtpUntil = new QDateEdit(this);
     dtpUntil->setObjectName(QStringLiteral("dtpUntil"));
     dtpUntil->setToolTip(untilTip);
     dtpUntil->setLocale(DateLocale);
-    dtpUntil->setDisplayFormat(QStringLiteral("MMMM d, yyyy"));
+    dtpUntil->setLocale(Calendar::locale());
+    dtpUntil->setDisplayFormat(Calendar::longDateFormat());
     dtpUntil->setCalendarPopup(true);
     dtpUntil->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
     dtpUntil->setEnabled(false);
@@ -145,14 +148,14 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
     Label6->setBuddy(cmbRepeat);
     Label7->setBuddy(dtpUntil);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setToolTip(QStringLiteral("Accept changes and close"));
+    cmdOK->setToolTip(tr("Accept changes and close"));
     cmdOK->setDefault(true);
     Twips::place(cmdOK, 275, 1440, 1215, 375);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setToolTip(QStringLiteral("Reject changes and close"));
+    cmdCancel->setToolTip(tr("Reject changes and close"));
     Twips::place(cmdCancel, 1595, 1440, 1215, 375);
     setTabOrder(cmbHour, cmbMinute);
     setTabOrder(cmbMinute, cmbClientName);
@@ -189,7 +192,7 @@ void frmEditAppt::Form_Load()
     cmbMinute->setCurrentIndex(0);
     if (m.lngSelAppt <= 0) {
         lngApptIndex = 0;
-        cmbClientName->setEditText(QStringLiteral("New Client"));
+        cmbClientName->setEditText(tr("New Client"));
         cmbNote->setEditText(QString());
         return;
     }
@@ -274,8 +277,7 @@ void frmEditAppt::cmdOK_Click()
     if (!following.empty()) {
         const Answer answer = m_messages.msgBox(
             this, {windowTitle(),
-                   Series::question(store, lngApptIndex, following.size(),
-                                    QStringLiteral("Change them too?")),
+                   Series::question(store, lngApptIndex, following.size(), tr("Change them too?")),
                    MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
         if (answer == Answer::Cancel)
             return;
@@ -311,12 +313,12 @@ void frmEditAppt::cmdOK_Click()
 
     disconnect(m_follow); // the edits below are this editor's own
     if (!following.empty())
-        m_history.push(QStringLiteral("Change Appointments"), [&](ScheduleEdits &edits) {
+        m_history.push(tr("Change Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::changeFollowing(edits, store, lngApptIndex, edited, following,
                                          minuteOfDay);
         });
     else if (repeat != Repeat::Never)
-        m_history.push(QStringLiteral("Add Repeating Appointments"), [&](ScheduleEdits &edits) {
+        m_history.push(tr("Add Repeating Appointments"), [&](ScheduleEdits &edits) {
             SeriesEdits::addRepeating(edits, lngApptIndex, edited, laterDates, minuteOfDay);
         });
     else if (lngApptIndex > 0)
@@ -345,7 +347,7 @@ bool frmEditAppt::bookAnyway(const std::vector<QDate> &dates, int minuteOfDay,
             return true;
         warning = DoubleBooking::repeatWarning(store, overlaps, length);
     }
-    return m_messages.askYesNo(this, QStringLiteral("Double Booking"), warning, Answer::No);
+    return m_messages.askYesNo(this, tr("Double Booking"), warning, Answer::No);
 }
 
 void frmEditAppt::cmdDate_Click()

@@ -44,54 +44,51 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     setFont(layoutFont(8));
 
-    cmbHourFrom = comboBox("cmbHourFrom", QStringLiteral("First hour offered"), this);
-    cmbHourTo = comboBox("cmbHourTo", QStringLiteral("Last hour offered"), this);
+    cmbHourFrom = comboBox("cmbHourFrom", tr("First hour offered"), this);
+    cmbHourTo = comboBox("cmbHourTo", tr("Last hour offered"), this);
     for (const TimeRow &row : TimeRows::hourRows(0, 23)) {
         cmbHourFrom->addItem(row.text, row.value);
         cmbHourTo->addItem(row.text, row.value);
     }
-    cmbHourFrom->setToolTip(QStringLiteral("The first hour the appointment editor lists"));
-    cmbHourTo->setToolTip(QStringLiteral("The last hour the appointment editor lists"));
+    cmbHourFrom->setToolTip(tr("The first hour the appointment editor lists"));
+    cmbHourTo->setToolTip(tr("The last hour the appointment editor lists"));
 
-    cmbMinuteStep = comboBox("cmbMinuteStep", QStringLiteral("Minutes offered"), this);
+    cmbMinuteStep = comboBox("cmbMinuteStep", tr("Minutes offered"), this);
     for (const int step : Preferences::MinuteSteps)
-        cmbMinuteStep->addItem(QStringLiteral("Every %1 minutes").arg(step), step);
-    cmbMinuteStep->setToolTip(QStringLiteral("The minutes the appointment editor lists"));
+        cmbMinuteStep->addItem(tr("Every %n minutes", nullptr, step), step);
+    cmbMinuteStep->setToolTip(tr("The minutes the appointment editor lists"));
 
     const QString range =
-        QStringLiteral("%1 to %2").arg(Preferences::MinLength).arg(Preferences::MaxLength);
+        tr("%1 to %2", "a range of minutes")
+            .arg(QString::number(Preferences::MinLength), QString::number(Preferences::MaxLength));
     txtApptLength = new QLineEdit(this);
     txtApptLength->setObjectName(QStringLiteral("txtApptLength"));
-    txtApptLength->setAccessibleName(QStringLiteral("Appointment length in minutes"));
-    txtApptLength->setAccessibleDescription(range + QStringLiteral(" minutes"));
-    txtApptLength->setToolTip(QStringLiteral("How long every appointment lasts, for double "
-                                             "bookings, reminders and the export"));
+    txtApptLength->setAccessibleName(tr("Appointment length in minutes"));
+    txtApptLength->setAccessibleDescription(tr("%1 minutes", "a range of minutes").arg(range));
+    txtApptLength->setToolTip(
+        tr("How long every appointment lasts, for double bookings, reminders and the export"));
     // Refuses what can only grow beyond the range; a number below it is
     // refused on OK.
     txtApptLength->setValidator(
         new QIntValidator(Preferences::MinLength, Preferences::MaxLength, txtApptLength));
     txtApptLength->setMaxLength(3);
 
-    cmbReminderLead = comboBox("cmbReminderLead", QStringLiteral("Remind me"), this);
+    cmbReminderLead = comboBox("cmbReminderLead", tr("Remind me"), this);
     for (const int lead : Preferences::LeadChoices)
-        cmbReminderLead->addItem(lead == 0 ? QStringLiteral("Never")
-                                           : QStringLiteral("%1 minutes before").arg(lead),
-                                 lead);
-    cmbReminderLead->setToolTip(
-        QStringLiteral("How long before an appointment its reminder comes"));
+        cmbReminderLead->addItem(
+            lead == 0 ? tr("Never", "no reminder") : tr("%n minutes before", nullptr, lead), lead);
+    cmbReminderLead->setToolTip(tr("How long before an appointment its reminder comes"));
 
-    cmdOK = commandButton(QStringLiteral("&OK"), QStringLiteral("Accept changes and close"),
-                          "cmdOK", this);
+    cmdOK = commandButton(tr("&OK"), tr("Accept changes and close"), "cmdOK", this);
     cmdOK->setDefault(true);
-    cmdCancel = commandButton(QStringLiteral("&Cancel"), QStringLiteral("Reject changes and close"),
-                              "cmdCancel", this);
+    cmdCancel = commandButton(tr("&Cancel"), tr("Reject changes and close"), "cmdCancel", this);
 
     auto *length = new QHBoxLayout;
     length->addWidget(txtApptLength);
-    length->addWidget(new QLabel(QStringLiteral("minutes, %1").arg(range), this));
+    length->addWidget(new QLabel(tr("minutes, %1").arg(range), this));
     txtApptLength->setFixedWidth(
         txtApptLength->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
         Twips::toPixels(120));
@@ -100,11 +97,11 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Hours offered &from:"), cmbHourFrom);
-    form->addRow(QStringLiteral("Hours offered &to:"), cmbHourTo);
-    form->addRow(QStringLiteral("&Minutes offered:"), cmbMinuteStep);
-    form->addRow(QStringLiteral("Appointment &length:"), length);
-    form->addRow(QStringLiteral("&Remind me:"), cmbReminderLead);
+    form->addRow(tr("Hours offered &from:"), cmbHourFrom);
+    form->addRow(tr("Hours offered &to:"), cmbHourTo);
+    form->addRow(tr("&Minutes offered:"), cmbMinuteStep);
+    form->addRow(tr("Appointment &length:"), length);
+    form->addRow(tr("&Remind me:"), cmbReminderLead);
     form->addRow(buttons);
     // The length's label names the field, not its row.
     if (auto *label = qobject_cast<QLabel *>(form->labelForField(length)))
@@ -142,18 +139,18 @@ void frmPreferences::cmdOK_Click()
 {
     const Preferences p = preferences();
     if (p.fromHour > p.toHour) {
-        m_messages.showError(this, QStringLiteral("The first hour offered, %1, comes after the "
-                                                  "last, %2. Choose a first hour no later than "
-                                                  "the last.")
+        m_messages.showError(this, tr("The first hour offered, %1, comes after the "
+                                      "last, %2. Choose a first hour no later than "
+                                      "the last.")
                                        .arg(cmbHourFrom->currentText(), cmbHourTo->currentText()));
         cmbHourFrom->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!txtApptLength->hasAcceptableInput()) {
-        m_messages.showError(this, QStringLiteral("The appointment length must be a whole number "
-                                                  "of minutes from %1 to %2.")
-                                       .arg(Preferences::MinLength)
-                                       .arg(Preferences::MaxLength));
+        m_messages.showError(this, tr("The appointment length must be a whole number "
+                                      "of minutes from %1 to %2.")
+                                       .arg(QString::number(Preferences::MinLength),
+                                            QString::number(Preferences::MaxLength)));
         txtApptLength->setFocus(Qt::OtherFocusReason);
         txtApptLength->selectAll();
         return;

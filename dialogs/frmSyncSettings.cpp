@@ -32,7 +32,7 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("frmSyncSettings"));
-    setWindowTitle(QStringLiteral("Sync Settings"));
+    setWindowTitle(tr("Sync Settings"));
     txtServer->setPlaceholderText(QStringLiteral("https://dav.example.com/"));
     txtServer->setMinimumWidth(320);
     txtPassword->setEchoMode(QLineEdit::Password);
@@ -45,14 +45,14 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     m_buttons->setObjectName(QStringLiteral("cmdButtons"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Address:"), txtServer);
-    form->addRow(QStringLiteral("&User name:"), txtUser);
-    form->addRow(QStringLiteral("&Password:"), txtPassword);
-    form->addRow(QStringLiteral("&Calendar:"), lstCalendars);
+    form->addRow(tr("&Address:"), txtServer);
+    form->addRow(tr("&User name:"), txtUser);
+    form->addRow(tr("&Password:"), txtPassword);
+    form->addRow(tr("&Calendar:", "A calendar on the CalDAV server"), lstCalendars);
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(QStringLiteral("The address of a CalDAV server, or of one calendar "
-                                            "on it. Leave it empty to stop syncing this "
-                                            "schedule."),
+    auto *intro = new QLabel(tr("The address of a CalDAV server, or of one calendar "
+                                "on it. Leave it empty to stop syncing this "
+                                "schedule."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -107,7 +107,7 @@ void frmSyncSettings::accept()
     const QUrl address = QUrl::fromUserInput(server);
     setBusy(true);
     lblMessage->setText(
-        QStringLiteral("Looking for calendars at %1...").arg(CalDavClient::serverName(address)));
+        tr("Looking for calendars at %1...").arg(CalDavClient::serverName(address)));
     m_client.setCredentials(txtUser->text(), txtPassword->text());
     const quint64 search = ++m_search;
     discoverCalendars(m_client, address,
@@ -135,7 +135,7 @@ void frmSyncSettings::found(const QList<CalendarInfo> &calendars, const QString 
         accept();
         return;
     }
-    lblMessage->setText(QStringLiteral("Choose the calendar to keep in step with this schedule."));
+    lblMessage->setText(tr("Choose the calendar to keep in step with this schedule."));
     lstCalendars->setFocus();
 }
 

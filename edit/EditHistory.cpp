@@ -50,27 +50,27 @@ void EditHistory::push(const QString &text, std::function<void(ScheduleEdits &)>
 
 void EditHistory::addAppointment(const Appointment &appointment)
 {
-    push(QStringLiteral("Add Appointment"),
-         [appointment](ScheduleEdits &e) { e.add(appointment); });
+    push(tr("Add Appointment"), [appointment](ScheduleEdits &e) { e.add(appointment); });
 }
 
 void EditHistory::changeAppointment(qsizetype i, const Appointment &appointment)
 {
-    push(QStringLiteral("Change Appointment"),
+    push(tr("Change Appointment"),
          [i, appointment](ScheduleEdits &e) { e.change(i, appointment); });
 }
 
 void EditHistory::deleteAppointment(qsizetype i)
 {
-    push(QStringLiteral("Delete Appointment"), [i](ScheduleEdits &e) { e.remove(i); });
+    push(tr("Delete Appointment"), [i](ScheduleEdits &e) { e.remove(i); });
 }
 
 void EditHistory::renameSchedule(const QString &name)
 {
-    push(QStringLiteral("Rename Schedule"), [name](ScheduleEdits &e) { e.rename(name); });
+    push(tr("Rename Schedule"), [name](ScheduleEdits &e) { e.rename(name); });
 }
 
 void EditHistory::import(const AppointmentStore &added)
 {
-    push(QStringLiteral("Import"), [&added](ScheduleEdits &e) { e.addMany(added); });
+    push(tr("Import", "The step Undo takes back: File Import"),
+         [&added](ScheduleEdits &e) { e.addMany(added); });
 }

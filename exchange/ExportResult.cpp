@@ -2,18 +2,23 @@
 
 #include "SafeSave.h"
 
-QString countOf(qsizetype n, const char *singular, const char *plural)
+#include <QCoreApplication>
+
+QString countOf(qsizetype n, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? singular : plural));
+    return n == 1 ? QCoreApplication::translate("Count", one)
+                  : QCoreApplication::translate("Count", many, nullptr, int(n));
 }
 
 QString ExportResult::summary(const QString &destination) const
 {
-    QString text = QStringLiteral("Exported %1 to \"%2\".")
-                       .arg(countOf(written, "appointment", "appointments"), destination);
+    const char *const one = QT_TRANSLATE_NOOP("Count", "1 appointment");
+    const char *const many = QT_TRANSLATE_N_NOOP("Count", "%n appointments");
+    QString text = tr("Exported %1 to \"%2\".").arg(countOf(written, one, many), destination);
     if (skipped > 0)
-        text += QStringLiteral(" Left out %1 whose time is not a date and time.")
-                    .arg(countOf(skipped, "appointment", "appointments"));
+        text +=
+            QLatin1Char(' ') +
+            tr("Left out %1 whose time is not a date and time.").arg(countOf(skipped, one, many));
     return text;
 }
 
@@ -29,6 +34,6 @@ ExportResult ExportResult::toFile(const QString &path,
             result.error = file.commit();
     }
     if (!result.error.isEmpty())
-        result.error = QStringLiteral("Cannot export to \"%1\": %2.").arg(path, result.error);
+        result.error = tr("Cannot export to \"%1\": %2.").arg(path, result.error);
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,9 @@ class QIODevice;
 // time text does not read as a date and time, and what went wrong (empty text
 // on success).
 struct ExportResult {
+    Q_DECLARE_TR_FUNCTIONS(ExportResult)
+
+public:
     qsizetype written = 0;
     qsizetype skipped = 0;
     QString error;
@@ -24,5 +28,7 @@ struct ExportResult {
                                              const std::function<ExportResult(QIODevice &)> &write);
 };
 
-// "1 appointment", "3 appointments".
-QString countOf(qsizetype n, const char *singular, const char *plural);
+// "1 appointment", "3 appointments": one's own text for one, else the plural
+// text with %n, in the user's language with its plural forms. Both are marked
+// with QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP in the context "Count".
+QString countOf(qsizetype n, const char *one, const char *many);

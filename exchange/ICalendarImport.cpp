@@ -48,11 +48,14 @@ constexpr double MaxZoneChanges = 50000;
 constexpr double MaxZoneChangesInAll = 100000;
 constexpr qsizetype MaxZoneText = 1 << 20;
 
-const QString Stopped = QStringLiteral("the import was stopped");
+QString stopped()
+{
+    return QCoreApplication::translate("ICalendarImport", "the import was stopped");
+}
 
 QString lineError(int line, const QString &what)
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(what);
+    return QCoreApplication::translate("ICalendarImport", "line %1: %2").arg(line).arg(what);
 }
 
 // What libical takes for a space around a line or a value.
@@ -197,7 +200,7 @@ QString Walk::run(QByteArrayView text, const ICalendarImport::Progress &progress
         if (progress && lines.bytesRead() - reported >= ProgressStep) {
             reported = lines.bytesRead();
             if (!progress(from + int((to - from) * (double(reported) / double(text.size())))))
-                return Stopped;
+                return stopped();
         }
         char *line = lines.line();
         const int number = lines.number();
@@ -205,8 +208,10 @@ QString Walk::run(QByteArrayView text, const ICalendarImport::Progress &progress
         m_lastLine = number;
         const Tag tag = tagOf(line);
         if (tag == Tag::Begin && depth == MaxDepth)
-            return lineError(
-                number, QStringLiteral("components are nested more than %1 deep").arg(MaxDepth));
+            return lineError(number,
+                             QCoreApplication::translate("ICalendarImport",
+                                                         "components are nested more than %1 deep")
+                                 .arg(MaxDepth));
         if (depth == 0 || (depth == 1 && tag != Tag::Begin)) {
             if (depth == 0 && tag == Tag::Begin)
                 ++m_top;
@@ -964,7 +969,7 @@ void Reader::topLine(char *line, int number, Tag tag, int depth)
         // Another kind of file: the start of the line shows which.
         const QString text = QString::fromUtf8(*refused);
         m_error = lineError(
-            number, QStringLiteral("this is not iCalendar data: %1")
+            number, QCoreApplication::translate("ICalendarImport", "this is not iCalendar data: %1")
                         .arg(text.size() > 60 ? text.left(60) + QStringLiteral("...") : text));
         m_errorLine = number;
     } else if (complete) {
@@ -1024,9 +1029,11 @@ QString Reader::finish()
     }
     if (m_open)
         return lineError(m_lastLine,
-                         QStringLiteral("the file ends before every BEGIN has its END"));
+                         QCoreApplication::translate(
+                             "ICalendarImport", "the file ends before every BEGIN has its END"));
     if (m_calendars == 0)
-        return QStringLiteral("there is no calendar (BEGIN:VCALENDAR) in it");
+        return QCoreApplication::translate("ICalendarImport",
+                                           "there is no calendar (BEGIN:VCALENDAR) in it");
     return {};
 }
 
@@ -1107,7 +1114,7 @@ ImportResult readText(QByteArrayView text, const AppointmentStore &store,
     icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, malformed);
     if (!result.error.isEmpty() || (progress && !progress(1000))) {
         ImportResult failed;
-        failed.error = result.error.isEmpty() ? Stopped : result.error;
+        failed.error = result.error.isEmpty() ? stopped() : result.error;
         return failed;
     }
     return result;
@@ -1117,29 +1124,36 @@ ImportResult readText(QByteArrayView text, const AppointmentStore &store,
 
 QString ImportResult::summary(const QString &source) const
 {
-    QString text = QStringLiteral("Imported \"%1\": %2 added, %3 already in the schedule.")
-                       .arg(source, countOf(added, "appointment", "appointments"))
-                       .arg(present);
+    const char *const oneRepeating = QT_TRANSLATE_NOOP("Count", "1 repeating event");
+    const char *const manyRepeating = QT_TRANSLATE_N_NOOP("Count", "%n repeating events");
+    QString text = tr("Imported \"%1\": %2 added, %3 already in the schedule.")
+                       // In one pass, so that a "%3" in the file's name stays as it is.
+                       .arg(source,
+                            countOf(added, QT_TRANSLATE_NOOP("Count", "1 appointment"),
+                                    QT_TRANSLATE_N_NOOP("Count", "%n appointments")),
+                            QString::number(present));
     QStringList skipped;
     if (cancelled > 0)
-        skipped << QStringLiteral("%1 cancelled").arg(cancelled);
+        skipped << tr("%n cancelled", "events", int(cancelled));
     if (notEvents > 0)
-        skipped << countOf(notEvents, "to-do, journal entry or free/busy time",
-                           "to-dos, journal entries or free/busy times");
+        skipped << countOf(
+            notEvents, QT_TRANSLATE_NOOP("Count", "1 to-do, journal entry or free/busy time"),
+            QT_TRANSLATE_N_NOOP("Count", "%n to-dos, journal entries or free/busy times"));
     if (noStart > 0)
-        skipped << countOf(noStart, "event without a start time", "events without a start time");
+        skipped << countOf(noStart, QT_TRANSLATE_NOOP("Count", "1 event without a start time"),
+                           QT_TRANSLATE_N_NOOP("Count", "%n events without a start time"));
     if (!skipped.isEmpty())
-        text += QStringLiteral(" Skipped %1.").arg(skipped.join(QStringLiteral(", ")));
+        text += QLatin1Char(' ') + tr("Skipped %1.").arg(skipped.join(tr(", ")));
     if (stoppedAt.isValid())
-        text += QStringLiteral(" Repeating events were read up to %1.")
-                    .arg(stoppedAt.toString(Qt::ISODate));
+        text += QLatin1Char(' ') +
+                tr("Repeating events were read up to %1.").arg(stoppedAt.toString(Qt::ISODate));
     if (cutShort > 0)
-        text += QStringLiteral(" Not every time of %1 was read: they repeat too often.")
-                    .arg(countOf(cutShort, "repeating event", "repeating events"));
+        text += QLatin1Char(' ') + tr("Not every time of %1 was read: they repeat too often.")
+                                       .arg(countOf(cutShort, oneRepeating, manyRepeating));
     if (rulesCut > 0)
-        text += QStringLiteral(" Not every time of %1 was read: following their rules takes too "
-                               "long.")
-                    .arg(countOf(rulesCut, "repeating event", "repeating events"));
+        text += QLatin1Char(' ') +
+                tr("Not every time of %1 was read: following their rules takes too long.")
+                    .arg(countOf(rulesCut, oneRepeating, manyRepeating));
     return text;
 }
 
@@ -1170,11 +1184,12 @@ ImportResult readNew(const QString &path, const AppointmentStore &store, const O
         return !progress || progress(0);
     });
     if (result.error.isEmpty() && progress && !progress(0))
-        result.error = Stopped;
+        result.error = stopped();
     if (result.error.isEmpty())
         result = readText(text, store, options, progress);
     if (!result.error.isEmpty())
-        result.error = QStringLiteral("Cannot import \"%1\": %2.").arg(path, result.error);
+        result.error = QCoreApplication::translate("ICalendarImport", "Cannot import \"%1\": %2.")
+                           .arg(path, result.error);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppointmentStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -11,6 +12,9 @@ class QIODevice;
 
 // What an import did, or why it did nothing.
 struct ImportResult {
+    Q_DECLARE_TR_FUNCTIONS(ImportResult)
+
+public:
     QString error; // empty on success; the store is then unchanged
     qsizetype added = 0;
     qsizetype present = 0;   // already in the schedule, so not added again

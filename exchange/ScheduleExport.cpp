@@ -2,6 +2,7 @@
 
 #include "CsvExport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace ScheduleExport {
@@ -32,7 +33,8 @@ ExportResult write(QIODevice &out, Format format, const QString &name,
         break;
     }
     ExportResult unknown;
-    unknown.error = QStringLiteral("the format is neither iCalendar nor CSV");
+    unknown.error =
+        QCoreApplication::translate("ScheduleExport", "the format is neither iCalendar nor CSV");
     return unknown;
 }
 

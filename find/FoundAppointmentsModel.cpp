@@ -4,8 +4,6 @@
 #include "DisplayText.h"
 #include "TimeText.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace {
@@ -51,16 +49,16 @@ FoundAppointmentsModel::Rows::const_iterator FoundAppointmentsModel::firstFrom(Q
 
 QString FoundAppointmentsModel::history(QDate today) const
 {
-    QStringList parts{rows().size() == 1 ? QStringLiteral("1 appointment")
-                                         : QStringLiteral("%1 appointments").arg(rows().size())};
+    QStringList parts{rows().size() == 1 ? tr("1 appointment")
+                                         : tr("%n appointments", nullptr, int(rows().size()))};
     const auto dated = datedEnd();
     const auto next = firstFrom(today);
     if (dated != rows().begin())
-        parts << QStringLiteral("first ") + longDate(rows().front());
+        parts << tr("first %1", "the first appointment found").arg(longDate(rows().front()));
     if (next != rows().begin())
-        parts << QStringLiteral("last before today ") + longDate(*(next - 1));
+        parts << tr("last before today %1").arg(longDate(*(next - 1)));
     if (next != dated)
-        parts << QStringLiteral("next %1 at %2")
+        parts << tr("next %1 at %2", "the next appointment found: its date and time")
                      .arg(longDate(*next),
                           Calendar::timeOfDay(next->minute / 60, next->minute % 60));
     return parts.join(QStringLiteral(" \u00B7 "));
@@ -91,7 +89,7 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const FoundAppointment &a = rows()[size_t(index.row())];
     if (a.dateKey == 0 && role == Qt::ToolTipRole)
-        return QStringLiteral("Its time is not a date: it cannot be shown in the calendar");
+        return tr("Its time is not a date: it cannot be shown in the calendar");
     if (role != Qt::DisplayRole)
         return QVariant();
     // Values are cut for display: laying out a very long one would hold up every paint.
@@ -101,8 +99,9 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case DateColumn:
         // An appointment without a date shows its time text as it is stored.
-        return a.dateKey == 0 ? shown(AppointmentStore::ApptTime)
-                              : QLocale::c().toString(a.date(), QStringLiteral("ddd, MMM d, yyyy"));
+        return a.dateKey == 0
+                   ? shown(AppointmentStore::ApptTime)
+                   : Calendar::mediumDate(a.date().year(), a.date().month(), a.date().day());
     case TimeColumn:
         return a.dateKey == 0 ? QString() : Calendar::timeOfDay(a.minute / 60, a.minute % 60);
     case ClientNameColumn:
@@ -116,9 +115,12 @@ QVariant FoundAppointmentsModel::data(const QModelIndex &index, int role) const
 QVariant FoundAppointmentsModel::headerData(int section, Qt::Orientation orientation,
                                             int role) const
 {
-    static const char *const titles[] = {"Date", "Time", "Client Name", "Note"};
+    static const char *const titles[] = {
+        QT_TR_NOOP("Date"), QT_TR_NOOP("Time"), QT_TR_NOOP("Client Name"),
+        //: The appointment's note, a noun: free text such as a payment note
+        QT_TR_NOOP("Note")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QVariant();
-    return QString::fromLatin1(titles[section]);
+    return tr(titles[section]);
 }

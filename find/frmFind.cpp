@@ -1,5 +1,6 @@
 #include "frmFind.h"
 
+#include "Calendar.h"
 #include "Clock.h"
 #include "FoundAppointmentsModel.h"
 #include "Module1.h"
@@ -32,15 +33,15 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     , m_model(new FoundAppointmentsModel(m.appointments, this))
 {
     setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find Appointments"));
+    setWindowTitle(tr("Find Appointments"));
     setFont(layoutFont(8));
     setSizeGripEnabled(true);
     resize(Twips::toPixels(9000), Twips::toPixels(5400));
 
-    auto *label = new QLabel(QStringLiteral("&Find:"), this);
+    auto *label = new QLabel(tr("&Find:"), this);
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
-    txtFind->setPlaceholderText(QStringLiteral("Client name or note"));
+    txtFind->setPlaceholderText(tr("Client name or note"));
     label->setBuddy(txtFind);
 
     lblHistory = new QLabel(this);
@@ -63,10 +64,10 @@ frmFind::frmFind(Module1 &m, const Clock &clock, QWidget *parent)
     columns->setStretchLastSection(true);
     const int padding = fontMetrics().horizontalAdvance(QStringLiteral("MM"));
     columns->resizeSection(FoundAppointmentsModel::DateColumn,
-                           fontMetrics().horizontalAdvance(QStringLiteral("Wed, Sep 30, 2000")) +
+                           fontMetrics().horizontalAdvance(Calendar::mediumDate(2000, 9, 30)) +
                                padding);
     columns->resizeSection(FoundAppointmentsModel::TimeColumn,
-                           fontMetrics().horizontalAdvance(QStringLiteral("12:45 PM")) + padding);
+                           fontMetrics().horizontalAdvance(Calendar::timeOfDay(12, 45)) + padding);
     columns->resizeSection(FoundAppointmentsModel::ClientNameColumn, Twips::toPixels(2400));
 
     auto *searchRow = new QHBoxLayout;

@@ -6,6 +6,8 @@
 #include "DayListing.h"
 #include "Module1.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 void setDayFont(QWidget *button, int pointSize, bool bold)
@@ -18,7 +20,8 @@ void setDayFont(QWidget *button, int pointSize, bool bold)
 
 QString countTooltip(int count)
 {
-    return QStringLiteral("%1 appointment(s)").arg(count);
+    return QCoreApplication::translate("MonthGrid", "%n appointment(s)",
+                                       "The tooltip of a day button", count);
 }
 
 } // namespace
@@ -42,7 +45,9 @@ void MonthGrid::drawMonth(qint32 month, qint32 year)
         button->hide();
     }
     const int days = Calendar::daysInMonth(year, month);
-    m.lngDayOffset = Calendar::firstWeekday(year, month) - 2;
+    // The first of the month sits in the column of its weekday, counted from
+    // the locale's first day of the week.
+    m.lngDayOffset = Calendar::firstColumn(year, month) - 1;
     const QDate today = m_clock.today();
     for (int d = 1; d <= days; ++d) {
         DayButton *button = cmdDay[size_t(d + m.lngDayOffset)];
@@ -51,7 +56,7 @@ void MonthGrid::drawMonth(qint32 month, qint32 year)
         if (d == today.day() && month == today.month() && year == today.year())
             button->setBackColor(m.lngTodayColor);
     }
-    lblMonthYear->setText(Module1::GetMonthName(month) + QLatin1Char(' ') + QString::number(year));
+    lblMonthYear->setText(Calendar::monthTitle(year, month));
     // The label keeps its left edge and grows or shrinks to the right.
     lblMonthYear->adjustSize();
     setFocusDay(m_focusDay);
@@ -92,6 +97,7 @@ void MonthGrid::clearDayMarks()
         setDayFont(button, 8, false);
         button->setToolTip(countTooltip(0));
     }
+    m_counts.fill(0);
     for (int d = 1; d <= 31; ++d)
         describe(d, 0);
 }
@@ -110,10 +116,11 @@ void MonthGrid::setMark(int day, int count)
 {
     DayButton *button = dayButtonOf(day);
     setDayFont(button, 10, true);
-    // The tooltip holds the day's count: add to what is already there.
-    const int before = button->toolTip().section(QLatin1Char(' '), 0, 0).toInt();
-    button->setToolTip(countTooltip(before + count));
-    describe(day, before + count);
+    // Add to what the day already counts.
+    int &total = m_counts[size_t(day)];
+    total += count;
+    button->setToolTip(countTooltip(total));
+    describe(day, total);
 }
 
 // For screen readers: the full date, whether it is today, and the count.
@@ -125,8 +132,10 @@ void MonthGrid::describe(int day, int count)
         return;
     QString name = Calendar::weekdayLongDate(m.lngCurYear, m.lngCurMonth, day);
     if (QDate(m.lngCurYear, m.lngCurMonth, day) == m_clock.today())
-        name += QStringLiteral(", today");
-    name += count == 1 ? QStringLiteral(", 1 appointment")
-                       : QStringLiteral(", %1 appointments").arg(count);
+        name += QCoreApplication::translate("MonthGrid", ", today");
+    // English says "1 appointment" but "0 appointments".
+    name += count == 1
+                ? QCoreApplication::translate("MonthGrid", ", 1 appointment")
+                : QCoreApplication::translate("MonthGrid", ", %n appointments", nullptr, count);
     cmdDay[size_t(index)]->setAccessibleName(name);
 }

@@ -8,10 +8,9 @@ class Clock;
 class DayButton;
 class Module1;
 
-// The month grid: 37 day buttons in week rows, Sunday first, and the month
-// label above them. Day d of the shown month sits on button d + lngDayOffset;
-// a day that holds appointments is bold at 10 points and its tooltip counts
-// them.
+// The month grid: 37 day buttons in week rows, the locale's first day of the
+// week first, and the month label above them. Day d of the shown month sits on button d +
+// lngDayOffset; a day that holds appointments is bold at 10 points and its tooltip counts them.
 class MonthGrid
 {
 public:
@@ -48,4 +47,6 @@ private:
     std::array<DayButton *, DayButtons> cmdDay;
     QLabel *lblMonthYear;
     int m_focusDay = 1;
+    // The appointments marked on each day, by day number.
+    std::array<int, 32> m_counts{};
 };

@@ -12,6 +12,7 @@
 #include "WaitCursor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +22,13 @@
 
 namespace {
 
-const TextArray strFilterNames{
-    1, {QStringLiteral("MXT Schedules (*.MXT)"), QStringLiteral("All Files (*.*)")}};
+// Read when a dialog opens, so that they are in the user's language.
+TextArray strFilterNames()
+{
+    return {1,
+            {QCoreApplication::translate("ScheduleDocument", "MXT Schedules (*.MXT)"),
+             QCoreApplication::translate("ScheduleDocument", "All Files (*.*)")}};
+}
 const TextArray strFilterTypes{1, {QStringLiteral("*.mxt"), QStringLiteral("*.*")}};
 const QString DefaultExt = QStringLiteral(".mxt");
 
@@ -214,7 +220,9 @@ void ScheduleDocument::checkedForReload(const std::shared_ptr<Check> &check, boo
             return;
         m_unreadableHash = hash;
         m_desktop.messages->showError(
-            m_window, error + QStringLiteral(" The schedule in the window stays as it was."));
+            m_window, error + QLatin1Char(' ') +
+                          QCoreApplication::translate(
+                              "ScheduleDocument", "The schedule in the window stays as it was."));
         return;
     }
     adopt(check->path, schedule, stamp);
@@ -225,7 +233,8 @@ bool ScheduleDocument::mayAbandon()
     return !m.blnModified ||
            m_desktop.messages->askYesNo(
                m_window, AppTitle,
-               QStringLiteral("Your current schedule is not saved!  Abandon file?"),
+               QCoreApplication::translate("ScheduleDocument",
+                                           "Your current schedule is not saved!  Abandon file?"),
                Answer::No); // Enter keeps the work
 }
 
@@ -233,13 +242,18 @@ void ScheduleDocument::showStatus()
 {
     QString instead;
     if (m_save && m_save->late) {
-        instead = QStringLiteral("The folder \"%1\" does not answer: the schedule is not saved "
-                                 "yet. Save As can save it in another folder.")
-                      .arg(folderOf(m_save->path));
+        instead =
+            QCoreApplication::translate(
+                "ScheduleDocument", "The folder \"%1\" does not answer: the schedule is not saved "
+                                    "yet. Save As can save it in another folder.")
+                .arg(folderOf(m_save->path));
         if (m_save->whenSaved)
-            instead += QStringLiteral(" %1 closes once it is saved.").arg(AppTitle);
+            instead += QLatin1Char(' ') + QCoreApplication::translate("ScheduleDocument",
+                                                                      "%1 closes once it is saved.")
+                                              .arg(AppTitle);
     } else if (m_check && m_check->late) {
-        instead = QStringLiteral("The folder \"%1\" of the schedule does not answer.")
+        instead = QCoreApplication::translate("ScheduleDocument",
+                                              "The folder \"%1\" of the schedule does not answer.")
                       .arg(folderOf(m_check->path));
     } else {
         instead = m_notice;
@@ -249,10 +263,12 @@ void ScheduleDocument::showStatus()
         lblStatus->setText(instead);
         return;
     }
-    lblStatus->setAccessibleName(QStringLiteral("Schedule name: %1. Press Enter to rename.")
-                                     .arg(DisplayText::cut(m.strScheduleName)));
-    lblStatus->setText(QStringLiteral("Schedule Name: ") + DisplayText::cut(m.strScheduleName) +
-                       QStringLiteral(" (Click to change)"));
+    lblStatus->setAccessibleName(
+        QCoreApplication::translate("ScheduleDocument", "Schedule name: %1. Press Enter to rename.")
+            .arg(DisplayText::cut(m.strScheduleName)));
+    lblStatus->setText(
+        QCoreApplication::translate("ScheduleDocument", "Schedule Name: %1 (Click to change)")
+            .arg(DisplayText::cut(m.strScheduleName)));
 }
 
 void ScheduleDocument::showNotice(const QString &notice)
@@ -302,10 +318,11 @@ QString ScheduleDocument::loadSchedule(const QString &path)
                 ::stat(name.constData(), &st);
             },
             AnswerLimit))
-        return QStringLiteral("Cannot open \"%1\": the file did not answer within %2 seconds; its "
-                              "folder may be on a network that cannot be reached.")
-            .arg(path)
-            .arg(AnswerLimit.count());
+        return QCoreApplication::translate(
+                   "ScheduleDocument",
+                   "Cannot open \"%1\": the file did not answer within %2 seconds; "
+                   "its folder may be on a network that cannot be reached.")
+            .arg(path, QString::number(AnswerLimit.count()));
     Schedule schedule;
     FileStamp stamp;
     const QString error = ScheduleFile::read(path, schedule, &stamp);
@@ -339,10 +356,12 @@ bool ScheduleDocument::SaveSchedule(const QString &path, std::function<void()> w
     // Two writes of one file could end in either order, the older last.
     if (m_saving.contains(save->absolute)) {
         m_desktop.messages->showError(
-            m_window, QStringLiteral("Cannot save \"%1\" yet: an earlier save of it is still "
-                                     "waiting for its folder to answer. Save As can save the "
-                                     "schedule in another folder.")
-                          .arg(path));
+            m_window,
+            QCoreApplication::translate("ScheduleDocument",
+                                        "Cannot save \"%1\" yet: an earlier save of it is still "
+                                        "waiting for its folder to answer. Save As can save the "
+                                        "schedule in another folder.")
+                .arg(path));
         return false;
     }
     save->schedule = m_schedules;
@@ -380,8 +399,10 @@ void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save, bool ch
     if (changedByOthers &&
         !m_desktop.messages->askYesNo(
             m_window, AppTitle,
-            QStringLiteral("The file \"%1\" was changed by another program after you opened it.  "
-                           "Replace it with your schedule?")
+            QCoreApplication::translate(
+                "ScheduleDocument",
+                "The file \"%1\" was changed by another program after you opened it.  "
+                "Replace it with your schedule?")
                 .arg(QFileInfo(save->path).fileName()),
             Answer::No))
         return giveUp();
@@ -480,9 +501,8 @@ void ScheduleDocument::fileOpen()
 {
     WaitCursor wait(m_window);
     m_dialog.setOpenOptions();
-    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile),
-                      strFilterNames, strFilterTypes, 1, DefaultExt,
-                      QStringLiteral("Open Schedule"));
+    m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile), strFilterNames(), strFilterTypes, 1,
+                      DefaultExt, QCoreApplication::translate("ScheduleDocument", "Open Schedule"));
     if (CommonDialog::chosen(m_dialog.OSRPathFile()))
         OpenSchedule(m_dialog.OSRPathFile());
 }
@@ -499,9 +519,8 @@ bool ScheduleDocument::fileSaveAs(std::function<void()> whenSavedLater)
 {
     WaitCursor wait(m_window);
     m_dialog.setSaveOptions();
-    m_dialog.ShowSave(m_window, m.strScheduleFile, CommonDialog::startFolder(m.strScheduleFile),
-                      strFilterNames, strFilterTypes, 1, DefaultExt,
-                      QStringLiteral("Save Schedule"));
+    m_dialog.ShowSave(m_window, m.strScheduleFile, CommonDialog::startFolder(m.strScheduleFile), strFilterNames(), strFilterTypes, 1,
+                      DefaultExt, QCoreApplication::translate("ScheduleDocument", "Save Schedule"));
     return CommonDialog::chosen(m_dialog.OSRPathFile()) &&
            SaveSchedule(m_dialog.OSRPathFile(), std::move(whenSavedLater));
 }
@@ -512,8 +531,9 @@ void ScheduleDocument::renameSchedule()
     // A name too long to show is offered cut; taken back unchanged, it stays whole.
     const QString shown = DisplayText::cut(m.strScheduleName);
     const QString answer = singleLine(m_desktop.messages->inputBox(
-        m_window, {QStringLiteral("Enter a new name for this schedule:"),
-                   QStringLiteral("Change Name"), shown}));
+        m_window,
+        {QCoreApplication::translate("ScheduleDocument", "Enter a new name for this schedule:"),
+         QCoreApplication::translate("ScheduleDocument", "Change Name"), shown}));
     if (!answer.isEmpty())
         m_history.renameSchedule(answer != shown ? answer : m.strScheduleName);
     showStatus();

@@ -11,6 +11,7 @@
 #include "ScheduleExport.h"
 #include "WaitCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -55,8 +56,10 @@ std::optional<ImportResult> readWithProgress(QWidget *window, const QString &pat
         job->finished = true;
     }).detach();
 
-    QProgressDialog progress(QStringLiteral("Importing \"%1\"...").arg(QFileInfo(path).fileName()),
-                             QStringLiteral("Cancel"), 0, 1000, window);
+    QProgressDialog progress(QCoreApplication::translate("ScheduleExchange", "Importing \"%1\"...")
+                                 .arg(QFileInfo(path).fileName()),
+                             QCoreApplication::translate("ScheduleExchange", "Cancel"), 0, 1000,
+                             window);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowTitle(AppTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -103,9 +106,12 @@ void ScheduleExchange::fileImport()
     // The same options as File Open; they stay set on the dialog as its do.
     m_dialog.setOpenOptions();
     m_dialog.ShowOpen(m_window, QString(), CommonDialog::startFolder(m.strScheduleFile),
-                      {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("All Files (*.*)")}},
+                      {1,
+                       {QStringLiteral("iCalendar (*.ics)"),
+                        QCoreApplication::translate("ScheduleExchange", "All Files (*.*)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.*")}}, 1,
-                      QStringLiteral(".ics"), QStringLiteral("Import Events"));
+                      QStringLiteral(".ics"),
+                      QCoreApplication::translate("ScheduleExchange", "Import Events"));
     const QString path = m_dialog.OSRPathFile();
     if (!CommonDialog::chosen(path))
         return;
@@ -141,15 +147,17 @@ void ScheduleExchange::fileExport()
     m_dialog.ShowSave(m_window, suggested, CommonDialog::startFolder(m.strScheduleFile),
                       {1, {QStringLiteral("iCalendar (*.ics)"), QStringLiteral("CSV (*.csv)")}},
                       {1, {QStringLiteral("*.ics"), QStringLiteral("*.csv")}}, 1,
-                      QStringLiteral(".ics"), QStringLiteral("Export Schedule"));
+                      QStringLiteral(".ics"),
+                      QCoreApplication::translate("ScheduleExchange", "Export Schedule"));
     const QString path = m_dialog.OSRPathFile();
     if (!CommonDialog::chosen(path))
         return;
     if (isSameFile(path, m.strScheduleFile)) {
         m_desktop.messages->showError(
             m_window,
-            QStringLiteral("Cannot export to \"%1\": it is the file of the open schedule, "
-                           "which the export would replace. Choose another name.")
+            QCoreApplication::translate(
+                "ScheduleExchange", "Cannot export to \"%1\": it is the file of the open schedule, "
+                                    "which the export would replace. Choose another name.")
                 .arg(path));
         return;
     }

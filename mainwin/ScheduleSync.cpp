@@ -27,6 +27,13 @@ private:
     static Answer none() { return {Status::NoKeyring, {}, QStringLiteral("no keyring")}; }
 };
 
+// The password question's title and the step that Undo takes back.
+QString syncWord()
+{
+    return QCoreApplication::translate(
+        "ScheduleSync", "Sync", "The noun: a window's title and the step that Undo takes back");
+}
+
 QString accountKeyOf(const SyncSettings &settings)
 {
     return SyncPasswords::accountKey(settings.user, QUrl::fromUserInput(settings.server));
@@ -58,10 +65,12 @@ ScheduleSync::ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &d
 
     connect(&m_engine, &SyncEngine::progress, this,
             [this](const QString &what, qsizetype done, qsizetype total) {
-                showNotice(
-                    total > 0
-                        ? QStringLiteral("Syncing: %1 (%2 of %3)...").arg(what).arg(done).arg(total)
-                        : QStringLiteral("Syncing: %1...").arg(what));
+                showNotice(total > 0 ? tr("Syncing: %1 (%2 of %3)...",
+                                          "%1 is what the sync does, such as Reading events")
+                                           .arg(what)
+                                           .arg(done)
+                                           .arg(total)
+                                     : tr("Syncing: %1...").arg(what));
             });
     connect(&m_engine, &SyncEngine::finished, this, [this](const SyncResult &result) {
         const QString path = m_path;
@@ -132,7 +141,7 @@ void ScheduleSync::showSettings()
         m_passwords.remember(key, dialog.password(), [this](const QString &error) {
             // Kept for this run all the same; the next start asks again.
             if (!error.isEmpty())
-                showNotice(QStringLiteral("The keyring did not take the password: %1").arg(error));
+                showNotice(tr("The keyring did not take the password: %1").arg(error));
         });
         start(Trigger::User);
     };
@@ -180,8 +189,7 @@ void ScheduleSync::start(Trigger trigger)
             run(settings, answer.password);
             return;
         case Keyring::Status::Failed:
-            report(QStringLiteral("the keyring refused the password for %1: %2")
-                       .arg(key, answer.error));
+            report(tr("the keyring refused the password for %1: %2").arg(key, answer.error));
             return;
         default:
             break;
@@ -192,16 +200,16 @@ void ScheduleSync::start(Trigger trigger)
             return;
         m_asking = true;
         const QString password = m_desktop.messages->inputBox(
-            m_window, {QStringLiteral("Password of %1 on %2:")
+            m_window, {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
                            .arg(settings.user,
                                 CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
-                       QStringLiteral("Sync"), QString(), true});
+                       syncWord(), QString(), true});
         m_asking = false;
         if (!guard || started != m_starts)
             return;
         if (password.isEmpty()) {
             m_refused.insert(key);
-            report(QStringLiteral("no password was given for %1").arg(key));
+            report(tr("no password was given for %1").arg(key));
             return;
         }
         m_refused.remove(key);
@@ -236,7 +244,7 @@ const AppointmentStore &ScheduleSync::appointments() const
 // step for the user to take back.
 void ScheduleSync::apply(const SyncBatch &batch)
 {
-    m_history.push(QStringLiteral("Sync"), [&](ScheduleEdits &edits) { batch.applyTo(edits); });
+    m_history.push(syncWord(), [&](ScheduleEdits &edits) { batch.applyTo(edits); });
 }
 
 void ScheduleSync::save(std::function<void(const QString &error)> done)
@@ -250,5 +258,5 @@ void ScheduleSync::save(std::function<void(const QString &error)> done)
     if (m_document.fileSave())
         done({});
     else
-        done(QStringLiteral("Cannot save \"%1\"").arg(m.strScheduleFile));
+        done(tr("Cannot save \"%1\"").arg(m.strScheduleFile));
 }

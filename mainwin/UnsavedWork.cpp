@@ -8,6 +8,7 @@
 #include "UnsavedCopy.h"
 #include "UnsavedCopyWriter.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <memory>
@@ -52,8 +53,10 @@ bool offerUnsavedCopy(const QString &file, ScheduleDocument &document, UnsavedCo
             writer.waitLimit())) {
         messages.showError(
             window,
-            QStringLiteral("The folder \"%1\" did not answer within %2 seconds: "
-                           "unsaved changes that %3 kept there are not offered now.")
+            QCoreApplication::translate("UnsavedWork",
+                                        "The folder \"%1\" did not answer within %2 seconds: "
+                                        "unsaved changes that %3 kept there are not offered now.",
+                                        "%1 is a folder, %3 the program")
                 .arg(UnsavedCopy::folder())
                 .arg(std::chrono::duration_cast<std::chrono::seconds>(writer.waitLimit()).count())
                 .arg(AppTitle));
@@ -63,17 +66,22 @@ bool offerUnsavedCopy(const QString &file, ScheduleDocument &document, UnsavedCo
         return false;
     if (!found->error.isEmpty()) {
         messages.showError(window,
-                           QStringLiteral("%1 The unsaved changes in it are kept as \"%2\".")
+                           QCoreApplication::translate(
+                               "UnsavedWork", "%1 The unsaved changes in it are kept as \"%2\".",
+                               "%1 is the message why the copy cannot be read; %2 a file")
                                .arg(found->error, found->copy));
         return false;
     }
     const QString when = QLocale().toString(found->time, QLocale::ShortFormat);
-    const Answer answer =
-        messages.msgBox(window, {AppTitle,
-                                 QStringLiteral("%1 was closed without saving the changes to "
-                                                "\"%2\" made at %3.  Restore them?")
-                                     .arg(AppTitle, DisplayText::cut(found->schedule.name), when),
-                                 MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
+    const Answer answer = messages.msgBox(
+        window,
+        {AppTitle,
+         QCoreApplication::translate("UnsavedWork",
+                                     "%1 was closed without saving the changes to "
+                                     "\"%2\" made at %3.  Restore them?",
+                                     "%1 is the program, %2 the schedule, %3 a date and time")
+             .arg(AppTitle, DisplayText::cut(found->schedule.name), when),
+         MessageRequest::YesNo, Answer::Yes, MessageRequest::NoIcon});
     // Only a deliberate No gives the changes up; a question ended by a
     // signal or a logout keeps the copy for the next start.
     if (answer == Answer::No)

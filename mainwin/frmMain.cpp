@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppInfo.h"
+#include "Calendar.h"
 #include "Clock.h"
 #include "CommonDialog.h"
 #include "DayButton.h"
@@ -104,15 +105,15 @@ void frmMain::buildControls()
         void (frmMain::*handler)();
     };
     const Tool tools[] = {
-        {"cmdToolbarNew", "new", "Create new schedule", "New schedule", 0,
+        {"cmdToolbarNew", "new", QT_TR_NOOP("Create new schedule"), QT_TR_NOOP("New schedule"), 0,
          &frmMain::mnuFileNew_Click},
-        {"cmdToolbarOpen", "open", "Open schedule", "Open schedule", 360,
+        {"cmdToolbarOpen", "open", QT_TR_NOOP("Open schedule"), QT_TR_NOOP("Open schedule"), 360,
          &frmMain::mnuFileOpen_Click},
-        {"cmdToolbarSave", "save", "Save schedule", "Save schedule", 720,
+        {"cmdToolbarSave", "save", QT_TR_NOOP("Save schedule"), QT_TR_NOOP("Save schedule"), 720,
          &frmMain::mnuFileSave_Click},
-        {"cmdToolbarPrint", "print", "Print schedule", "Print month", 1200,
+        {"cmdToolbarPrint", "print", QT_TR_NOOP("Print schedule"), QT_TR_NOOP("Print month"), 1200,
          &frmMain::mnuFilePrint_Click},
-        {"cmdToolbarHelp", "help", "About Moxtrel", "About Moxtrel", 1680,
+        {"cmdToolbarHelp", "help", QT_TR_NOOP("About Moxtrel"), QT_TR_NOOP("About Moxtrel"), 1680,
          &frmMain::mnuHelpAbout_Click},
     };
     for (const Tool &tool : tools) {
@@ -120,8 +121,8 @@ void frmMain::buildControls()
         button->setObjectName(QString::fromLatin1(tool.name));
         Pictures::setButtonPicture(button, QLatin1String(tool.picture));
         button->setIconSize(QSize(16, 15));
-        button->setToolTip(QString::fromLatin1(tool.tip));
-        button->setAccessibleName(QString::fromLatin1(tool.spoken));
+        button->setToolTip(tr(tool.tip));
+        button->setAccessibleName(tr(tool.spoken));
         // Reached by Tab; a click does not take the focus from the grid.
         button->setFocusPolicy(Qt::TabFocus);
         Twips::place(button, tool.left, 60, 372, 372);
@@ -135,37 +136,33 @@ void frmMain::buildControls()
         int left;
         void (frmMain::*handler)();
     };
-    for (const Arrow &arrow : {Arrow{"cmdLeft", "left", "Go back one month", "Previous month", 0,
-                                     &frmMain::cmdLeft_Click},
-                               Arrow{"cmdRight", "right", "Go forward one month", "Next month",
-                                     6000, &frmMain::cmdRight_Click}}) {
+    for (const Arrow &arrow : {Arrow{"cmdLeft", "left", QT_TR_NOOP("Go back one month"),
+                                     QT_TR_NOOP("Previous month"), 0, &frmMain::cmdLeft_Click},
+                               Arrow{"cmdRight", "right", QT_TR_NOOP("Go forward one month"),
+                                     QT_TR_NOOP("Next month"), 6000, &frmMain::cmdRight_Click}}) {
         auto *button = new QPushButton(m_client);
         button->setObjectName(QString::fromLatin1(arrow.name));
         Pictures::setButtonPicture(button, QLatin1String(arrow.picture));
         button->setIconSize(QSize(16, 16));
-        button->setToolTip(QString::fromLatin1(arrow.tip));
-        button->setAccessibleName(QString::fromLatin1(arrow.spoken));
+        button->setToolTip(tr(arrow.tip));
+        button->setAccessibleName(tr(arrow.spoken));
         Twips::place(button, arrow.left, 480, 612, 372);
         connect(button, &QPushButton::clicked, this, arrow.handler);
         (arrow.handler == &frmMain::cmdLeft_Click ? cmdLeft : cmdRight) = button;
     }
 
-    lblMonthYear = new QLabel(QStringLiteral("August 2001"), m_client);
+    lblMonthYear = new QLabel(Calendar::monthTitle(2001, 8), m_client);
     lblMonthYear->setObjectName(QStringLiteral("lblMonthYear"));
     lblMonthYear->setFont(layoutFont(12));
     Twips::place(lblMonthYear, 2640, 480, 1332, 300);
     lblMonthYear->adjustSize();
 
-    const struct {
-        const char *text;
-        int left;
-    } weekdays[] = {{"Sunday", 120},    {"Monday", 1080}, {"Tuesday", 2004}, {"Wednesday", 2880},
-                    {"Thursday", 3960}, {"Friday", 5004}, {"Saturday", 5880}};
+    // The locale's first day of the week heads the first column.
     int n = 0;
-    for (const auto &weekday : weekdays) {
-        auto *label = new QLabel(QString::fromLatin1(weekday.text), m_client);
+    for (int left : {120, 1080, 2004, 2880, 3960, 5004, 5880}) {
+        auto *label = new QLabel(Calendar::columnDayName(n), m_client);
         label->setObjectName(QStringLiteral("Label%1").arg(++n));
-        label->move(Twips::toPixels(weekday.left), Twips::toPixels(960));
+        label->move(Twips::toPixels(left), Twips::toPixels(960));
         label->adjustSize();
     }
 
@@ -192,7 +189,7 @@ void frmMain::buildControls()
 
     lblStatus = new StatusLabel(m_client);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setToolTip(QStringLiteral("Shows current schedule name"));
+    lblStatus->setToolTip(tr("Shows current schedule name"));
     Twips::place(lblStatus, 0, 4920, 6612, 252);
     connect(lblStatus, &StatusLabel::clicked, this, &frmMain::lblStatus_Click);
 }
@@ -206,71 +203,70 @@ void frmMain::buildMenus()
         action->setShortcut(shortcut);
         return action;
     };
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    add(mnuFile, "mnuFileNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    add(mnuFile, "mnuFileNew", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
         &frmMain::mnuFileNew_Click);
-    add(mnuFile, "mnuFileOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+    add(mnuFile, "mnuFileOpen", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O),
         &frmMain::mnuFileOpen_Click);
-    mnuFileSave = add(mnuFile, "mnuFileSave", QStringLiteral("&Save..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_S), &frmMain::mnuFileSave_Click);
-    add(mnuFile, "mnuFileSaveAs", QStringLiteral("Save &As..."), QKeySequence(),
-        &frmMain::mnuFileSaveAs_Click);
+    mnuFileSave = add(mnuFile, "mnuFileSave", tr("&Save..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      &frmMain::mnuFileSave_Click);
+    add(mnuFile, "mnuFileSaveAs", tr("Save &As..."), QKeySequence(), &frmMain::mnuFileSaveAs_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar0"));
-    add(mnuFile, "mnuFileImport", QStringLiteral("&Import..."), QKeySequence(),
-        &frmMain::mnuFileImport_Click);
-    add(mnuFile, "mnuFileExport", QStringLiteral("&Export..."), QKeySequence(),
-        &frmMain::mnuFileExport_Click);
-    add(mnuFile, "mnuFileSyncSettings", QStringLiteral("S&ync Settings..."), QKeySequence(),
+    add(mnuFile, "mnuFileImport", tr("&Import..."), QKeySequence(), &frmMain::mnuFileImport_Click);
+    add(mnuFile, "mnuFileExport", tr("&Export..."), QKeySequence(), &frmMain::mnuFileExport_Click);
+    add(mnuFile, "mnuFileSyncSettings", tr("S&ync Settings..."), QKeySequence(),
         &frmMain::mnuFileSyncSettings_Click);
-    add(mnuFile, "mnuFileSyncNow", QStringLiteral("Sync &Now"), QKeySequence(Qt::Key_F5),
+    add(mnuFile, "mnuFileSyncNow", tr("Sync &Now"), QKeySequence(Qt::Key_F5),
         &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
-    add(mnuFile, "mnuFilePrintSetup", QStringLiteral("Print Set&up..."), QKeySequence(),
+    add(mnuFile, "mnuFilePrintSetup", tr("Print Set&up..."), QKeySequence(),
         &frmMain::mnuFilePrintSetup_Click);
-    add(mnuFile, "mnuFilePrint", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+    add(mnuFile, "mnuFilePrint", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
         &frmMain::mnuFilePrint_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
-    add(mnuFile, "mnuFileExit", QStringLiteral("E&xit"), QKeySequence(),
-        &frmMain::mnuFileExit_Click);
+    add(mnuFile, "mnuFileExit", tr("E&xit"), QKeySequence(), &frmMain::mnuFileExit_Click);
 
-    QMenu *mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *mnuEdit = menuBar()->addMenu(tr("&Edit", "The menu"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    QAction *undo = add(mnuEdit, "mnuEditUndo", QStringLiteral("&Undo"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Z), &frmMain::mnuEditUndo_Click);
+    QAction *undo = add(mnuEdit, "mnuEditUndo", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        &frmMain::mnuEditUndo_Click);
     QAction *redo =
-        add(mnuEdit, "mnuEditRedo", QStringLiteral("&Redo"),
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &frmMain::mnuEditRedo_Click);
+        add(mnuEdit, "mnuEditRedo", tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+            &frmMain::mnuEditRedo_Click);
     redo->setShortcuts({redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // Each names the step it takes back or does again.
     const QUndoStack *stack = &m_history->stack();
-    for (auto [action, verb, canChanged, textChanged] :
-         {std::tuple(undo, QStringLiteral("&Undo"), &QUndoStack::canUndoChanged,
-                     &QUndoStack::undoTextChanged),
-          std::tuple(redo, QStringLiteral("&Redo"), &QUndoStack::canRedoChanged,
-                     &QUndoStack::redoTextChanged)}) {
+    for (auto [action, verb, named, canChanged, textChanged] :
+         {std::tuple(undo, tr("&Undo"),
+                     tr("&Undo %1", "The menu item; %1 names the step, such as Add Appointment"),
+                     &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged),
+          std::tuple(redo, tr("&Redo"),
+                     tr("&Redo %1", "The menu item; %1 names the step, such as Add Appointment"),
+                     &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged)}) {
         action->setEnabled(false);
         connect(stack, canChanged, action, &QAction::setEnabled);
-        connect(stack, textChanged, action, [action = action, verb = verb](const QString &step) {
-            action->setText(step.isEmpty() ? verb : verb + u' ' + step);
-        });
+        connect(stack, textChanged, action,
+                [action = action, verb = verb, named = named](const QString &step) {
+                    action->setText(step.isEmpty() ? verb : named.arg(step));
+                });
     }
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBar0"));
-    add(mnuEdit, "mnuEditFind", QStringLiteral("&Find Appointments..."),
-        QKeySequence(Qt::CTRL | Qt::Key_F), &frmMain::mnuEditFind_Click);
+    add(mnuEdit, "mnuEditFind", tr("&Find Appointments..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+        &frmMain::mnuEditFind_Click);
     mnuEdit->addSeparator()->setObjectName(QStringLiteral("mnuEditBarPreferences"));
-    add(mnuEdit, "mnuEditPreferences", QStringLiteral("&Preferences..."), QKeySequence(),
+    add(mnuEdit, "mnuEditPreferences", tr("&Preferences..."), QKeySequence(),
         &frmMain::mnuEditPreferences_Click)
         ->setMenuRole(QAction::PreferencesRole);
 
-    QMenu *mnuView = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu *mnuView = menuBar()->addMenu(tr("&View"));
     mnuView->setObjectName(QStringLiteral("mnuView"));
-    add(mnuView, "mnuViewToday", QStringLiteral("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
+    add(mnuView, "mnuViewToday", tr("&Today"), QKeySequence(Qt::CTRL | Qt::Key_T),
         &frmMain::mnuViewToday_Click);
 
-    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    add(mnuHelp, "mnuHelpAbout", QStringLiteral("&About..."), QKeySequence(Qt::Key_F1),
+    add(mnuHelp, "mnuHelpAbout", tr("&About..."), QKeySequence(Qt::Key_F1),
         &frmMain::mnuHelpAbout_Click);
 
     // The desktop's usual key for quitting, beside the menu's Exit. Desktops
@@ -301,8 +297,7 @@ void frmMain::Form_Load(const QString &commandLine)
     m_unsavedCopy = std::make_unique<UnsavedCopyWriter>(m);
     // Told once, and the editing goes on.
     connect(m_unsavedCopy.get(), &UnsavedCopyWriter::failed, this, [this](const QString &error) {
-        m_document->showNote(
-            QStringLiteral("Unsaved changes are not copied for safety: %1").arg(error));
+        m_document->showNote(tr("Unsaved changes are not copied for safety: %1").arg(error));
     });
     connect(new QuitSignals(this), &QuitSignals::received, this, &frmMain::endOnSignal);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
@@ -385,8 +380,8 @@ void frmMain::reportSettingsError(const QString &error)
     if (error.isEmpty() || std::exchange(m_settingsErrorTold, true))
         return;
     m_desktop.messages->showError(
-        this, QStringLiteral("%1 cannot save its settings: the window position, the last schedule "
-                             "used and the .mxt file type are not kept. %2")
+        this, tr("%1 cannot save its settings: the window position, the last schedule "
+                 "used and the .mxt file type are not kept. %2")
                   .arg(AppTitle, error));
 }
 
@@ -734,7 +729,7 @@ void frmMain::mnuEditPreferences_Click()
     WaitCursor wait(this);
     if (const QString error = m_preferences->save(preferences.preferences()); !error.isEmpty())
         m_desktop.messages->showError(
-            this, QStringLiteral("%1 cannot save its preferences: they hold until %1 closes. %2")
+            this, tr("%1 cannot save its preferences: they hold until %1 closes. %2")
                       .arg(AppTitle, error));
 }
 

@@ -5,6 +5,8 @@
 #include "DisplayText.h"
 #include "TimeText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -36,7 +38,7 @@ QString bookedSentence(const AppointmentStore &store, qsizetype other, int lengt
     const int start = store.minuteOfDay(other);
     const int end = (start + length) % (24 * 60);
     const QDate date = TimeText::packedDate(store.dateKey(other));
-    return QStringLiteral("%1 is booked from %2 to %3 on %4.")
+    return QCoreApplication::translate("DoubleBooking", "%1 is booked from %2 to %3 on %4.")
         .arg(DisplayText::cut(store.utf8(AppointmentStore::ClientName, other)),
              Calendar::timeOfDay(start / 60, start % 60), Calendar::timeOfDay(end / 60, end % 60),
              Calendar::longDate(date.year(), date.month(), date.day()));
@@ -99,7 +101,7 @@ QString warning(const AppointmentStore &store, const std::vector<qsizetype> &oth
     QString text;
     for (const qsizetype other : others)
         text += bookedSentence(store, other, length) + QStringLiteral("  ");
-    return text + QStringLiteral("Book this appointment anyway?");
+    return text + QCoreApplication::translate("DoubleBooking", "Book this appointment anyway?");
 }
 
 QString repeatWarning(const AppointmentStore &store, const std::vector<DateOverlap> &overlaps,
@@ -110,10 +112,14 @@ QString repeatWarning(const AppointmentStore &store, const std::vector<DateOverl
     for (size_t k = 0; k < listed; ++k)
         text += bookedSentence(store, overlaps[k].other, length) + QLatin1Char('\n');
     if (const size_t more = overlaps.size() - listed; more == 1)
-        text += QStringLiteral("and 1 more date.\n");
+        text +=
+            QCoreApplication::translate("DoubleBooking", "and 1 more date.") + QLatin1Char('\n');
     else if (more > 1)
-        text += QStringLiteral("and %1 more dates.\n").arg(more);
-    return text + QStringLiteral("\nBook these appointments anyway?");
+        text +=
+            QCoreApplication::translate("DoubleBooking", "and %n more dates.", nullptr, int(more)) +
+            QLatin1Char('\n');
+    return text + QLatin1Char('\n') +
+           QCoreApplication::translate("DoubleBooking", "Book these appointments anyway?");
 }
 
 } // namespace DoubleBooking

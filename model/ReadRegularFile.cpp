@@ -2,6 +2,7 @@
 
 #include "FileStamp.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <memory>
@@ -30,12 +31,12 @@ qint64 modifiedNs(const struct stat &st)
 
 QString notRegular()
 {
-    return QStringLiteral("it is not a regular file");
+    return QCoreApplication::translate("Files", "it is not a regular file");
 }
 
 QString changedWhileRead()
 {
-    return QStringLiteral("the file changed while it was being read");
+    return QCoreApplication::translate("Files", "the file changed while it was being read");
 }
 
 } // namespace

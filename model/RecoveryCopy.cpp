@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "SafeSave.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +74,7 @@ QString RecoveryCopy::keep(const QString &path, const QByteArray &old, QByteArra
                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     auto lock = std::make_shared<QLockFile>(stem + QStringLiteral(".lock"));
     if (!lock->tryLock(0))
-        return QStringLiteral("its lock file could not be made");
+        return QCoreApplication::translate("Files", "its lock file could not be made");
     if (QString error = SafeSave::write(copyFile(stem), old); !error.isEmpty())
         return error;
     // Written only once the copy is whole: a sidecar always has its copy.

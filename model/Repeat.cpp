@@ -1,11 +1,16 @@
 #include "Repeat.h"
 
+#include <QCoreApplication>
+
 namespace Repeat {
 
 QStringList kindTexts()
 {
-    return {QStringLiteral("Never"), QStringLiteral("Every week"), QStringLiteral("Every 2 weeks"),
-            QStringLiteral("Every 4 weeks"), QStringLiteral("Every month")};
+    return {QCoreApplication::translate("Repeat", "Never"),
+            QCoreApplication::translate("Repeat", "Every week"),
+            QCoreApplication::translate("Repeat", "Every 2 weeks"),
+            QCoreApplication::translate("Repeat", "Every 4 weeks"),
+            QCoreApplication::translate("Repeat", "Every month")};
 }
 
 QDate defaultUntil(QDate date)

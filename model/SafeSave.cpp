@@ -4,6 +4,7 @@
 #include "FileStamp.h"
 #include "RecoveryCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,7 +26,7 @@ QString reasonOf(const QIODevice &device)
 {
     const QString reason = device.errorString();
     return reason.isEmpty() || reason == QLatin1String("Unknown error")
-               ? QStringLiteral("the file could not be written")
+               ? QCoreApplication::translate("Files", "the file could not be written")
                : reason;
 }
 
@@ -117,14 +118,15 @@ QString SafeSave::open()
         return refused;
     const QFileInfo info(m_path);
     if (info.isFile() && !mayWrite(m_path, W_OK))
-        return errno == EACCES ? QStringLiteral("the file is read-only") : qt_error_string(errno);
+        return errno == EACCES ? QCoreApplication::translate("Files", "the file is read-only")
+                               : qt_error_string(errno);
     const bool folderWritable = mayWrite(info.absolutePath(), W_OK | X_OK);
     const int reason = errno;
     if (folderWritable || (reason != EACCES && reason != EROFS))
         return refused;
     if (!info.exists())
         return reason == EROFS ? qt_error_string(reason)
-                               : QStringLiteral("the folder is not writable");
+                               : QCoreApplication::translate("Files", "the folder is not writable");
     if (!info.isFile())
         return refused;
     m_text.setData(QByteArray());
@@ -166,7 +168,7 @@ QString SafeSave::commit()
 {
     QIODevice *const device = std::exchange(m_target, nullptr);
     if (!device)
-        return QStringLiteral("the file is not open");
+        return QCoreApplication::translate("Files", "the file is not open");
     if (device == &m_text)
         return commitInPlace();
     QString error = m_writes.error();
@@ -197,7 +199,8 @@ QString SafeSave::commitInPlace()
         return error;
     RecoveryCopy copy;
     if (QString error = RecoveryCopy::keep(m_path, old, text, copy); !error.isEmpty())
-        return QStringLiteral("no copy of the file could be kept in \"%1\" first: %2")
+        return QCoreApplication::translate("Files",
+                                           "no copy of the file could be kept in \"%1\" first: %2")
             .arg(RecoveryCopy::folder(), error);
     step("recovery copy kept");
     QString error = rewrite(m_path, text);
@@ -210,8 +213,9 @@ QString SafeSave::commitInPlace()
     if (rewrite(m_path, old).isEmpty())
         copy.discard();
     else
-        error += QStringLiteral("; a copy of the file as it was is kept in \"%1\"")
-                     .arg(RecoveryCopy::folder());
+        error +=
+            QCoreApplication::translate("Files", "; a copy of the file as it was is kept in \"%1\"")
+                .arg(RecoveryCopy::folder());
     return error;
 }
 

@@ -5,6 +5,7 @@
 #include "SafeSave.h"
 #include "Windows1252.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QtAlgorithms>
@@ -266,7 +267,8 @@ const char *ScheduleReader::countLine(const char *p, const char *end)
             [[fallthrough]];
         case Count::Sign:
             if (!digit) {
-                fail(QStringLiteral("line 2: the number of appointments is not a number"));
+                fail(QCoreApplication::translate(
+                    "Files", "line 2: the number of appointments is not a number"));
                 return end;
             }
             m_countState = Count::Digits;
@@ -297,7 +299,8 @@ void ScheduleReader::endCountLine()
     ++m_lines;
     m_inLine = false;
     if (m_countState == Count::Start || m_countState == Count::Sign)
-        return fail(QStringLiteral("line 2: the number of appointments is not a number"));
+        return fail(QCoreApplication::translate(
+            "Files", "line 2: the number of appointments is not a number"));
     m_phase = m_negative || m_count == 0 ? Phase::Done : Phase::Values;
 }
 
@@ -416,11 +419,13 @@ QString ScheduleReader::finish()
     }
     switch (m_phase) {
     case Phase::Name:
-        return QStringLiteral("the file is empty");
+        return QCoreApplication::translate("Files", "the file is empty");
     case Phase::Count:
-        return QStringLiteral("line 2: the file ends before the number of appointments");
+        return QCoreApplication::translate(
+            "Files", "line 2: the file ends before the number of appointments");
     case Phase::Values:
-        return QStringLiteral("line %1: the file ends after %2 of %3 appointments")
+        return QCoreApplication::translate("Files",
+                                           "line %1: the file ends after %2 of %3 appointments")
             .arg(m_lines + 1)
             .arg(m_appointments)
             .arg(QString::fromLatin1(m_countDigits) +
@@ -551,7 +556,7 @@ QString read(const QString &path, Schedule &schedule, FileStamp *stamp)
     if (error.isEmpty())
         error = reader.finish();
     if (!error.isEmpty())
-        return QStringLiteral("Cannot open \"%1\": %2.").arg(path, error);
+        return QCoreApplication::translate("Files", "Cannot open \"%1\": %2.").arg(path, error);
     schedule = std::move(result);
     if (stamp)
         *stamp = read;
@@ -576,7 +581,7 @@ QString write(const QString &path, const QString &name, const AppointmentStore &
     if (error.isEmpty())
         error = file.commit();
     if (!error.isEmpty())
-        return QStringLiteral("Cannot save \"%1\": %2.").arg(path, error);
+        return QCoreApplication::translate("Files", "Cannot save \"%1\": %2.").arg(path, error);
     if (stamp)
         *stamp = FileStamp::ofWritten(path, hash->result());
     return error;

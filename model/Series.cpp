@@ -4,6 +4,7 @@
 #include "DisplayText.h"
 #include "TimeText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <map>
@@ -80,7 +81,8 @@ std::vector<qsizetype> following(const AppointmentStore &store, qsizetype index)
 QString question(const AppointmentStore &store, qsizetype index, size_t more, const QString &ask)
 {
     const QDate date = TimeText::packedDate(store.dateKey(index));
-    return QStringLiteral("%1 has %2 more appointments like this one after %3.  %4")
+    return QCoreApplication::translate("Series",
+                                       "%1 has %2 more appointments like this one after %3.  %4")
         .arg(DisplayText::cut(store.utf8(AppointmentStore::ClientName, index)),
              QString::number(more), Calendar::longDate(date.year(), date.month(), date.day()), ask);
 }

@@ -7,6 +7,7 @@
 #include "Shell.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ QByteArray readFile(const QString &path)
 
 QString cannotSave(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot save \"%1\": %2.").arg(path, reason);
+    return QCoreApplication::translate("Files", "Cannot save \"%1\": %2.").arg(path, reason);
 }
 
 // True when the file changed; a file that already holds the data is left alone, so its
@@ -272,7 +273,7 @@ bool readMimeApps(QByteArray &text, QString &error)
     if (reason.isEmpty() || !QFileInfo::exists(path))
         return true;
     if (error.isEmpty())
-        error = QStringLiteral("Cannot read \"%1\": %2.").arg(path, reason);
+        error = QCoreApplication::translate("Files", "Cannot read \"%1\": %2.").arg(path, reason);
     return false;
 }
 

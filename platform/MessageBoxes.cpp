@@ -3,6 +3,7 @@
 #include "SingleLineValidator.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,9 +69,10 @@ Answer QtMessageBoxes::msgBox(QWidget *parent, const MessageRequest &request)
         box.setDefaultButton(request.defaultAnswer == Answer::No ? QMessageBox::No
                                                                  : QMessageBox::Yes);
     } else if (request.buttons == MessageRequest::ThisOneAllFollowing) {
-        QPushButton *thisOne = box.addButton(QStringLiteral("This One"), QMessageBox::AcceptRole);
-        QPushButton *allFollowing =
-            box.addButton(QStringLiteral("All Following"), QMessageBox::AcceptRole);
+        QPushButton *thisOne = box.addButton(
+            QCoreApplication::translate("MessageBoxes", "This One"), QMessageBox::AcceptRole);
+        QPushButton *allFollowing = box.addButton(
+            QCoreApplication::translate("MessageBoxes", "All Following"), QMessageBox::AcceptRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(request.defaultAnswer == Answer::AllFollowing ? allFollowing
                                                                            : thisOne);

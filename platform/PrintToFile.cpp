@@ -1,5 +1,6 @@
 #include "PrintToFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,7 +30,8 @@ QString PrintToFile::start()
     if (QString error = m_file.open(); !error.isEmpty())
         return error;
     if (!m_folder.isValid())
-        return QStringLiteral("no temporary folder: %1").arg(m_folder.errorString());
+        return QCoreApplication::translate("Files", "no temporary folder: %1")
+            .arg(m_folder.errorString());
     const QByteArray pipe = QFile::encodeName(pipePath());
     if (::mkfifo(pipe.constData(), 0600) != 0)
         return qt_error_string(errno);

@@ -1,5 +1,6 @@
 #include "QtDialogPlatform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -172,15 +173,17 @@ bool QtDialogPlatform::showFileDialog(OpenFileNameRecord &record, QFileDialog::A
         if ((record.flags & OFN_PATHMUSTEXIST) && !QFileInfo(path).absoluteDir().exists()) {
             QMessageBox::warning(
                 dialog.get(), dialog->windowTitle(),
-                QStringLiteral("%1\nThe folder does not exist.\nCheck the path and try again.")
+                QCoreApplication::translate(
+                    "FileDialog", "%1\nThe folder does not exist.\nCheck the path and try again.")
                     .arg(path));
             continue;
         }
         if ((record.flags & OFN_CREATEPROMPT) && !QFileInfo::exists(path) &&
             QMessageBox::question(
                 dialog.get(), dialog->windowTitle(),
-                QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path)) !=
-                QMessageBox::Yes)
+                QCoreApplication::translate("FileDialog",
+                                            "%1\nThis file does not exist.\nCreate the file?")
+                    .arg(path)) != QMessageBox::Yes)
             continue;
         returnFile(record, path);
         return true;

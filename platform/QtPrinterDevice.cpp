@@ -2,6 +2,7 @@
 
 #include "PrintToFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPrinter>
 
@@ -70,7 +71,7 @@ void QtPrinterDevice::print(const QString &text)
     const double height = textHeight(text);
     if (m_y + height > scaleHeight() + BottomSlack) {
         if (m_painter.isActive() && !m_printer->newPage())
-            fail(QStringLiteral("a new page could not be started"));
+            fail(QCoreApplication::translate("Printer", "a new page could not be started"));
         ++m_page;
         m_y = 0;
     }
@@ -89,7 +90,7 @@ bool QtPrinterDevice::endDoc()
         m_error.clear();
     else if (m_painter.isActive() &&
              (!m_painter.end() || m_printer->printerState() == QPrinter::Error))
-        fail(QStringLiteral("the document could not be finished"));
+        fail(QCoreApplication::translate("Printer", "the document could not be finished"));
     endFile();
     m_inDocument = false;
     m_x = 0;
@@ -107,7 +108,7 @@ void QtPrinterDevice::startDocument()
         // Started without a file, Qt's PDF output fails but leaves the printer
         // marked active, so that no later choice of file could take effect.
         if (m_printer->outputFormat() == QPrinter::PdfFormat) {
-            fail(QStringLiteral("no output file is chosen"));
+            fail(QCoreApplication::translate("Printer", "no output file is chosen"));
             return;
         }
     } else {
@@ -121,7 +122,7 @@ void QtPrinterDevice::startDocument()
         m_printer->setOutputFileName(m_toFile->pipePath());
     }
     if (!m_painter.begin(m_printer))
-        fail(QStringLiteral("the printer could not be started"));
+        fail(QCoreApplication::translate("Printer", "the printer could not be started"));
 }
 
 // Once the printer has closed its output: the file is replaced when the
@@ -135,7 +136,8 @@ void QtPrinterDevice::endFile()
     const QString error = m_toFile ? m_toFile->finish(m_error.isEmpty()) : QString();
     m_toFile.reset();
     if (!error.isEmpty() && m_error.isEmpty())
-        m_error = QStringLiteral("Cannot print to \"%1\": %2.").arg(file, error);
+        m_error =
+            QCoreApplication::translate("Printer", "Cannot print to \"%1\": %2.").arg(file, error);
 }
 
 void QtPrinterDevice::fail(const QString &reason)
@@ -146,12 +148,14 @@ void QtPrinterDevice::fail(const QString &reason)
         return;
     const QString file = m_outputFile.isEmpty() ? m_printer->outputFileName() : m_outputFile;
     if (!file.isEmpty())
-        m_error = QStringLiteral("Cannot print to \"%1\": %2.").arg(file, reason);
+        m_error =
+            QCoreApplication::translate("Printer", "Cannot print to \"%1\": %2.").arg(file, reason);
     else if (!m_printer->printerName().isEmpty())
-        m_error = QStringLiteral("Cannot print on the printer \"%1\": %2.")
+        m_error = QCoreApplication::translate("Printer", "Cannot print on the printer \"%1\": %2.")
                       .arg(m_printer->printerName(), reason);
     else
-        m_error = QStringLiteral("Cannot print: no printer is installed or chosen.");
+        m_error = QCoreApplication::translate("Printer",
+                                              "Cannot print: no printer is installed or chosen.");
 }
 
 double QtPrinterDevice::toPixels(double twips) const

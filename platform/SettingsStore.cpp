@@ -3,6 +3,7 @@
 #include "MessageBoxes.h"
 #include "SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,15 +34,16 @@ QString changedSettings(const QString &file, const QString &key, const QString &
     QByteArray old;
     if (QFileInfo::exists(file)) {
         if (QString error = SafeSave::readWhole(file, old); !error.isEmpty())
-            return QStringLiteral("Cannot read \"%1\": %2.").arg(file, error);
+            return QCoreApplication::translate("Files", "Cannot read \"%1\": %2.").arg(file, error);
     }
     const QTemporaryDir scratch;
     if (!scratch.isValid())
-        return QStringLiteral("Cannot save \"%1\": no temporary folder: %2.")
+        return QCoreApplication::translate("Files", "Cannot save \"%1\": no temporary folder: %2.")
             .arg(file, scratch.errorString());
     const QString draft = scratch.filePath(QStringLiteral("draft.conf"));
     if (QString error = SafeSave::write(draft, old); !error.isEmpty())
-        return QStringLiteral("Cannot save \"%1\": %2 (in the temporary folder \"%3\").")
+        return QCoreApplication::translate(
+                   "Files", "Cannot save \"%1\": %2 (in the temporary folder \"%3\").")
             .arg(file, error, scratch.path());
     QMap<QString, QVariant> expected = valuesIn(file);
     expected.insert(key, value);
@@ -53,8 +55,9 @@ QString changedSettings(const QString &file, const QString &key, const QString &
     // A fresh QSettings reads the file again from disk.
     if (SafeSave::readWhole(draft, bytes).isEmpty() && valuesIn(draft) == expected)
         return QString();
-    return QStringLiteral("Cannot save \"%1\": the settings could not be written in full in the "
-                          "temporary folder \"%2\".")
+    return QCoreApplication::translate(
+               "Files", "Cannot save \"%1\": the settings could not be written in full in "
+                        "the temporary folder \"%2\".")
         .arg(file, scratch.path());
 }
 
@@ -83,5 +86,7 @@ QString QtSettingsStore::saveSetting(const QString &section, const QString &key,
     QString error = SafeSave::makeFolder(QFileInfo(file).path());
     if (error.isEmpty())
         error = SafeSave::write(file, bytes);
-    return error.isEmpty() ? error : QStringLiteral("Cannot save \"%1\": %2.").arg(file, error);
+    return error.isEmpty()
+               ? error
+               : QCoreApplication::translate("Files", "Cannot save \"%1\": %2.").arg(file, error);
 }

@@ -115,7 +115,7 @@ void UnsavedCopyWriter::startCopy()
             if (error.isEmpty())
                 error = ScheduleFile::write(copy, name, appointments);
             else
-                error = QStringLiteral("Cannot save \"%1\": %2.").arg(copy, error);
+                error = tr("Cannot save \"%1\": %2.").arg(copy, error);
             const std::lock_guard<std::mutex> lock(owner->mutex);
             if (UnsavedCopyWriter *writer = owner->writer)
                 QMetaObject::invokeMethod(writer, [writer, error] { writer->finished(error); });

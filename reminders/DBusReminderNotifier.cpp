@@ -17,7 +17,6 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 // Clicking the bubble and its "Open" button both open the day.
 const QString DefaultAction = QStringLiteral("default");
 const QString OpenAction = QStringLiteral("open");
-const QString OpenLabel = QStringLiteral("Open");
 
 QDBusConnection bus()
 {
@@ -93,8 +92,9 @@ void DBusReminderNotifier::send(const ReminderNotice &notice)
     // A service that reads markup would take "<" or "&" in a note for a tag.
     const QString body = m_bodyMarkup ? notice.body.toHtmlEscaped() : notice.body;
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QString::fromLatin1(AppInfo::Id)}};
+    const QString open = tr("Open", "The button in a reminder's bubble that opens its day");
     message << notice.appName << uint(0) << notice.iconName << notice.summary << body
-            << QStringList{DefaultAction, OpenLabel, OpenAction, OpenLabel} << hints << qint32(-1);
+            << QStringList{DefaultAction, open, OpenAction, open} << hints << qint32(-1);
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, notice](QDBusPendingCallWatcher *call) {
@@ -112,8 +112,8 @@ void DBusReminderNotifier::failed(const QDBusError &error)
     if (m_failureReported)
         return;
     m_failureReported = true;
-    Q_EMIT unavailable(QStringLiteral("Reminders cannot be shown: the desktop's notification "
-                                      "service does not answer (%1).")
+    Q_EMIT unavailable(tr("Reminders cannot be shown: the desktop's notification "
+                          "service does not answer (%1).")
                            .arg(error.message()));
 }
 

@@ -4,7 +4,6 @@
 #include "Calendar.h"
 #include "DayListing.h"
 #include "DisplayText.h"
-#include "Module1.h"
 #include "PrinterDevice.h"
 
 #include <QTextBoundaryFinder>
@@ -64,8 +63,10 @@ QString MonthReport::printMonth()
     m_printer.setFontSize(HeadingSize);
     m_printer.setFontBold(true);
     m_printer.setFontUnderline(true);
-    PrintLine(DisplayText::cut(m_scheduleName) + QStringLiteral(" for ") +
-              Module1::GetMonthName(m_month) + QLatin1Char(' ') + QString::number(m_year).left(4));
+    PrintLine(tr("%1 for %2", "The report's heading: the schedule's name and the month")
+                  .arg(DisplayText::cut(m_scheduleName),
+                       // The year in at most four digits, as the heading always showed it.
+                       Calendar::monthTitle(QString::number(m_year).left(4).toInt(), m_month)));
     m_printer.setFontBold(false);
     m_printer.setFontUnderline(false);
 
@@ -76,10 +77,13 @@ QString MonthReport::printMonth()
         const qsizetype i = rows.storeIndex(row);
         const int minute = store.minuteOfDay(i);
         const QString note = DisplayText::cut(store.utf8(AppointmentStore::Note, i));
-        return blockOf(Calendar::timeOfDay(minute / 60, minute % 60),
-                       QStringLiteral("Client Name: ") +
-                           DisplayText::cut(store.utf8(AppointmentStore::ClientName, i)),
-                       note.isEmpty() ? QString() : QStringLiteral("Note: ") + note);
+        return blockOf(
+            Calendar::timeOfDay(minute / 60, minute % 60),
+            tr("Client Name: %1").arg(DisplayText::cut(store.utf8(AppointmentStore::ClientName, i))),
+            note.isEmpty()
+                ? QString()
+                : tr("Note: %1", "The appointment's note: free text such as a payment note")
+                      .arg(note));
     };
     for (size_t day = 1; day < days.size(); ++day) {
         const DayRows &rows = days[day];
@@ -269,7 +273,8 @@ void MonthReport::turnPage()
         return;
     m_printer.setFontSize(DateSize);
     m_printer.setFontBold(true);
-    PrintLine(m_dayHeading + QStringLiteral(" (continued)"));
+    PrintLine(tr("%1 (continued)", "A day's heading again at the top of the next page")
+                  .arg(m_dayHeading));
     m_printer.setFontBold(false);
     m_printer.setFontSize(BlockSize);
     PrintLine(QString());
@@ -284,7 +289,7 @@ double MonthReport::footerTop()
 
 QString MonthReport::pageFooterText() const
 {
-    return QStringLiteral("Page ") + QString::number(m_printer.page());
+    return tr("Page %1").arg(m_printer.page());
 }
 
 // At the current font size, centred at the foot of the current page, also when

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -15,6 +16,8 @@ class PrinterDevice;
 // than the line goes on in further lines. Reads the store and changes nothing.
 class MonthReport
 {
+    Q_DECLARE_TR_FUNCTIONS(MonthReport)
+
 public:
     MonthReport(const QString &scheduleName, const AppointmentStore &store, int year, int month,
                 PrinterDevice &printer);

@@ -5,6 +5,7 @@ set -eu
 packages="
 cmake g++ make pkgconf
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev
+qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libbenchmark-dev
 libical-dev tzdata
 qtkeychain-qt6-dev

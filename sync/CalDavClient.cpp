@@ -114,18 +114,18 @@ QString CalDavClient::serverName(const QUrl &url)
 QString CalDavClient::refusal(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return QStringLiteral("\"%1\" is not a server address").arg(url.toDisplayString());
+        return tr("\"%1\" is not a server address").arg(url.toDisplayString());
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return {};
     if (scheme == QLatin1String("http")) {
         if (isLoopback(url.host()))
             return {};
-        return QStringLiteral("%1 is addressed with plain http, which only a server on this "
-                              "computer may be; use https")
+        return tr("%1 is addressed with plain http, which only a server on this "
+                  "computer may be; use https")
             .arg(serverName(url));
     }
-    return QStringLiteral("\"%1\" is not an https address").arg(url.toDisplayString());
+    return tr("\"%1\" is not an https address").arg(url.toDisplayString());
 }
 
 QString CalDavClient::failureOf(const DavReply &reply)
@@ -134,8 +134,9 @@ QString CalDavClient::failureOf(const DavReply &reply)
     if (reply.status == 0)
         return reply.failure;
     if (reply.status == 401)
-        return QStringLiteral("%1 refused the user name or password").arg(server);
-    QString text = QStringLiteral("%1 answered %2").arg(server).arg(reply.status);
+        return tr("%1 refused the user name or password").arg(server);
+    QString text =
+        tr("%1 answered %2", "%2 is the HTTP status, such as 500").arg(server).arg(reply.status);
     if (const QString message = messageIn(reply.body); !message.isEmpty())
         text += QStringLiteral(": %1").arg(message);
     return text;
@@ -187,18 +188,17 @@ void CalDavClient::finished(QNetworkReply *reply)
     if (!status.isValid()) {
         const QNetworkReply::NetworkError error = reply->error();
         if (!pending.sslErrors.isEmpty())
-            answer.failure = QStringLiteral("the certificate of %1 is not trusted: %2")
+            answer.failure = tr("the certificate of %1 is not trusted: %2")
                                  .arg(server, pending.sslErrors.first().errorString());
         else if (error == QNetworkReply::OperationCanceledError)
-            answer.failure = QStringLiteral("cannot reach %1: no answer within %2 seconds")
+            answer.failure = tr("cannot reach %1: no answer within %2 seconds")
                                  .arg(server)
                                  .arg(TimeoutMs / 1000);
         else if (error == QNetworkReply::SslHandshakeFailedError)
-            answer.failure = QStringLiteral("cannot make a secure connection to %1: %2")
-                                 .arg(server, reply->errorString());
-        else
             answer.failure =
-                QStringLiteral("cannot reach %1: %2").arg(server, reply->errorString());
+                tr("cannot make a secure connection to %1: %2").arg(server, reply->errorString());
+        else
+            answer.failure = tr("cannot reach %1: %2").arg(server, reply->errorString());
         pending.done(answer);
         return;
     }
@@ -212,10 +212,9 @@ void CalDavClient::finished(QNetworkReply *reply)
         QString refused = refusal(target);
         if (refused.isEmpty() && pending.url.scheme() == QLatin1String("https") &&
             target.scheme() != QLatin1String("https"))
-            refused = QStringLiteral("%1 sends the client from https to plain http").arg(server);
+            refused = tr("%1 sends the client from https to plain http").arg(server);
         if (refused.isEmpty() && pending.redirects >= MaxRedirects)
-            refused =
-                QStringLiteral("%1 redirects more than %2 times").arg(server).arg(MaxRedirects);
+            refused = tr("%1 redirects more than %2 times").arg(server).arg(MaxRedirects);
         if (!refused.isEmpty()) {
             answer.status = 0;
             answer.failure = refused;

@@ -2,6 +2,8 @@
 
 #include "CalDavClient.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <memory>
 
@@ -73,7 +75,8 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
         if (reply.status == 207 && DavXml::parse(reply.body, *answer, error))
             return answer;
         if (reply.status == 207)
-            fail(QStringLiteral("%1 sent an answer that cannot be read: %2")
+            fail(QCoreApplication::translate("CalendarDiscovery",
+                                             "%1 sent an answer that cannot be read: %2")
                      .arg(CalDavClient::serverName(reply.url), error));
         else
             fail(CalDavClient::failureOf(reply));
@@ -83,7 +86,8 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
     void next()
     {
         if (tries.isEmpty()) {
-            fail(QStringLiteral("%1 offers no CalDAV calendars at %2")
+            fail(QCoreApplication::translate("CalendarDiscovery",
+                                             "%1 offers no CalDAV calendars at %2")
                      .arg(CalDavClient::serverName(address), address.toDisplayString()));
             return;
         }
@@ -135,8 +139,10 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
                         ? nullptr
                         : answer->responses.first().property(DavXml::CalDav, "calendar-home-set");
                 if (!home || home->hrefs.isEmpty())
-                    return self->fail(QStringLiteral("%1 names no calendar home for the user")
-                                          .arg(CalDavClient::serverName(reply.url)));
+                    return self->fail(
+                        QCoreApplication::translate("CalendarDiscovery",
+                                                    "%1 names no calendar home for the user")
+                            .arg(CalDavClient::serverName(reply.url)));
                 self->readCalendars(reply.url.resolved(QUrl(home->hrefs.first())));
             });
     }
@@ -158,7 +164,8 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
                               return a.displayName.localeAwareCompare(b.displayName) < 0;
                           });
                 if (calendars.isEmpty())
-                    return self->fail(QStringLiteral("%1 has no calendar for events")
+                    return self->fail(QCoreApplication::translate("CalendarDiscovery",
+                                                                  "%1 has no calendar for events")
                                           .arg(CalDavClient::serverName(reply.url)));
                 self->done(calendars, {});
             });

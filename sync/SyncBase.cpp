@@ -2,6 +2,7 @@
 
 #include "SafeSave.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -71,12 +72,14 @@ QString SyncBaseFile::load(SyncBase &base)
     if (QFileInfo::exists(m_path)) {
         QByteArray bytes;
         if (const QString error = SafeSave::readWhole(m_path, bytes); !error.isEmpty())
-            return QStringLiteral("Cannot read \"%1\": %2.").arg(m_path, error);
+            return QCoreApplication::translate("SyncBase", "Cannot read \"%1\": %2.")
+                .arg(m_path, error);
         QJsonParseError parsed;
         const QJsonObject json = QJsonDocument::fromJson(bytes, &parsed).object();
         if (parsed.error != QJsonParseError::NoError ||
             json.value(QStringLiteral("schedule")).toString() != m_schedule)
-            return QStringLiteral("Cannot read \"%1\": it is not the sync state of \"%2\".")
+            return QCoreApplication::translate(
+                       "SyncBase", "Cannot read \"%1\": it is not the sync state of \"%2\".")
                 .arg(m_path, m_schedule);
         base.calendar = json.value(QStringLiteral("calendar")).toString();
         base.calendarName = json.value(QStringLiteral("calendarName")).toString();
@@ -92,7 +95,8 @@ QString SyncBaseFile::load(SyncBase &base)
         return {};
     if (!journal.open(QIODevice::ReadOnly)) {
         base = SyncBase();
-        return QStringLiteral("Cannot read \"%1\": %2.").arg(m_journalPath, journal.errorString());
+        return QCoreApplication::translate("SyncBase", "Cannot read \"%1\": %2.")
+            .arg(m_journalPath, journal.errorString());
     }
     for (const QByteArray &line : journal.readAll().split('\n')) {
         const QJsonObject change = QJsonDocument::fromJson(line).object();
@@ -122,11 +126,12 @@ QString SyncBaseFile::save(const SyncBase &base)
     if (error.isEmpty())
         error = SafeSave::write(m_path, QJsonDocument(json).toJson(QJsonDocument::Compact));
     if (!error.isEmpty())
-        return QStringLiteral("Cannot save \"%1\": %2.").arg(m_path, error);
+        return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
+            .arg(m_path, error);
     // The journal's changes are in the base now.
     m_journal.close();
     if (QFile::exists(m_journalPath) && !QFile::remove(m_journalPath))
-        return QStringLiteral("Cannot remove \"%1\".").arg(m_journalPath);
+        return QCoreApplication::translate("SyncBase", "Cannot remove \"%1\".").arg(m_journalPath);
     return {};
 }
 
@@ -145,10 +150,11 @@ QString SyncBaseFile::append(const QByteArray &line)
 {
     if (!m_journal.isOpen()) {
         if (QString error = SafeSave::makeFolder(QFileInfo(m_journalPath).path()); !error.isEmpty())
-            return QStringLiteral("Cannot save \"%1\": %2.").arg(m_journalPath, error);
+            return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
+                .arg(m_journalPath, error);
         m_journal.setFileName(m_journalPath);
         if (!m_journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            return QStringLiteral("Cannot save \"%1\": %2.")
+            return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
                 .arg(m_journalPath, m_journal.errorString());
     }
     // A line a failed write left cut short ends here, so the next one reads.
@@ -156,7 +162,8 @@ QString SyncBaseFile::append(const QByteArray &line)
     if (m_journal.write(bytes) != bytes.size()) {
         const QString error = m_journal.errorString();
         m_journal.close();
-        return QStringLiteral("Cannot save \"%1\": %2.").arg(m_journalPath, error);
+        return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
+            .arg(m_journalPath, error);
     }
     return {};
 }

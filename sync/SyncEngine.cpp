@@ -6,6 +6,7 @@
 #include "SyncLocalSide.h"
 #include "ValueKey.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
 
@@ -56,26 +57,38 @@ QString SyncResult::summary() const
         QString reason = error;
         while (reason.endsWith(QLatin1Char('.')))
             reason.chop(1);
-        return QStringLiteral("Sync failed: %1. Nothing was lost; the schedule is %2.")
-            .arg(reason, saved ? QStringLiteral("saved") : QStringLiteral("not saved"));
+        return (saved
+                    ? QCoreApplication::translate(
+                          "SyncResult", "Sync failed: %1. Nothing was lost; the schedule is saved.")
+                    : QCoreApplication::translate(
+                          "SyncResult",
+                          "Sync failed: %1. Nothing was lost; the schedule is not saved."))
+            .arg(reason);
     }
-    QString text = QStringLiteral("Synced with %1: %2 added here, %3 sent, %4 removed")
-                       .arg(calendarName)
-                       .arg(added)
-                       .arg(sent)
-                       .arg(removed);
+    QString text = QCoreApplication::translate("SyncResult",
+                                               "Synced with %1: %2 added here, %3 sent, %4 removed",
+                                               "%1 is the calendar; the others count appointments")
+                       .arg(calendarName, QString::number(added), QString::number(sent),
+                            QString::number(removed));
     QStringList more;
     if (bothKept > 0)
-        more << QStringLiteral("%1 changed on both sides, both versions kept").arg(bothKept);
+        more << QCoreApplication::translate("SyncResult",
+                                            "%n changed on both sides, both versions kept",
+                                            "Appointments", int(bothKept));
     if (leftOver > 0)
-        more << QStringLiteral("%1 changed on the server meanwhile, left for the next sync")
-                    .arg(leftOver);
+        more << QCoreApplication::translate(
+            "SyncResult", "%n changed on the server meanwhile, left for the next sync",
+            "Appointments", int(leftOver));
     if (unreadable > 0)
-        more << QStringLiteral("%1 on the server could not be read")
-                    .arg(countOf(unreadable, "event", "events"));
+        more << countOf(unreadable,
+                        QT_TRANSLATE_NOOP("Count", "1 event on the server could not be read"),
+                        QT_TRANSLATE_N_NOOP("Count", "%n events on the server could not be read"));
     if (notTakenOut > 0)
-        more << QStringLiteral("%1 could not be taken out of its repeating event on the server")
-                    .arg(countOf(notTakenOut, "deleted appointment", "deleted appointments"));
+        more << countOf(notTakenOut,
+                        QT_TRANSLATE_NOOP("Count", "1 deleted appointment could not be taken out "
+                                                   "of its repeating event on the server"),
+                        QT_TRANSLATE_N_NOOP("Count", "%n deleted appointments could not be taken "
+                                                     "out of its repeating event on the server"));
     if (!more.isEmpty())
         text += QStringLiteral("; ") + more.join(QStringLiteral("; "));
     return text;
@@ -140,7 +153,7 @@ void SyncEngine::start(const SyncAccount &account, const SyncOptions &options)
                 fail(refused);
                 return;
             }
-            Q_EMIT progress(QStringLiteral("Saving the schedule"), 0, 0);
+            Q_EMIT progress(tr("Saving the schedule"), 0, 0);
             m_local.save([this, run, guard = QPointer<SyncEngine>(this)](const QString &error) {
                 if (!guard || run != m_run || !m_running)
                     return;
@@ -157,7 +170,7 @@ void SyncEngine::cancel()
 {
     if (!m_running)
         return;
-    const QString stopped = QStringLiteral("the sync was stopped");
+    const QString stopped = tr("the sync was stopped");
     m_client.abort();
     if (m_sendPhase) {
         m_sends.clear();
@@ -187,12 +200,12 @@ bool SyncEngine::read(const DavReply &reply, DavXml::Multistatus &answer)
     if (reply.status == 207 && DavXml::parse(reply.body, answer, error))
         return true;
     if (reply.status == 207)
-        fail(QStringLiteral("%1 sent an answer that cannot be read: %2")
+        fail(tr("%1 sent an answer that cannot be read: %2")
                  .arg(CalDavClient::serverName(reply.url), error));
     else if (reply.status == 404)
-        fail(QStringLiteral("%1 is not a calendar").arg(m_account.calendar.toDisplayString()));
+        fail(tr("%1 is not a calendar").arg(m_account.calendar.toDisplayString()));
     else if (reply.ok())
-        fail(QStringLiteral("%1 answered %2 where a list was expected")
+        fail(tr("%1 answered %2 where a list was expected")
                  .arg(CalDavClient::serverName(reply.url))
                  .arg(reply.status));
     else
@@ -202,7 +215,7 @@ bool SyncEngine::read(const DavReply &reply, DavXml::Multistatus &answer)
 
 void SyncEngine::readCalendar()
 {
-    Q_EMIT progress(QStringLiteral("Reading %1").arg(m_result.calendarName), 0, 0);
+    Q_EMIT progress(tr("Reading %1", "%1 is the calendar's name").arg(m_result.calendarName), 0, 0);
     if (!m_base.syncToken.isEmpty()) {
         listEvents(true);
         return;
@@ -217,8 +230,7 @@ void SyncEngine::readCalendar()
         const DavXml::Response calendar = answer.responses.value(0);
         const DavXml::Property *type = calendar.property(DavXml::Dav, "resourcetype");
         if (!type || !type->has(DavXml::CalDav, "calendar"))
-            return fail(
-                QStringLiteral("%1 is not a calendar").arg(m_account.calendar.toDisplayString()));
+            return fail(tr("%1 is not a calendar").arg(m_account.calendar.toDisplayString()));
         if (const DavXml::Property *name = calendar.property(DavXml::Dav, "displayname");
             name && !name->text.trimmed().isEmpty())
             m_result.calendarName = m_base.calendarName = name->text.trimmed();
@@ -362,8 +374,7 @@ void SyncEngine::readNextBatch()
                                     m_server.etags.remove(href);
                             }
                             m_readCount += batch.size();
-                            Q_EMIT progress(QStringLiteral("Reading events"), m_readCount,
-                                            m_readTotal);
+                            Q_EMIT progress(tr("Reading events"), m_readCount, m_readTotal);
                             if (m_toRead.isEmpty() && m_reading == 0)
                                 applyServerSide();
                             else
@@ -527,7 +538,7 @@ void SyncEngine::completeSend()
 {
     --m_sending;
     ++m_sendDone;
-    Q_EMIT progress(QStringLiteral("Sending changes"), m_sendDone, m_sendTotal);
+    Q_EMIT progress(tr("Sending changes"), m_sendDone, m_sendTotal);
     sendNext();
 }
 
@@ -543,7 +554,7 @@ void SyncEngine::readOne(const QString &href, std::function<void(const ServerEve
                             if (m_sendError.isEmpty())
                                 m_sendError =
                                     reply.status == 207
-                                        ? QStringLiteral("%1 sent an event that cannot be read: %2")
+                                        ? tr("%1 sent an event that cannot be read: %2")
                                               .arg(CalDavClient::serverName(reply.url), error)
                                         : CalDavClient::failureOf(reply);
                             completeSend();

@@ -379,6 +379,10 @@ void ICalendarTest::importSkipsAndSaysWhy()
         QStringLiteral("Imported \"work.ics\": 1 appointment added, 0 already in the schedule. "
                        "Skipped 1 cancelled, 2 to-dos, journal entries or free/busy times, "
                        "1 event without a start time."));
+    // A file's name is shown as it stands, also where it looks like a placeholder.
+    QVERIFY(
+        result.summary(QStringLiteral("%1%3.ics"))
+            .startsWith(QLatin1String("Imported \"%1%3.ics\": 1 appointment added, 0 already")));
 }
 
 void ICalendarTest::malformedFileChangesNothing_data()
@@ -533,7 +537,7 @@ void ICalendarTest::repeatsAreReadWithinBounds()
     QCOMPARE(
         summary.contains(
             QStringLiteral("Not every time of %1 was read: following their rules takes too long.")
-                .arg(countOf(rulesCut, "repeating event", "repeating events"))),
+                .arg(countOf(rulesCut, "1 repeating event", "%n repeating events"))),
         rulesCut > 0);
 }
 

@@ -2,7 +2,6 @@
 // with nothing to do, changes on either side and on both, a repeating event
 // of another program, a sync cut off part way and run again, two computers
 // through one calendar, and the failures a user meets.
-#include "TestMain.h"
 #include "CountingNetworkAccess.h"
 #include "CuttingProxy.h"
 #include "ICalendarExport.h"
@@ -10,6 +9,7 @@
 #include "StoreOf.h"
 #include "SyncBase.h"
 #include "SyncFixture.h"
+#include "TestMain.h"
 #include "ValueKey.h"
 
 using namespace SyncFixture;
@@ -52,6 +52,8 @@ private Q_SLOTS:
     void twoComputersConverge();
     void failureNamesReasonAndKeepsSchedule_data();
     void failureNamesReasonAndKeepsSchedule();
+    void summaryCountsWhatWasLeft_data();
+    void summaryCountsWhatWasLeft();
     void baseKeepsJournalOfCutOffSync();
 
 private:
@@ -528,6 +530,35 @@ void SyncTest::failureNamesReasonAndKeepsSchedule()
     QCOMPARE(fileBytes(m_schedule), before);
     if (url.host() != QLatin1String("127.0.0.1"))
         QCOMPARE(network.total(), 0);
+}
+
+void SyncTest::summaryCountsWhatWasLeft_data()
+{
+    QTest::addColumn<int>("unreadable");
+    QTest::addColumn<int>("notTakenOut");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one of each") << 1 << 1
+                                 << QStringLiteral("; 1 event on the server could not be read; 1 "
+                                                   "deleted appointment could not be taken out "
+                                                   "of its repeating event on the server");
+    QTest::newRow("several") << 2 << 3
+                             << QStringLiteral("; 2 events on the server could not be read; 3 "
+                                               "deleted appointments could not be taken out of "
+                                               "its repeating event on the server");
+}
+
+void SyncTest::summaryCountsWhatWasLeft()
+{
+    QFETCH(int, unreadable);
+    QFETCH(int, notTakenOut);
+    QFETCH(QString, summary);
+    SyncResult result;
+    result.ok = true;
+    result.calendarName = QStringLiteral("Practice");
+    result.unreadable = unreadable;
+    result.notTakenOut = notTakenOut;
+    QCOMPARE(result.summary(),
+             QStringLiteral("Synced with Practice: 0 added here, 0 sent, 0 removed") + summary);
 }
 
 void SyncTest::baseKeepsJournalOfCutOffSync()

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 void prepareTestEnvironment(const QTemporaryDir &home)
 {
@@ -13,6 +14,11 @@ void prepareTestEnvironment(const QTemporaryDir &home)
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_STATE_HOME", root + "/state");
+    // The program's own English and its dates whatever the desktop's language,
+    // also in the programs the tests start.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
+    QLocale::setDefault(QLocale::c());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 // Gives each test program a home, config, data, cache and state folder of its own, so that
-// no test reads or writes the real user's files, and runs it offscreen.
+// no test reads or writes the real user's files, runs it offscreen and in the C locale.
 void prepareTestEnvironment(const QTemporaryDir &home);
 
 // The same for a test of a Core-only library, which runs under QTEST_GUILESS_MAIN: a

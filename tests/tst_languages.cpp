@@ -1,0 +1,224 @@
+// The window, the editor, the printout and the questions in the user's
+// language and with the locale's dates, times and first day of the week; the
+// schedule file the same in every language.
+#include "ModalDriver.h"
+#include "MonthReport.h"
+#include "ScheduleFile.h"
+#include "TestDesktop.h"
+#include "TestMain.h"
+#include "Translations.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+QComboBox *combo(QDialog *d, const char *name)
+{
+    return d->findChild<QComboBox *>(QString::fromLatin1(name));
+}
+
+QListWidget *list(QDialog *d)
+{
+    return d->findChild<QListWidget *>(QStringLiteral("lstAppts"));
+}
+
+QPushButton *button(QDialog *d, const char *name)
+{
+    return d->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+// The locale as the desktop would give it, without depending on the machine's
+// generated locales.
+void useLocale(const QString &name)
+{
+    const QLocale locale = name == QLatin1String("C") ? QLocale::c() : QLocale(name);
+    QLocale::setDefault(locale);
+    Translations::install(locale);
+}
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void windowPrintoutAndQuestions_data();
+    void windowPrintoutAndQuestions();
+    void editInEveryLanguage();
+};
+
+void LanguagesTest::cleanup()
+{
+    useLocale(QStringLiteral("C"));
+}
+
+void LanguagesTest::windowPrintoutAndQuestions_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("firstDayHeading");
+    QTest::addColumn<QString>("title");
+    // The day button of the first of July 2003, a Tuesday.
+    QTest::addColumn<int>("firstOfMonthButton");
+    // The editor's first hour, 6, and 14 o'clock.
+    QTest::addColumn<QStringList>("hours");
+    QTest::addColumn<QStringList>("printout");
+    QTest::addColumn<QString>("deleteQuestion");
+    // The tooltips of days with 2 and 5 appointments.
+    QTest::addColumn<QStringList>("tooltips");
+
+    const QString english = QStringLiteral("Are you sure you want to delete this appointment?");
+    const QStringList englishHours{"6 AM", "2 PM"};
+    const QStringList englishPrintout{"Plans for July 2003", "Tuesday, July 1, 2003", "2:30 PM",
+                                      "Client Name: Ann", "Note: paid"};
+    const QStringList englishTips{"2 appointment(s)", "5 appointment(s)"};
+    QTest::newRow("C") << "C"
+                       << "Sunday"
+                       << "July 2003" << 2 << englishHours << englishPrintout << english
+                       << englishTips;
+    QTest::newRow("en_US") << "en_US"
+                           << "Sunday"
+                           << "July 2003" << 2 << englishHours << englishPrintout << english
+                           << englishTips;
+    QTest::newRow("de_DE") << "de_DE"
+                           << "Montag"
+                           << "Juli 2003" << 1 << QStringList{"6 Uhr", "14 Uhr"}
+                           << QStringList{"Plans für Juli 2003", "Dienstag, 1. Juli 2003", "14:30",
+                                          "Name des Klienten: Ann", "Notiz: paid"}
+                           << "Möchten Sie diesen Termin wirklich löschen?"
+                           << QStringList{"2 Termine", "5 Termine"};
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "lundi"
+                           << "juillet 2003" << 1 << QStringList{"6 h", "14 h"}
+                           << QStringList{"Plans pour juillet 2003", "mardi 1 juillet 2003",
+                                          "14:30", "Nom du client : Ann", "Note : paid"}
+                           << "Voulez-vous vraiment supprimer ce rendez-vous ?"
+                           << QStringList{"2 rendez-vous", "5 rendez-vous"};
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "poniedziałek"
+                           << "lipiec 2003" << 1 << QStringList{"6:00", "14:00"}
+                           << QStringList{"Plans – lipiec 2003", "wtorek, 1 lipca 2003", "14:30",
+                                          "Klient: Ann", "Notatka: paid"}
+                           << "Czy na pewno usunąć tę wizytę?"
+                           << QStringList{"2 wizyty", "5 wizyt"};
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "domingo"
+                           << "julho de 2003" << 2 << QStringList{"6h", "14h"}
+                           << QStringList{"Plans – julho de 2003",
+                                          "terça-feira, 1 de julho de 2003", "14:30",
+                                          "Nome do cliente: Ann", "Observação: paid"}
+                           << "Tem certeza de que deseja excluir este compromisso?"
+                           << QStringList{"2 compromissos", "5 compromissos"};
+}
+
+void LanguagesTest::windowPrintoutAndQuestions()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, firstDayHeading);
+    QFETCH(QString, title);
+    QFETCH(int, firstOfMonthButton);
+    QFETCH(QStringList, hours);
+    QFETCH(QStringList, printout);
+    QFETCH(QString, deleteQuestion);
+    QFETCH(QStringList, tooltips);
+    useLocale(locale);
+
+    MainWindowFixture f(QDate(2003, 7, 14));
+    f.setScheduleName(QStringLiteral("Plans"));
+    f.addAppointment(QStringLiteral("07/01/2003 14:30"), QStringLiteral("Ann"),
+                     QStringLiteral("paid"));
+    for (int i = 0; i < 2; ++i)
+        f.addAppointment(QStringLiteral("07/02/2003 09:00"));
+    for (int i = 0; i < 5; ++i)
+        f.addAppointment(QStringLiteral("07/03/2003 10:00"));
+    f.window->SetCalendar(7, 2003);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    QCOMPARE(f.control<QLabel>("Label1")->text(), firstDayHeading);
+    QCOMPARE(f.control<QLabel>("lblMonthYear")->text(), title);
+    QCOMPARE(f.day(firstOfMonthButton)->text(), QStringLiteral("1"));
+    QCOMPARE(f.day(firstOfMonthButton + 1)->toolTip(), tooltips[0]);
+    QCOMPARE(f.day(firstOfMonthButton + 2)->toolTip(), tooltips[1]);
+
+    // The first's appointment: deleting it is asked, answered No; then the
+    // editor's hours are looked at and left with Escape.
+    f.messages.setNextAnswer(Answer::No);
+    QStringList hourRows;
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmChoose"),
+              [](QDialog *d) {
+                  list(d)->setCurrentRow(1);
+                  QTest::mouseClick(button(d, "cmdDelete"), Qt::LeftButton);
+                  list(d)->setCurrentRow(0);
+                  QTest::mouseClick(button(d, "cmdEdit"), Qt::LeftButton);
+              })
+        .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
+            QComboBox *hour = combo(d, "cmbHour");
+            hourRows << hour->itemText(0) << hour->itemText(8);
+            pressKey(d, Qt::Key_Escape);
+        });
+    QTest::mouseClick(f.day(firstOfMonthButton), Qt::LeftButton);
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    QCOMPARE(hourRows, hours);
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.messages[0].text, deleteQuestion);
+
+    RecordingPrinter printer;
+    QCOMPARE(MonthReport(f.m.strScheduleName, f.m.appointments, 2003, 7, printer).printMonth(),
+             QString());
+    QStringList lines;
+    for (const PrintedLine &line : std::as_const(printer.lines)) {
+        if (!line.text.isEmpty() && lines.size() < printout.size())
+            lines << line.text;
+    }
+    QCOMPARE(lines, printout);
+}
+
+// The same edit writes the same file in every language, and Undo names it in
+// the user's.
+void LanguagesTest::editInEveryLanguage()
+{
+    QByteArray first;
+    QStringList undoItems;
+    for (const char *locale : {"C", "en_US", "de_DE", "fr_FR", "pl_PL", "pt_BR"}) {
+        useLocale(QString::fromLatin1(locale));
+        MainWindowFixture f(QDate(2003, 7, 14));
+        f.setScheduleName(QStringLiteral("Plans"));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        ModalDriver driver;
+        driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { pressKey(d, Qt::Key_Return); })
+            .then(QStringLiteral("frmEditAppt"), [](QDialog *d) {
+                combo(d, "cmbHour")->setCurrentIndex(8);
+                combo(d, "cmbMinute")->setCurrentIndex(2);
+                combo(d, "cmbClientName")->setEditText(QStringLiteral("Ann"));
+                combo(d, "cmbNote")->setEditText(QStringLiteral("paid"));
+                pressKey(d, Qt::Key_Return);
+            });
+        QTest::mouseClick(f.day(15 + f.m.lngDayOffset), Qt::LeftButton);
+        QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+        undoItems << f.window->findChild<QAction *>(QStringLiteral("mnuEditUndo"))->text();
+
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QCOMPARE(ScheduleFile::write(file, f.m.strScheduleName, f.m.appointments), QString());
+        if (first.isEmpty())
+            first = file.data();
+        QCOMPARE(file.data(), first);
+    }
+    QVERIFY2(first.contains("\"Ann\"\r\n\"paid\"\r\n\"07/15/2003 14:30\"\r\n"), first.constData());
+    QCOMPARE(undoItems,
+             (QStringList{"&Undo Add Appointment", "&Undo Add Appointment",
+                          "&Rückgängig: Termin hinzufügen", "&Annuler : Ajouter un rendez-vous",
+                          "&Cofnij: Dodaj wizytę", "&Desfazer: Adicionar compromisso"}));
+}
+
+MOXTREL_TEST_MAIN(LanguagesTest)
+#include "tst_languages.moc"
