@@ -40,17 +40,18 @@ bool offerUnsavedCopy(const QString &file, ScheduleDocument &document, UnsavedCo
 {
     // A state folder on a network home that no longer answers would hold the window up.
     auto found = std::make_shared<Found>();
-    if (!finishesWithin(
-            [found, file, gate = writer.folderGate()] {
-                gate(UnsavedCopy::pathFor(file));
-                const QString copy = UnsavedCopy::newerCopyOf(file);
-                if (copy.isEmpty())
-                    return;
-                found->error = ScheduleFile::read(copy, found->schedule);
-                found->copy = found->error.isEmpty() ? copy : UnsavedCopy::setAside(copy);
-                found->time = UnsavedCopy::timeOf(copy);
-            },
-            writer.waitLimit())) {
+    const auto look = [found, file, gate = writer.folderGate()] {
+        gate(UnsavedCopy::pathFor(file));
+        const QString copy = UnsavedCopy::newerCopyOf(file);
+        if (copy.isEmpty())
+            return;
+        found->error = ScheduleFile::read(copy, found->schedule);
+        found->copy = found->error.isEmpty() ? copy : UnsavedCopy::setAside(copy);
+        found->time = UnsavedCopy::timeOf(copy);
+    };
+    // The writer's work first: the copy of changes just given up may still be on
+    // its way out, and is not to be offered as left by a crash.
+    if (!writer.wait() || !finishesWithin(look, writer.waitLimit())) {
         messages.showError(
             window,
             QCoreApplication::translate("UnsavedWork",

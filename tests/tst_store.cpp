@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <numeric>
+#include <random>
 
 class StoreTest : public QObject
 {
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void removedAppointmentGoesBackInItsPlace();
     void chunkBoundariesKeepEveryValue_data();
     void chunkBoundariesKeepEveryValue();
+    void randomEditsMatchAPlainList_data();
+    void randomEditsMatchAPlainList();
     void emptyStoreMatchesNothing();
     void monthNames_data();
     void monthNames();
@@ -388,6 +391,126 @@ void StoreTest::chunkBoundariesKeepEveryValue()
             return;
     }
     check(copy, original);
+}
+
+void StoreTest::randomEditsMatchAPlainList_data()
+{
+    QTest::addColumn<int>("chunkSize"); // 0: read from a file, in chunks of the usual size
+    QTest::addColumn<int>("appointments");
+    QTest::addColumn<int>("edits");
+
+    QTest::newRow("chunks of 8") << 8 << 20 << 4000;
+    QTest::newRow("chunks of 5, a quarter rounds down to 1") << 5 << 3 << 2000;
+    QTest::newRow("chunks of 2, never joined") << 2 << 0 << 1000;
+    QTest::newRow("read, 2 chunks and a few")
+        << 0 << 2 * int(AppointmentStore::ChunkSize) + 3 << 600;
+}
+
+// Many inserts, removes and appends at random places, with a fixed seed, against
+// a plain list: the store keeps every value and date key through splits and
+// joins, is emptied and filled again, and copies taken on the way never change.
+void StoreTest::randomEditsMatchAPlainList()
+{
+    QFETCH(int, chunkSize);
+    QFETCH(int, appointments);
+    QFETCH(int, edits);
+    std::mt19937 random(20260);
+    int made = 0;
+    auto next = [&] {
+        const int n = ++made;
+        const int kind = int(random() % 8);
+        return Appointment{
+            kind == 0 ? QString() : QStringLiteral("client %1").arg(n),
+            kind == 1   ? QString(300, QLatin1Char('n'))
+            : kind == 2 ? QString()
+                        : QStringLiteral("ü%1").arg(n),
+            kind == 3 ? QStringLiteral("no time")
+                      : TimeText::format(2000 + n % 30, 1 + n % 12, 1 + n % 28, n % 24, 0)};
+    };
+    auto keyOf = [](const QString &apptTime) {
+        TimeParts t;
+        return TimeText::read(apptTime.toUtf8(), t) ? TimeText::packDate(t.year, t.month, t.day)
+                                                    : 0;
+    };
+    // Through every way of reading the store: by index, and by walking it.
+    auto check = [&](const AppointmentStore &store, const QList<Appointment> &expected) {
+        QList<Appointment> walked;
+        store.forEachAppointment(
+            [&](QByteArrayView name, QByteArrayView note, QByteArrayView time) {
+                walked.append(
+                    {QString::fromUtf8(name), QString::fromUtf8(note), QString::fromUtf8(time)});
+            });
+        QList<int> keys;
+        store.forEachDateKey([&](qsizetype j, int key) {
+            keys.append(j == keys.size() + 1 ? key : -1);
+            return true;
+        });
+        QCOMPARE(store.count(), expected.size());
+        QCOMPARE(walked, expected);
+        QCOMPARE(keys.size(), expected.size());
+        for (qsizetype i = 1; i <= store.count(); ++i) {
+            QCOMPARE(store.at(i), expected[i - 1]);
+            QCOMPARE(store.dateKey(i), keyOf(expected[i - 1].apptTime));
+            QCOMPARE(keys[i - 1], store.dateKey(i));
+        }
+    };
+
+    QList<Appointment> expected;
+    AppointmentStore store(chunkSize ? chunkSize : AppointmentStore::ChunkSize);
+    for (int n = 0; n < appointments; ++n) {
+        expected.append(next());
+        store.append(expected.back().clientName, expected.back().note, expected.back().apptTime);
+    }
+    if (chunkSize == 0) {
+        QBuffer file;
+        file.open(QIODevice::ReadWrite);
+        QCOMPARE(ScheduleFile::write(file, QStringLiteral("Read"), store), QString());
+        file.seek(0);
+        Schedule read;
+        QCOMPARE(ScheduleFile::read(file, read), QString());
+        store = read.appointments;
+    }
+    std::vector<std::pair<AppointmentStore, QList<Appointment>>> copies;
+    // Large stores are edited near the chunks' edges, where the faults would be.
+    const int edge = chunkSize ? chunkSize : int(AppointmentStore::ChunkSize);
+    auto place = [&](qsizetype count) {
+        if (count > 4 * edge && random() % 2) {
+            const qsizetype near =
+                edge * qsizetype(1 + random() % (count / edge)) - 3 + qsizetype(random() % 7);
+            return qBound(qsizetype(1), near, count);
+        }
+        return qsizetype(1 + random() % quint32(count));
+    };
+    for (int step = 0; step < edits; ++step) {
+        // The store grows for a while, then shrinks, often to nothing.
+        const bool shrinking = (step / (edits / 4)) % 2 == 1;
+        const int r = int(random() % 10);
+        if (!expected.isEmpty() && (shrinking ? r < 7 : r < 3)) {
+            const qsizetype i = place(expected.size());
+            QVERIFY2(store.remove(i) == expected[i - 1], qPrintable(QString::number(step)));
+            expected.removeAt(i - 1);
+        } else if (r == 9) {
+            expected.append(next());
+            store.append(expected.back().clientName, expected.back().note,
+                         expected.back().apptTime);
+        } else {
+            const qsizetype i = place(expected.size() + 1);
+            expected.insert(i - 1, next());
+            store.insert(i, expected[i - 1]);
+        }
+        if (step % 97 == 0)
+            copies.emplace_back(store, expected);
+        if (chunkSize != 0 || step % 50 == 0) {
+            check(store, expected);
+            if (QTest::currentTestFailed()) {
+                qWarning("after edit %d", step);
+                return;
+            }
+        }
+    }
+    check(store, expected);
+    for (const auto &[copy, values] : copies)
+        check(copy, values);
 }
 
 void StoreTest::emptyStoreMatchesNothing()

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 
+#include <atomic>
 #include <future>
 
 using Command = std::function<void(MainWindowFixture &)>;
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void startOffersNewerCopy_data();
     void startOffersNewerCopy();
     void unreadableCopyIsKeptAndNotOfferedAgain();
+    void reopenedFileDoesNotOfferChangesGivenUp();
     void hungStateFolderHoldsNothingUp();
 
 private:
@@ -441,6 +443,38 @@ void UnsavedWorkTest::hungStateFolderHoldsNothingUp()
     QCOMPARE(g.m.appointments.count(), 3);
     QVERIFY(!g.m.blnModified);
     QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 7); // kept for the next start
+}
+
+// File Open of the same file, Yes to the question: the changes given up are not
+// offered back as left by a crash, even while their copy's folder is slow to
+// remove it.
+void UnsavedWorkTest::reopenedFileDoesNotOfferChangesGivenUp()
+{
+    auto f = open(m_file);
+    UnsavedCopyWriter &writer = f->window->unsavedCopy();
+    // The writer's own thread is the first to touch the folder; from then on it is slow.
+    std::atomic<QThread *> writerThread{nullptr};
+    writer.setFolderGate([&writerThread](const QString &) {
+        QThread *expected = nullptr;
+        if (!writerThread.compare_exchange_strong(expected, QThread::currentThread()) &&
+            expected == QThread::currentThread())
+            QThread::msleep(300);
+    });
+    QFile(m_file).setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                              QFileDevice::FileModificationTime);
+    f->window->history().addAppointment(added());
+    QVERIFY(writer.writeNow());
+    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
+
+    f->messages.setNextAnswer(Answer::Yes);
+    f->dialogs.setNextFile(m_file);
+    f->action("mnuFileOpen")->trigger();
+    QCOMPARE(f->messages.messages.size(), 1);
+    QCOMPARE(f->messages.messages[0].text, Question);
+    QCOMPARE(f->m.appointments.count(), 3);
+    QVERIFY(!f->m.blnModified);
+    QVERIFY(writer.wait());
+    QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
 }
 
 MOXTREL_TEST_MAIN(UnsavedWorkTest)
