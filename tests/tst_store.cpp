@@ -306,6 +306,29 @@ void StoreTest::removedAppointmentGoesBackInItsPlace()
     check([](int k) { return k == 151 ? 1 : k; }, 151);
 }
 
+namespace {
+
+// Fills store with the appointments, in chunks of chunkSize; 0 stands for the
+// usual chunks of a store read from a file, and the store is then read so.
+template <typename List>
+void fill(AppointmentStore &store, const List &appointments, int chunkSize)
+{
+    store = AppointmentStore(chunkSize ? chunkSize : AppointmentStore::ChunkSize);
+    for (const Appointment &a : appointments)
+        store.append(a.clientName, a.note, a.apptTime);
+    if (chunkSize != 0)
+        return;
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    QCOMPARE(ScheduleFile::write(file, QStringLiteral("Read"), store), QString());
+    file.seek(0);
+    Schedule read;
+    QCOMPARE(ScheduleFile::read(file, read), QString());
+    store = read.appointments;
+}
+
+} // namespace
+
 void StoreTest::chunkBoundariesKeepEveryValue_data()
 {
     // The store keeps its text in chunks of chunkSize appointments as it is
@@ -349,20 +372,12 @@ void StoreTest::chunkBoundariesKeepEveryValue()
                            TimeText::format(2000 + n % 30, 1 + n % 12, 1 + n % 28, 9, 0)};
     };
     std::vector<Appointment> expected;
-    AppointmentStore store(chunkSize ? chunkSize : AppointmentStore::ChunkSize);
-    for (int n = 1; n <= appointments; ++n) {
+    for (int n = 1; n <= appointments; ++n)
         expected.push_back(appointmentOf(n));
-        store.append(expected.back().clientName, expected.back().note, expected.back().apptTime);
-    }
-    if (chunkSize == 0) {
-        QBuffer file;
-        file.open(QIODevice::ReadWrite);
-        QCOMPARE(ScheduleFile::write(file, QStringLiteral("Read"), store), QString());
-        file.seek(0);
-        Schedule read;
-        QCOMPARE(ScheduleFile::read(file, read), QString());
-        store = read.appointments;
-    }
+    AppointmentStore store;
+    fill(store, expected, chunkSize);
+    if (QTest::currentTestFailed())
+        return;
     auto check = [](const AppointmentStore &store, const std::vector<Appointment> &expected) {
         QCOMPARE(store.count(), qsizetype(expected.size()));
         for (qsizetype i = 1; i <= store.count(); ++i) {
@@ -456,20 +471,12 @@ void StoreTest::randomEditsMatchAPlainList()
     };
 
     QList<Appointment> expected;
-    AppointmentStore store(chunkSize ? chunkSize : AppointmentStore::ChunkSize);
-    for (int n = 0; n < appointments; ++n) {
+    for (int n = 0; n < appointments; ++n)
         expected.append(next());
-        store.append(expected.back().clientName, expected.back().note, expected.back().apptTime);
-    }
-    if (chunkSize == 0) {
-        QBuffer file;
-        file.open(QIODevice::ReadWrite);
-        QCOMPARE(ScheduleFile::write(file, QStringLiteral("Read"), store), QString());
-        file.seek(0);
-        Schedule read;
-        QCOMPARE(ScheduleFile::read(file, read), QString());
-        store = read.appointments;
-    }
+    AppointmentStore store;
+    fill(store, expected, chunkSize);
+    if (QTest::currentTestFailed())
+        return;
     std::vector<std::pair<AppointmentStore, QList<Appointment>>> copies;
     // Large stores are edited near the chunks' edges, where the faults would be.
     const int edge = chunkSize ? chunkSize : int(AppointmentStore::ChunkSize);
