@@ -463,6 +463,8 @@ void frmMain::commitData(bool mayAsk)
     m_unsavedCopy->writeNow();
     if (mayAsk && !mayAbandon())
         m_document->fileSave();
+    // A copy given up is gone before the session may kill the program.
+    m_unsavedCopy->wait();
     reportSettingsError(saveSettings());
 }
 

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QThread>
 
 #include <atomic>
 #include <future>
@@ -261,13 +262,16 @@ void UnsavedWorkTest::logoutAsksOrKeepsCopy()
     QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
     QCOMPARE(appointmentsIn(m_file), 3);
 
-    // Yes gives the changes up, and their copy with them, as at exit.
+    // Yes gives the changes up, and their copy with them, as at exit: gone before
+    // the session may kill the program, although the copies' folder is slow.
     f->window->history().addAppointment(added("Later"));
+    f->window->unsavedCopy().setFolderGate([](const QString &) { QThread::msleep(300); });
     f->messages.setNextAnswer(Answer::Yes);
     f->window->commitData(true);
     QCOMPARE(f->messages.messages.size(), 1);
-    QTRY_VERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
+    QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
     QVERIFY(f->m.blnModified);
+    f->window->unsavedCopy().setFolderGate({});
 
     f->window->commitData(true); // No, the default: saved first
     QCOMPARE(f->messages.messages.size(), 2);
