@@ -48,6 +48,20 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Prints the month on a real PDF printer, Letter with half-inch margins.
+void printLetterPdf(const Module1 &m, const QString &pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(36, 36, 36, 36)));
+    QtPrinterDevice device(&printer);
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
+                 .printMonth(),
+             QString());
+}
+
 // True when each text occurs in order, each after the one before.
 bool inOrder(const QString &text, const QStringList &parts, QString &missing)
 {
@@ -437,15 +451,9 @@ void PrintoutTest::monthPrintsToPdf()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(36, 36, 36, 36)));
-    QtPrinterDevice device(&printer);
-    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-                 .printMonth(),
-             QString());
+    printLetterPdf(m, pdf);
+    if (QTest::currentTestFailed())
+        return;
 
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"});
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -507,15 +515,9 @@ void PrintoutTest::manyAppointmentsPageOnPaper()
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                      QMarginsF(36, 36, 36, 36)));
-    QtPrinterDevice device(&printer);
-    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, m.lngCurYear, m.lngCurMonth, device)
-                 .printMonth(),
-             QString());
+    printLetterPdf(m, pdf);
+    if (QTest::currentTestFailed())
+        return;
 
     // The print job's title, which a PDF printer names its file after.
     QVERIFY(
