@@ -309,13 +309,20 @@ bool ScheduleDocument::OpenSchedule(const QString &path)
 QString ScheduleDocument::loadSchedule(const QString &path)
 {
     // The file is read whole before anything of the open schedule changes,
-    // so a file that cannot be read leaves it as it was.
-    // A network folder that no longer answers would hold the window up for good.
-    const QByteArray name = QFile::encodeName(path);
+    // so a file that cannot be read leaves it as it was. A network folder that
+    // no longer answers would hold the window up for good, also where the
+    // file's attributes are cached and only its bytes hang: the whole read runs
+    // on a thread of its own, within the answer limit.
+    struct Read {
+        Schedule schedule;
+        FileStamp stamp;
+        QString error;
+    };
+    auto read = std::make_shared<Read>();
     if (!finishesWithin(
-            [name] {
-                struct stat st;
-                ::stat(name.constData(), &st);
+            [read, path, gate = m_gate] {
+                gate(path);
+                read->error = ScheduleFile::read(path, read->schedule, &read->stamp);
             },
             AnswerLimit))
         return QCoreApplication::translate(
