@@ -5,6 +5,7 @@
 #include "ScheduleFile.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSemaphore>
 #include <QThread>
@@ -228,7 +229,8 @@ QString UnsavedCopyWriter::keepAnywhere(QString *where)
         const QString answer =
             written.wait_for(m_waitLimit) == std::future_status::ready
                 ? written.get()
-                : cannotSave(copy, tr("the folder did not answer within %1 seconds")
+                : cannotSave(copy, tr("the folder \"%1\" did not answer within %2 seconds")
+                                       .arg(QFileInfo(copy).path())
                                        .arg(double(m_waitLimit.count()) / 1000));
         if (answer.isEmpty()) {
             if (where)
