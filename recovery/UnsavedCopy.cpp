@@ -75,7 +75,8 @@ void collect(const QString &folder, const QString &pattern, bool needsNote,
         if (needsNote && !QFileInfo::exists(notePath(copy)))
             continue; // a file of the user's, not a copy
         std::shared_ptr<QLockFile> lock = lockFor(copy);
-        if (!lock->tryLock(0))
+        // A folder that takes no lock file holds copies all the same.
+        if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError)
             continue; // its program still runs
         Leftover left;
         left.copy = copy;
