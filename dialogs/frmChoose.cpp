@@ -155,7 +155,7 @@ void frmChoose::cmdDelete_Click()
         const Answer answer = m_messages.msgBox(
             this,
             {title,
-             Series::question(m.appointments, target, following.size(), tr("Delete them too?")),
+             Series::question(m.appointments, target, following.size(), Series::Action::Delete),
              MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
         if (answer == Answer::Cancel)
             return;

@@ -277,7 +277,7 @@ void frmEditAppt::cmdOK_Click()
     if (!following.empty()) {
         const Answer answer = m_messages.msgBox(
             this, {windowTitle(),
-                   Series::question(store, lngApptIndex, following.size(), tr("Change them too?")),
+                   Series::question(store, lngApptIndex, following.size(), Series::Action::Change),
                    MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
         if (answer == Answer::Cancel)
             return;
