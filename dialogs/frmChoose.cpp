@@ -38,7 +38,7 @@ QPushButton *commandButton(const QString &caption, const QString &tip, const cha
 
 } // namespace
 
-frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
+frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages, bool askLater,
                      std::function<void(qint32, qint32)> setCalendar, QWidget *parent,
                      qsizetype selectDayPosition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -46,6 +46,7 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
     , m(m)
     , m_history(history)
     , m_messages(messages)
+    , m_askLater(askLater)
     , SetCalendar(std::move(setCalendar))
 {
     setObjectName(QStringLiteral("frmChoose"));
@@ -145,7 +146,7 @@ void frmChoose::cmdDelete_Click()
     const auto asked = qScopeGuard([&watch] { disconnect(watch); });
     // An appointment of a series asks about its later ones instead.
     std::vector<qsizetype> following;
-    if (target > 0)
+    if (m_askLater && target > 0)
         following = Series::following(m.appointments, target);
     if (following.empty()) {
         if (!m_messages.askYesNo(this, title,

@@ -272,7 +272,8 @@ void frmEditAppt::cmdOK_Click()
 
     // A changed appointment of a series may take its later ones along.
     std::vector<qsizetype> following;
-    if (lngApptIndex > 0 && repeat == Repeat::Never && edited != store.at(lngApptIndex))
+    if (m_preferences.askLaterAppointments && lngApptIndex > 0 && repeat == Repeat::Never &&
+        edited != store.at(lngApptIndex))
         following = Series::following(store, lngApptIndex);
     if (!following.empty()) {
         const Answer answer = m_messages.msgBox(
@@ -302,7 +303,7 @@ void frmEditAppt::cmdOK_Click()
     const bool rebooked =
         lngApptIndex == 0 || time != m.colApptTimes.item(lngApptIndex) || !laterDates.empty();
     TimeParts parts;
-    if (rebooked && TimeText::read(time.toUtf8(), parts)) {
+    if (m_preferences.warnDoubleBookings && rebooked && TimeText::read(time.toUtf8(), parts)) {
         std::vector<QDate> checked{m_date};
         checked.insert(checked.end(), laterDates.begin(), laterDates.end());
         for (const qsizetype i : following)

@@ -26,7 +26,8 @@ class StoreColumn;
 // the appointment to another date; Repeat books it on the later dates of a
 // series up to Until. OK on a changed appointment of a series asks whether
 // its later ones change too, and a time that overlaps another appointment
-// asks before it is booked; No there returns to the editor.
+// asks before it is booked; No there returns to the editor. The preferences
+// may turn either question off.
 class frmEditAppt : public QDialog
 {
     Q_OBJECT

@@ -758,7 +758,7 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
     {
         frmChoose chooser(
-            m, *m_history, *m_desktop.messages,
+            m, *m_history, *m_desktop.messages, m_preferences->current().askLaterAppointments,
             [this](qint32 month, qint32 year) { SetCalendar(month, year); }, this,
             selectDayPosition);
         chooser.exec();
