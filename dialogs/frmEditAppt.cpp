@@ -16,6 +16,7 @@
 #include "Twips.h"
 #include "WaitCursor.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -173,9 +174,14 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
         connect(m_calendar, signal, this, [this](QDate date) {
             m_calendar->hide();
             setApptDate(date);
-            cmdDate->setFocus(Qt::PopupFocusReason);
         });
     }
+    // Where the keyboard was before a click on Date... took it, for the
+    // calendar to give it back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now == cmdDate && old && isAncestorOf(old))
+            m_beforeDate = old;
+    });
     connect(cmbRepeat, &QComboBox::currentIndexChanged, this,
             [this](int kind) { dtpUntil->setEnabled(kind != Repeat::Never); });
 
@@ -353,6 +359,12 @@ bool frmEditAppt::bookAnyway(const std::vector<QDate> &dates, int minuteOfDay,
 
 void frmEditAppt::cmdDate_Click()
 {
+    // The calendar closes to the dialog's focus widget; left on the button,
+    // the next Enter would open the calendar again instead of pressing OK.
+    QWidget *back = focusWidget() != cmdDate ? focusWidget() : m_beforeDate.data();
+    if (!back || !back->isEnabled())
+        back = cmbHour;
+    back->setFocus(Qt::OtherFocusReason);
     m_calendar->setSelectedDate(m_date);
     m_calendar->adjustSize();
     m_calendar->move(cmdDate->mapToGlobal(QPoint(0, cmdDate->height())));

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QPointer>
 
 class MessageBoxes;
 class QCalendarWidget;
@@ -85,7 +86,8 @@ private:
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
     QPushButton *cmdDate;
-    QCalendarWidget *m_calendar; // the popup of cmdDate
+    QCalendarWidget *m_calendar;    // the popup of cmdDate
+    QPointer<QWidget> m_beforeDate; // had the keyboard before cmdDate took it
     QComboBox *cmbRepeat;
     QDateEdit *dtpUntil;
 };

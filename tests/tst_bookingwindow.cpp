@@ -78,6 +78,7 @@ private Q_SLOTS:
     void questionsTurnedOff();
     void doubleBooking_data();
     void doubleBooking();
+    void dateButtonMovesAcrossMonth_data();
     void dateButtonMovesAcrossMonth();
     void todayShowsTodaysMonthAndDay();
     void exportLastsTheAppointmentLength();
@@ -548,13 +549,30 @@ void BookingWindowTest::doubleBooking()
     QCOMPARE(f->m.appointments.count(), stored ? 2 : 1);
 }
 
+void BookingWindowTest::dateButtonMovesAcrossMonth_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Date... clicked") << false;
+    QTest::newRow("Date... by its access key") << true;
+}
+
 void BookingWindowTest::dateButtonMovesAcrossMonth()
 {
+    QFETCH(bool, byKey);
     addRows({"08/30/2001 09:00|Ann", "08/31/2001 10:00|Bob"});
+    // The keyboard follows the dialogs as it does on a desktop.
+    f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
     ModalDriver driver;
     driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
-        .then(QStringLiteral("frmEditAppt"), [](QDialog *d) {
-            QTest::mouseClick(button(d, "cmdDate"), Qt::LeftButton);
+        .then(QStringLiteral("frmEditAppt"), [byKey](QDialog *d) {
+            QComboBox *client = combo(d, "cmbClientName");
+            client->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), client);
+            if (byKey)
+                QTest::keyClick(client, Qt::Key_D, Qt::AltModifier);
+            else
+                QTest::mouseClick(button(d, "cmdDate"), Qt::LeftButton);
             auto *calendar = d->findChild<QCalendarWidget *>(QStringLiteral("calApptDate"));
             QTRY_VERIFY(calendar->isVisible());
             QCOMPARE(calendar->selectedDate(), QDate(2001, 8, 30));
@@ -569,7 +587,11 @@ void BookingWindowTest::dateButtonMovesAcrossMonth()
                      QStringLiteral("September 3, 2001"));
             QCOMPARE(d->findChild<QDateEdit *>(QStringLiteral("dtpUntil"))->date(),
                      QDate(2001, 12, 3));
-            QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
+            // The keyboard is back where it was: Enter is OK, not Date... again.
+            QTRY_COMPARE(QApplication::focusWidget(), client);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!calendar->isVisible());
+            QVERIFY(!d->isVisible());
         });
     clickDay(30, driver);
     QCOMPARE(store(), (QStringList{"08/31/2001 10:00|Bob", "09/03/2001 09:00|Ann"}));
