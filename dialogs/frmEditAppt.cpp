@@ -360,9 +360,13 @@ bool frmEditAppt::bookAnyway(const std::vector<QDate> &dates, int minuteOfDay,
 void frmEditAppt::cmdDate_Click()
 {
     // The calendar closes to the dialog's focus widget; left on the button,
-    // the next Enter would open the calendar again instead of pressing OK.
+    // the next Enter would open the calendar again instead of pressing OK. A
+    // button focused before (Cancel, reached by Tab) would take that Enter
+    // too, and Cancel would lose the user's changes: OK takes the focus then.
     QWidget *back = focusWidget() != cmdDate ? focusWidget() : m_beforeDate.data();
-    if (!back || !back->isEnabled())
+    if (qobject_cast<QPushButton *>(back))
+        back = cmdOK;
+    else if (!back || !back->isEnabled())
         back = cmbHour;
     back->setFocus(Qt::OtherFocusReason);
     m_calendar->setSelectedDate(m_date);

@@ -551,28 +551,39 @@ void BookingWindowTest::doubleBooking()
 
 void BookingWindowTest::dateButtonMovesAcrossMonth_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("Date... clicked") << false;
-    QTest::newRow("Date... by its access key") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Date... clicked") << "click";
+    QTest::newRow("Date... by its access key") << "key";
+    // Back on Cancel, Enter would lose the change: OK has the keyboard.
+    QTest::newRow("Date... reached by Tab from Cancel") << "tab";
 }
 
 void BookingWindowTest::dateButtonMovesAcrossMonth()
 {
-    QFETCH(bool, byKey);
+    QFETCH(QString, how);
     addRows({"08/30/2001 09:00|Ann", "08/31/2001 10:00|Bob"});
     // The keyboard follows the dialogs as it does on a desktop.
     f->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
     ModalDriver driver;
     driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
-        .then(QStringLiteral("frmEditAppt"), [byKey](QDialog *d) {
-            QComboBox *client = combo(d, "cmbClientName");
-            client->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), client);
-            if (byKey)
-                QTest::keyClick(client, Qt::Key_D, Qt::AltModifier);
-            else
+        .then(QStringLiteral("frmEditAppt"), [how](QDialog *d) {
+            QWidget *before = how == QLatin1String("tab")
+                                  ? static_cast<QWidget *>(button(d, "cmdCancel"))
+                                  : combo(d, "cmbClientName");
+            QWidget *after =
+                how == QLatin1String("tab") ? static_cast<QWidget *>(button(d, "cmdOK")) : before;
+            before->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), before);
+            if (how == QLatin1String("key")) {
+                QTest::keyClick(before, Qt::Key_D, Qt::AltModifier);
+            } else if (how == QLatin1String("tab")) {
+                QTest::keyClick(before, Qt::Key_Tab);
+                QTRY_COMPARE(QApplication::focusWidget(), button(d, "cmdDate"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
                 QTest::mouseClick(button(d, "cmdDate"), Qt::LeftButton);
+            }
             auto *calendar = d->findChild<QCalendarWidget *>(QStringLiteral("calApptDate"));
             QTRY_VERIFY(calendar->isVisible());
             QCOMPARE(calendar->selectedDate(), QDate(2001, 8, 30));
@@ -588,7 +599,7 @@ void BookingWindowTest::dateButtonMovesAcrossMonth()
             QCOMPARE(d->findChild<QDateEdit *>(QStringLiteral("dtpUntil"))->date(),
                      QDate(2001, 12, 3));
             // The keyboard is back where it was: Enter is OK, not Date... again.
-            QTRY_COMPARE(QApplication::focusWidget(), client);
+            QTRY_COMPARE(QApplication::focusWidget(), after);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QVERIFY(!calendar->isVisible());
             QVERIFY(!d->isVisible());
