@@ -55,7 +55,7 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages, b
     setFixedSize(Twips::toPixels(4224), Twips::toPixels(1656));
 
     const QString listTip = tr("Select an appointment, or (New Appointment) to create one");
-    Label1 = new QLabel(tr("&Appointment list:"), this);
+    Label1 = new QLabel(tr("Appointment &list:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setToolTip(listTip);
     Label1->move(0, 0);

@@ -104,7 +104,7 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
     cmbMinute = comboBox(false, "cmbMinute", timeTip, 2400, 240, 612, this);
     // The hour has its label; the minutes stand beside it without one.
     cmbMinute->setAccessibleName(tr("Appointment minutes"));
-    QLabel *Label4 = label(tr("&Client Name:"), "Label4", clientTip, 0, 650, this);
+    QLabel *Label4 = label(tr("C&lient Name:"), "Label4", clientTip, 0, 650, this);
     cmbClientName = comboBox(true, "cmbClientName", clientTip, 1080, 600, 1932, this);
     QLabel *Label5 = label(tr("&Note:", "The appointment's note: free text such as a payment note"),
                            "Label5", noteTip, 0, 1008, this);

@@ -217,7 +217,7 @@ void frmMain::buildMenus()
     add(mnuFile, "mnuFileExport", tr("&Export..."), QKeySequence(), &frmMain::mnuFileExport_Click);
     add(mnuFile, "mnuFileSyncSettings", tr("S&ync Settings..."), QKeySequence(),
         &frmMain::mnuFileSyncSettings_Click);
-    add(mnuFile, "mnuFileSyncNow", tr("Sync &Now"), QKeySequence(Qt::Key_F5),
+    add(mnuFile, "mnuFileSyncNow", tr("Sync No&w"), QKeySequence(Qt::Key_F5),
         &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", tr("Print Set&up..."), QKeySequence(),
