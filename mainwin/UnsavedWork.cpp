@@ -1,5 +1,6 @@
 #include "UnsavedWork.h"
 
+#include "Calendar.h"
 #include "DisplayText.h"
 #include "MessageBoxes.h"
 #include "ScheduleDocument.h"
@@ -73,7 +74,8 @@ bool offerUnsavedCopy(const QString &file, ScheduleDocument &document, UnsavedCo
                                .arg(found->error, found->copy));
         return false;
     }
-    const QString when = QLocale().toString(found->time, QLocale::ShortFormat);
+    // As the program writes every date: the C locale read as English.
+    const QString when = Calendar::locale().toString(found->time, QLocale::ShortFormat);
     const Answer answer = messages.msgBox(
         window,
         {AppTitle,
