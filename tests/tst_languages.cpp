@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "MonthReport.h"
 #include "ScheduleFile.h"
+#include "Series.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 #include "Translations.h"
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void windowPrintoutAndQuestions_data();
     void windowPrintoutAndQuestions();
     void editInEveryLanguage();
+    void seriesQuestionCountsInEachLanguage_data();
+    void seriesQuestionCountsInEachLanguage();
     void accessKeysAreOwnInEachMenuAndWindow_data();
     void accessKeysAreOwnInEachMenuAndWindow();
 };
@@ -261,6 +264,56 @@ void LanguagesTest::editInEveryLanguage()
              (QStringList{"&Undo Add Appointment", "&Undo Add Appointment",
                           "&Rückgängig: Termin hinzufügen", "&Annuler : Ajouter un rendez-vous",
                           "&Cofnij: Dodaj wizytę", "&Desfazer: Adicionar compromisso"}));
+}
+
+void LanguagesTest::seriesQuestionCountsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("more");
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("C, one") << "C" << 1 << false
+                            << "Ann has 1 more appointment like this one after August 1, 2001.  "
+                               "Change it too?";
+    QTest::newRow("C, three") << "C" << 3 << true
+                              << "Ann has 3 more appointments like this one after August 1, "
+                                 "2001.  Delete them too?";
+    QTest::newRow("en_US, one") << "en_US" << 1 << true
+                                << "Ann has 1 more appointment like this one after August 1, "
+                                   "2001.  Delete it too?";
+    QTest::newRow("fr_FR, one") << "fr_FR" << 1 << false
+                                << "Ann a encore 1 rendez-vous comme celui-ci après le 1 août "
+                                   "2001.  Le modifier aussi ?";
+    QTest::newRow("fr_FR, two") << "fr_FR" << 2 << false
+                                << "Ann a encore 2 rendez-vous comme celui-ci après le 1 août "
+                                   "2001.  Les modifier aussi ?";
+    QTest::newRow("de_DE, one") << "de_DE" << 1 << true
+                                << "Ann hat nach dem 1. August 2001 noch 1 weiteren Termin wie "
+                                   "diesen.  Diesen auch löschen?";
+    QTest::newRow("pl_PL, one") << "pl_PL" << 1 << true
+                                << "Ann ma jeszcze 1 taką wizytę po 1 sierpnia 2001.  Usunąć ją "
+                                   "również?";
+    QTest::newRow("pl_PL, three") << "pl_PL" << 3 << true
+                                  << "Ann ma jeszcze 3 takie wizyty po 1 sierpnia 2001.  Usunąć "
+                                     "je również?";
+    QTest::newRow("pl_PL, five") << "pl_PL" << 5 << false
+                                 << "Ann ma jeszcze 5 takich wizyt po 1 sierpnia 2001.  Zmienić "
+                                    "je również?";
+}
+
+// The count's own plural form, and the word for "them" that goes with it.
+void LanguagesTest::seriesQuestionCountsInEachLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, more);
+    QFETCH(bool, deleting);
+    QFETCH(QString, question);
+    useLocale(locale);
+    AppointmentStore store;
+    store.append(QStringLiteral("Ann"), QString(), QStringLiteral("08/01/2001 09:00"));
+    QCOMPARE(Series::question(store, 1, size_t(more),
+                              deleting ? Series::Action::Delete : Series::Action::Change),
+             question);
 }
 
 void LanguagesTest::accessKeysAreOwnInEachMenuAndWindow_data()
