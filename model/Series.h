@@ -12,13 +12,13 @@
 // Precisely, for an appointment A: its candidates are the appointments on a
 // later date whose client name is byte for byte A's (case and spaces count)
 // and whose time of day is A's to the minute. The weekly members are the
-// candidates on A's weekday: their period is the greatest number of weeks
-// that every spacing among them is a whole number of (with dates missing
-// from a regular series, its shortest spacing), so each of them is a whole
-// number of periods after A. The monthly members are the candidates on A's
-// day of the month. The series is the larger of the two; on a tie the weekly
-// one. One moved off the time, if only by 15 minutes, is no candidate and no
-// member, and leaves the others in.
+// candidates on A's weekday: each lies a whole number of weeks after A, so a
+// weekly or fortnightly client keeps every later date however many are
+// missing, and one extra visit a week apart makes the period a week, which
+// takes it in too. The monthly members are the candidates on A's day of the
+// month. The series is the larger of the two; on a tie the weekly one. One
+// moved off the time, if only by 15 minutes, is no candidate and no member,
+// and leaves the others in.
 //
 // Other clients, the client at other times (also on the same day: each time
 // of day is a series of its own), and time texts that are not dates are never
