@@ -52,6 +52,14 @@ void choose(QDialog *chooser, int row)
     QTest::mouseClick(button(chooser, "cmdEdit"), Qt::LeftButton);
 }
 
+// The chooser deletes the day's first appointment, then closes.
+void deleteFirst(QDialog *chooser)
+{
+    chooser->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
+    QTest::mouseClick(button(chooser, "cmdDelete"), Qt::LeftButton);
+    pressKey(chooser, Qt::Key_Escape);
+}
+
 // Ann every Tuesday at 9:00 in August 2001, stored out of date order, and Bob
 // on the 14th at 11:00.
 const QStringList Weekly{"08/21/2001 09:00|Ann", "08/07/2001 09:00|Ann", "08/14/2001 09:00|Ann",
@@ -354,11 +362,7 @@ void BookingWindowTest::seriesQuestion()
     f->messages.setNextAnswer(Answer(answer));
     ModalDriver driver;
     if (deleting) {
-        driver.then(QStringLiteral("frmChoose"), [](QDialog *d) {
-            d->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
-            QTest::mouseClick(button(d, "cmdDelete"), Qt::LeftButton);
-            pressKey(d, Qt::Key_Escape);
-        });
+        driver.then(QStringLiteral("frmChoose"), deleteFirst);
     } else {
         driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
             .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
@@ -394,11 +398,7 @@ void BookingWindowTest::allFollowingAfterADeletedDate()
     addRows(rows);
     f->messages.setNextAnswer(Answer::ThisOne);
     ModalDriver deleting;
-    deleting.then(QStringLiteral("frmChoose"), [](QDialog *d) {
-        d->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
-        QTest::mouseClick(button(d, "cmdDelete"), Qt::LeftButton);
-        pressKey(d, Qt::Key_Escape);
-    });
+    deleting.then(QStringLiteral("frmChoose"), deleteFirst);
     f->window->SetCalendar(9, 2001);
     clickDay(3, deleting);
     QCOMPARE(f->m.appointments.count(), 7);
@@ -459,11 +459,7 @@ void BookingWindowTest::questionsTurnedOff()
     f->messages.setNextAnswer(Answer(answer));
     ModalDriver driver;
     if (action == QLatin1String("delete")) {
-        driver.then(QStringLiteral("frmChoose"), [](QDialog *d) {
-            d->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
-            QTest::mouseClick(button(d, "cmdDelete"), Qt::LeftButton);
-            pressKey(d, Qt::Key_Escape);
-        });
+        driver.then(QStringLiteral("frmChoose"), deleteFirst);
     } else {
         driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
             .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
