@@ -38,7 +38,7 @@ QPushButton *commandButton(const QString &caption, const QString &tip, const cha
 
 } // namespace
 
-frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
+frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages, bool askLater,
                      std::function<void(qint32, qint32)> setCalendar, QWidget *parent,
                      qsizetype selectDayPosition)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -46,6 +46,7 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
     , m(m)
     , m_history(history)
     , m_messages(messages)
+    , m_askLater(askLater)
     , SetCalendar(std::move(setCalendar))
 {
     setObjectName(QStringLiteral("frmChoose"));
@@ -54,7 +55,7 @@ frmChoose::frmChoose(Module1 &m, EditHistory &history, MessageBoxes &messages,
     setFixedSize(Twips::toPixels(4224), Twips::toPixels(1656));
 
     const QString listTip = tr("Select an appointment, or (New Appointment) to create one");
-    Label1 = new QLabel(tr("&Appointment list:"), this);
+    Label1 = new QLabel(tr("Appointment &list:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setToolTip(listTip);
     Label1->move(0, 0);
@@ -145,7 +146,7 @@ void frmChoose::cmdDelete_Click()
     const auto asked = qScopeGuard([&watch] { disconnect(watch); });
     // An appointment of a series asks about its later ones instead.
     std::vector<qsizetype> following;
-    if (target > 0)
+    if (m_askLater && target > 0)
         following = Series::following(m.appointments, target);
     if (following.empty()) {
         if (!m_messages.askYesNo(this, title,
@@ -155,7 +156,7 @@ void frmChoose::cmdDelete_Click()
         const Answer answer = m_messages.msgBox(
             this,
             {title,
-             Series::question(m.appointments, target, following.size(), tr("Delete them too?")),
+             Series::question(m.appointments, target, following.size(), Series::Action::Delete),
              MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
         if (answer == Answer::Cancel)
             return;

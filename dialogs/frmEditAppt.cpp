@@ -16,6 +16,7 @@
 #include "Twips.h"
 #include "WaitCursor.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -103,7 +104,7 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
     cmbMinute = comboBox(false, "cmbMinute", timeTip, 2400, 240, 612, this);
     // The hour has its label; the minutes stand beside it without one.
     cmbMinute->setAccessibleName(tr("Appointment minutes"));
-    QLabel *Label4 = label(tr("&Client Name:"), "Label4", clientTip, 0, 650, this);
+    QLabel *Label4 = label(tr("C&lient Name:"), "Label4", clientTip, 0, 650, this);
     cmbClientName = comboBox(true, "cmbClientName", clientTip, 1080, 600, 1932, this);
     QLabel *Label5 = label(tr("&Note:", "The appointment's note: free text such as a payment note"),
                            "Label5", noteTip, 0, 1008, this);
@@ -173,9 +174,14 @@ frmEditAppt::frmEditAppt(Module1 &m, EditHistory &history, const Preferences &pr
         connect(m_calendar, signal, this, [this](QDate date) {
             m_calendar->hide();
             setApptDate(date);
-            cmdDate->setFocus(Qt::PopupFocusReason);
         });
     }
+    // Where the keyboard was before a click on Date... took it, for the
+    // calendar to give it back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now == cmdDate && old && isAncestorOf(old))
+            m_beforeDate = old;
+    });
     connect(cmbRepeat, &QComboBox::currentIndexChanged, this,
             [this](int kind) { dtpUntil->setEnabled(kind != Repeat::Never); });
 
@@ -272,12 +278,13 @@ void frmEditAppt::cmdOK_Click()
 
     // A changed appointment of a series may take its later ones along.
     std::vector<qsizetype> following;
-    if (lngApptIndex > 0 && repeat == Repeat::Never && edited != store.at(lngApptIndex))
+    if (m_preferences.askLaterAppointments && lngApptIndex > 0 && repeat == Repeat::Never &&
+        edited != store.at(lngApptIndex))
         following = Series::following(store, lngApptIndex);
     if (!following.empty()) {
         const Answer answer = m_messages.msgBox(
             this, {windowTitle(),
-                   Series::question(store, lngApptIndex, following.size(), tr("Change them too?")),
+                   Series::question(store, lngApptIndex, following.size(), Series::Action::Change),
                    MessageRequest::ThisOneAllFollowing, Answer::ThisOne, MessageRequest::NoIcon});
         if (answer == Answer::Cancel)
             return;
@@ -302,7 +309,7 @@ void frmEditAppt::cmdOK_Click()
     const bool rebooked =
         lngApptIndex == 0 || time != m.colApptTimes.item(lngApptIndex) || !laterDates.empty();
     TimeParts parts;
-    if (rebooked && TimeText::read(time.toUtf8(), parts)) {
+    if (m_preferences.warnDoubleBookings && rebooked && TimeText::read(time.toUtf8(), parts)) {
         std::vector<QDate> checked{m_date};
         checked.insert(checked.end(), laterDates.begin(), laterDates.end());
         for (const qsizetype i : following)
@@ -352,6 +359,16 @@ bool frmEditAppt::bookAnyway(const std::vector<QDate> &dates, int minuteOfDay,
 
 void frmEditAppt::cmdDate_Click()
 {
+    // The calendar closes to the dialog's focus widget; left on the button,
+    // the next Enter would open the calendar again instead of pressing OK. A
+    // button focused before (Cancel, reached by Tab) would take that Enter
+    // too, and Cancel would lose the user's changes: OK takes the focus then.
+    QWidget *back = focusWidget() != cmdDate ? focusWidget() : m_beforeDate.data();
+    if (qobject_cast<QPushButton *>(back))
+        back = cmdOK;
+    else if (!back || !back->isEnabled())
+        back = cmbHour;
+    back->setFocus(Qt::OtherFocusReason);
     m_calendar->setSelectedDate(m_date);
     m_calendar->adjustSize();
     m_calendar->move(cmdDate->mapToGlobal(QPoint(0, cmdDate->height())));

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QPointer>
 
 class MessageBoxes;
 class QCalendarWidget;
@@ -26,7 +27,8 @@ class StoreColumn;
 // the appointment to another date; Repeat books it on the later dates of a
 // series up to Until. OK on a changed appointment of a series asks whether
 // its later ones change too, and a time that overlaps another appointment
-// asks before it is booked; No there returns to the editor.
+// asks before it is booked; No there returns to the editor. The preferences
+// may turn either question off.
 class frmEditAppt : public QDialog
 {
     Q_OBJECT
@@ -84,7 +86,8 @@ private:
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
     QPushButton *cmdDate;
-    QCalendarWidget *m_calendar; // the popup of cmdDate
+    QCalendarWidget *m_calendar;    // the popup of cmdDate
+    QPointer<QWidget> m_beforeDate; // had the keyboard before cmdDate took it
     QComboBox *cmbRepeat;
     QDateEdit *dtpUntil;
 };

@@ -4,6 +4,7 @@
 #include "TimeRows.h"
 #include "Twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -82,6 +83,15 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
             lead == 0 ? tr("Never", "no reminder") : tr("%n minutes before", nullptr, lead), lead);
     cmbReminderLead->setToolTip(tr("How long before an appointment its reminder comes"));
 
+    chkWarnDoubleBookings = new QCheckBox(tr("&Warn about double bookings"), this);
+    chkWarnDoubleBookings->setObjectName(QStringLiteral("chkWarnDoubleBookings"));
+    chkWarnDoubleBookings->setToolTip(tr("Ask before an appointment is booked over another one"));
+    chkAskLaterAppointments = new QCheckBox(tr("&Ask about a client's later appointments"), this);
+    chkAskLaterAppointments->setObjectName(QStringLiteral("chkAskLaterAppointments"));
+    chkAskLaterAppointments->setToolTip(
+        tr("When an appointment of a series changes or is deleted, ask whether the client's "
+           "later ones at that time change or go too"));
+
     cmdOK = commandButton(tr("&OK"), tr("Accept changes and close"), "cmdOK", this);
     cmdOK->setDefault(true);
     cmdCancel = commandButton(tr("&Cancel"), tr("Reject changes and close"), "cmdCancel", this);
@@ -102,6 +112,9 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
     form->addRow(tr("&Minutes offered:"), cmbMinuteStep);
     form->addRow(tr("Appointment &length:"), length);
     form->addRow(tr("&Remind me:"), cmbReminderLead);
+    // The questions stand under the fields, without labels of their own.
+    form->addRow(static_cast<QWidget *>(nullptr), chkWarnDoubleBookings);
+    form->addRow(static_cast<QWidget *>(nullptr), chkAskLaterAppointments);
     form->addRow(buttons);
     // The length's label names the field, not its row.
     if (auto *label = qobject_cast<QLabel *>(form->labelForField(length)))
@@ -112,7 +125,9 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
     setTabOrder(cmbHourTo, cmbMinuteStep);
     setTabOrder(cmbMinuteStep, txtApptLength);
     setTabOrder(txtApptLength, cmbReminderLead);
-    setTabOrder(cmbReminderLead, cmdOK);
+    setTabOrder(cmbReminderLead, chkWarnDoubleBookings);
+    setTabOrder(chkWarnDoubleBookings, chkAskLaterAppointments);
+    setTabOrder(chkAskLaterAppointments, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, &frmPreferences::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPreferences::reject);
@@ -122,6 +137,8 @@ frmPreferences::frmPreferences(const Preferences &current, MessageBoxes &message
     select(cmbMinuteStep, current.minuteStep);
     txtApptLength->setText(QString::number(current.appointmentLength));
     select(cmbReminderLead, current.reminderLead);
+    chkWarnDoubleBookings->setChecked(current.warnDoubleBookings);
+    chkAskLaterAppointments->setChecked(current.askLaterAppointments);
 }
 
 Preferences frmPreferences::preferences() const
@@ -132,6 +149,8 @@ Preferences frmPreferences::preferences() const
     p.minuteStep = cmbMinuteStep->currentData().toInt();
     p.appointmentLength = txtApptLength->text().toInt();
     p.reminderLead = cmbReminderLead->currentData().toInt();
+    p.warnDoubleBookings = chkWarnDoubleBookings->isChecked();
+    p.askLaterAppointments = chkAskLaterAppointments->isChecked();
     return p;
 }
 

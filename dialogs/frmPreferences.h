@@ -4,13 +4,15 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class MessageBoxes;
 
 // The Preferences dialog: the hours and minutes the editor offers, the length
-// of every appointment and when a reminder comes. OK takes values in range
+// of every appointment, when a reminder comes, and whether OK warns of double
+// bookings and asks about a client's later appointments. OK takes values in range
 // only: a first hour after the last, or a length that is not 5 to 480
 // minutes, is refused with a message and the focus goes to it (a length
 // above 480 cannot be typed). Cancel and Esc leave everything as it was. The
@@ -33,6 +35,8 @@ private:
     QComboBox *cmbMinuteStep;
     QLineEdit *txtApptLength;
     QComboBox *cmbReminderLead;
+    QCheckBox *chkWarnDoubleBookings;
+    QCheckBox *chkAskLaterAppointments;
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
 };

@@ -105,6 +105,18 @@ ScheduleDocument::ScheduleDocument(Module1 &m, EditHistory &history, QWidget *wi
                          if (change.kind == ScheduleChange::Renamed) // an undone rename too
                              showStatus();
                      });
+    m_noteTimer.setSingleShot(true);
+    m_noteTimer.setInterval(NoteTime);
+    QObject::connect(&m_noteTimer, &QTimer::timeout, [this] {
+        m_note.clear();
+        showStatus();
+    });
+    // An edit, its undo, an import, a sync, New or Open is the user's next
+    // action, or shows one: what the status line said before it is over.
+    QObject::connect(&m.edits(), &ScheduleEdits::scheduleChanged, &m_noteTimer, [this] {
+        if (!m_note.isEmpty() || !m_notice.isEmpty())
+            endNotes();
+    });
 }
 
 ScheduleDocument::~ScheduleDocument() = default;
@@ -238,10 +250,20 @@ bool ScheduleDocument::mayAbandon()
                Answer::No); // Enter keeps the work
 }
 
+void ScheduleDocument::endNotes()
+{
+    m_note.clear();
+    m_notice.clear();
+    m_noteTimer.stop();
+    showStatus();
+}
+
 void ScheduleDocument::showStatus()
 {
     QString instead;
-    if (m_save && m_save->late) {
+    if (!m_note.isEmpty()) {
+        instead = m_note;
+    } else if (m_save && m_save->late) {
         instead =
             QCoreApplication::translate(
                 "ScheduleDocument", "The folder \"%1\" does not answer: the schedule is not saved "
@@ -494,8 +516,9 @@ void ScheduleDocument::restoreUnsaved(const QString &path, Schedule &schedule,
 
 void ScheduleDocument::showNote(const QString &text)
 {
-    lblStatus->setAccessibleName(text);
-    lblStatus->setText(text);
+    m_note = text;
+    m_noteTimer.start();
+    showStatus();
 }
 
 void ScheduleDocument::fileNew()
@@ -543,5 +566,5 @@ void ScheduleDocument::renameSchedule()
          QCoreApplication::translate("ScheduleDocument", "Change Name"), shown}));
     if (!answer.isEmpty())
         m_history.renameSchedule(answer != shown ? answer : m.strScheduleName);
-    showStatus();
+    endNotes();
 }

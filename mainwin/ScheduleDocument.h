@@ -53,7 +53,8 @@ public:
     // file at path (empty: never saved); the file itself is not touched. stamp is what
     // the changes were made to: a save asks before it replaces a file that differs.
     void restoreUnsaved(const QString &path, Schedule &schedule, const FileStamp &stamp);
-    // Shows text on the status line until the schedule's name is shown again.
+    // Shows text on the status line for NoteTime, or until the next change of
+    // the schedule or rename; then what it covered shows again.
     void showNote(const QString &text);
 
     // The commands of the File menu and the status line, with the hourglass.
@@ -64,7 +65,8 @@ public:
     bool fileSaveAs(std::function<void()> whenSavedLater = {});
     void renameSchedule();
     // A notice, such as a sync's progress, on the status line in place of the
-    // schedule's name, until it is cleared with empty text.
+    // schedule's name, until it is cleared with empty text, or until the next
+    // change of the schedule or rename.
     void showNotice(const QString &notice);
 
     // True when nothing is unsaved, or the user answers Yes to "Abandon file?".
@@ -95,6 +97,9 @@ public:
     }
     // After how long waiting file work is reported on the status line.
     void setAnswerLimit(std::chrono::milliseconds limit) { m_answerLimit = limit; }
+    // How long a note stays on the status line.
+    static constexpr std::chrono::seconds NoteTime{60};
+    void setNoteTime(std::chrono::milliseconds time) { m_noteTimer.setInterval(time); }
     // True while file work has not been dealt with, given up work included.
     bool fileWorkRunning() const;
 
@@ -103,6 +108,8 @@ private:
     struct Check;
 
     void showStatus();
+    // The user's next action: a note or notice gives way to the status.
+    void endNotes();
     void followFile();
     void reloadIfChanged();
     void checkedForReload(const std::shared_ptr<Check> &check, bool exists, bool changed,
@@ -131,6 +138,8 @@ private:
     QTimer *m_reloadTimer;                   // gathers the notices of one change
     std::optional<quint64> m_unreadableHash; // a changed file already reported as unreadable
     QString m_notice;
+    QString m_note;
+    QTimer m_noteTimer; // ends the note
 
     std::unique_ptr<FileWorker> m_worker;
     std::function<void(const QString &)> m_gate;

@@ -141,7 +141,7 @@ void ScheduleSync::showSettings()
         m_passwords.remember(key, dialog.password(), [this](const QString &error) {
             // Kept for this run all the same; the next start asks again.
             if (!error.isEmpty())
-                showNotice(tr("The keyring did not take the password: %1").arg(error));
+                m_document.showNote(tr("The keyring did not take the password: %1").arg(error));
         });
         start(Trigger::User);
     };

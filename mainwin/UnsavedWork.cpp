@@ -1,5 +1,6 @@
 #include "UnsavedWork.h"
 
+#include "Calendar.h"
 #include "DisplayText.h"
 #include "MessageBoxes.h"
 #include "ScheduleDocument.h"
@@ -34,7 +35,7 @@ QString absolute(const QString &file)
 
 QString question(const Found &found, const QString &opening)
 {
-    const QString when = QLocale().toString(found.left.time, QLocale::ShortFormat);
+    const QString when = Calendar::locale().toString(found.left.time, QLocale::ShortFormat);
     const QString schedule = DisplayText::cut(found.schedule.name);
     QString text =
         found.left.file.isEmpty() || found.left.file == opening
@@ -56,7 +57,7 @@ QString question(const Found &found, const QString &opening)
                     "They are older than the file, which was changed since, at %1: Save "
                     "asks before it replaces the file.",
                     "%1 a date and time")
-                    .arg(QLocale().toString(found.left.fileTime, QLocale::ShortFormat));
+                    .arg(Calendar::locale().toString(found.left.fileTime, QLocale::ShortFormat));
     return text;
 }
 

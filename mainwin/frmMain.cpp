@@ -219,7 +219,7 @@ void frmMain::buildMenus()
     add(mnuFile, "mnuFileExport", tr("&Export..."), QKeySequence(), &frmMain::mnuFileExport_Click);
     add(mnuFile, "mnuFileSyncSettings", tr("S&ync Settings..."), QKeySequence(),
         &frmMain::mnuFileSyncSettings_Click);
-    add(mnuFile, "mnuFileSyncNow", tr("Sync &Now"), QKeySequence(Qt::Key_F5),
+    add(mnuFile, "mnuFileSyncNow", tr("Sync No&w"), QKeySequence(Qt::Key_F5),
         &frmMain::mnuFileSyncNow_Click);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileBarExchange"));
     add(mnuFile, "mnuFilePrintSetup", tr("Print Set&up..."), QKeySequence(),
@@ -783,7 +783,7 @@ void frmMain::cmdDay_Click(int index, qsizetype selectDayPosition)
     m.lngSelDay = cmdDay[size_t(index)]->text().toInt();
     {
         frmChoose chooser(
-            m, *m_history, *m_desktop.messages,
+            m, *m_history, *m_desktop.messages, m_preferences->current().askLaterAppointments,
             [this](qint32 month, qint32 year) { SetCalendar(month, year); }, this,
             selectDayPosition);
         chooser.exec();

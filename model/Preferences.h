@@ -4,8 +4,9 @@
 
 // The user's preferences: the hours and minutes the editor offers, the length
 // of every appointment (for the double-booking check, reminders, the export
-// and sync) and how long before an appointment its reminder comes. The
-// defaults are the program's behaviour before there were any.
+// and sync), how long before an appointment its reminder comes, and the two
+// questions a practice may turn off. The defaults are the program's behaviour
+// before there were any.
 struct Preferences {
     static constexpr int MinLength = 5;
     static constexpr int MaxLength = 480;
@@ -19,6 +20,11 @@ struct Preferences {
     int minuteStep = 15;
     int appointmentLength = 60; // minutes, MinLength to MaxLength
     int reminderLead = 15;      // one of LeadChoices
+    // OK asks before booking over another appointment.
+    bool warnDoubleBookings = true;
+    // OK and Delete on an appointment of a series ask whether its later ones
+    // change or go too; off, OK stores at once and Delete asks Yes or No.
+    bool askLaterAppointments = true;
 
     // Whether every value lies in its range and fromHour is not after toHour.
     bool isValid() const;
@@ -26,7 +32,9 @@ struct Preferences {
     friend bool operator==(const Preferences &a, const Preferences &b)
     {
         return a.fromHour == b.fromHour && a.toHour == b.toHour && a.minuteStep == b.minuteStep &&
-               a.appointmentLength == b.appointmentLength && a.reminderLead == b.reminderLead;
+               a.appointmentLength == b.appointmentLength && a.reminderLead == b.reminderLead &&
+               a.warnDoubleBookings == b.warnDoubleBookings &&
+               a.askLaterAppointments == b.askLaterAppointments;
     }
     friend bool operator!=(const Preferences &a, const Preferences &b) { return !(a == b); }
 };

@@ -17,6 +17,14 @@ constexpr Field Fields[] = {{"HourFrom", &Preferences::fromHour},
                             {"ApptLength", &Preferences::appointmentLength},
                             {"ReminderLead", &Preferences::reminderLead}};
 
+// The questions that may be turned off, stored -1 for on and 0 for off.
+struct Switch {
+    const char *key;
+    bool Preferences::*value;
+};
+constexpr Switch Switches[] = {{"WarnDoubleBookings", &Preferences::warnDoubleBookings},
+                               {"AskLaterAppointments", &Preferences::askLaterAppointments}};
+
 } // namespace
 
 PreferencesStore::PreferencesStore(SettingsStore &settings, QObject *parent)
@@ -45,6 +53,14 @@ void PreferencesStore::load()
         loaded.fromHour = defaults.fromHour;
         loaded.toHour = defaults.toHour;
     }
+    // Any whole number but 0 is on; what is no number keeps the default.
+    for (const Switch &field : Switches) {
+        bool number = false;
+        const int value =
+            m_settings.getSetting(Section, QString::fromLatin1(field.key)).trimmed().toInt(&number);
+        if (number)
+            loaded.*field.value = value != 0;
+    }
     take(loaded);
 }
 
@@ -54,6 +70,13 @@ QString PreferencesStore::save(const Preferences &preferences)
     for (const Field &field : Fields) {
         if (QString error = m_settings.saveSetting(Section, QString::fromLatin1(field.key),
                                                    QString::number(preferences.*field.value));
+            !error.isEmpty())
+            return error;
+    }
+    for (const Switch &field : Switches) {
+        if (QString error =
+                m_settings.saveSetting(Section, QString::fromLatin1(field.key),
+                                       QString::number(preferences.*field.value ? -1 : 0));
             !error.isEmpty())
             return error;
     }

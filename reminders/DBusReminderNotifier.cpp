@@ -8,6 +8,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <cstddef>
+
 namespace {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
@@ -61,6 +63,7 @@ void DBusReminderNotifier::show(const ReminderNotice &notice)
 void DBusReminderNotifier::askCapabilities()
 {
     m_capabilities = Capabilities::Asked;
+    m_askedFor = m_waiting.size();
     auto *call = new QDBusPendingCallWatcher(
         bus().asyncCall(notificationsCall(QStringLiteral("GetCapabilities"))), this);
     connect(call, &QDBusPendingCallWatcher::finished, this,
@@ -71,15 +74,19 @@ void DBusReminderNotifier::capabilitiesAnswered(QDBusPendingCallWatcher *call)
 {
     call->deleteLater();
     const QDBusPendingReply<QStringList> reply = *call;
-    std::vector<ReminderNotice> waiting;
-    waiting.swap(m_waiting);
     if (reply.isError()) {
-        // The reminders that waited cannot be shown; the next one asks again,
-        // as the service may have started by then.
+        // The reminders asked for cannot be shown. Those that came while the
+        // question was out ask again, as the service may have started by
+        // then; so does the next one.
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + std::ptrdiff_t(m_askedFor));
         m_capabilities = Capabilities::Unknown;
         failed(reply.error());
+        if (!m_waiting.empty())
+            askCapabilities();
         return;
     }
+    std::vector<ReminderNotice> waiting;
+    waiting.swap(m_waiting);
     m_capabilities = Capabilities::Known;
     m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
     for (const ReminderNotice &notice : waiting)

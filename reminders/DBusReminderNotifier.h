@@ -38,5 +38,6 @@ private:
     bool m_bodyMarkup = false;
     bool m_failureReported = false;
     std::vector<ReminderNotice> m_waiting; // until the capabilities are known
-    QHash<uint, ReminderNotice> m_shown;   // by the service's id, until closed
+    size_t m_askedFor = 0;               // the first of m_waiting, there when the question went out
+    QHash<uint, ReminderNotice> m_shown; // by the service's id, until closed
 };

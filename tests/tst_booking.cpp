@@ -242,26 +242,37 @@ void BookingTest::seriesFound_data()
     QTest::newRow("every week") << weekly << 2 << QList<int>{4, 1, 3};
     QTest::newRow("from the middle only later ones") << weekly << 1 << QList<int>{3};
     QTest::newRow("the last has none") << weekly << 3 << QList<int>{};
-    QTest::newRow("a gap ends the series")
+    QTest::newRow("a missing date does not end the series")
         << QStringList{"01/02/2024 09:00|Ann", "01/09/2024 09:00|Ann", "01/23/2024 09:00|Ann",
                        "01/30/2024 09:00|Ann"}
-        << 1 << QList<int>{2};
+        << 1 << QList<int>{2, 3, 4};
+    // Eight Mondays, the fifth deleted: from the second, every later one.
+    QTest::newRow("eight weeks, one deleted")
+        << QStringList{"01/01/2024 09:00|Ann", "01/08/2024 09:00|Ann", "01/15/2024 09:00|Ann",
+                       "01/22/2024 09:00|Ann", "02/05/2024 09:00|Ann", "02/12/2024 09:00|Ann",
+                       "02/19/2024 09:00|Ann"}
+        << 2 << QList<int>{3, 4, 5, 6, 7};
+    QTest::newRow("every 2 weeks, one missing")
+        << QStringList{"01/02/2024 09:00|Ann", "01/16/2024 09:00|Ann", "02/13/2024 09:00|Ann",
+                       "02/27/2024 09:00|Ann"}
+        << 1 << QList<int>{2, 3, 4};
     QTest::newRow("another client at the same time is no part and no gap")
         << QStringList{"01/02/2024 09:00|Ann", "01/09/2024 09:00|Bob", "01/09/2024 09:00|Ann",
                        "01/16/2024 09:00|Bob", "01/16/2024 09:00|Ann", "01/23/2024 09:00|Bob"}
         << 1 << QList<int>{3, 5};
-    QTest::newRow("one moved by 15 minutes ends the series")
+    QTest::newRow("one moved by 15 minutes is left out, the rest stay")
         << QStringList{"01/02/2024 09:00|Ann", "01/09/2024 09:00|Ann", "01/16/2024 09:15|Ann",
                        "01/23/2024 09:00|Ann"}
-        << 1 << QList<int>{2};
+        << 1 << QList<int>{2, 4};
     QTest::newRow("the moved one has no series of its own")
         << QStringList{"01/02/2024 09:00|Ann", "01/09/2024 09:00|Ann", "01/16/2024 09:15|Ann",
                        "01/23/2024 09:00|Ann"}
         << 3 << QList<int>{};
+    // A week apart once, so the period is a week: the visit between belongs.
     QTest::newRow("every 2 weeks, with a visit between")
         << QStringList{"01/02/2024 09:00|Ann", "01/09/2024 09:00|Ann", "01/16/2024 09:00|Ann",
                        "01/30/2024 09:00|Ann", "02/13/2024 09:00|Ann"}
-        << 1 << QList<int>{3, 4, 5};
+        << 1 << QList<int>{2, 3, 4, 5};
     QTest::newRow("a visit on another weekday leaves the weeks alone")
         << QStringList{"01/02/2024 09:00|Ann", "01/04/2024 09:00|Ann", "01/09/2024 09:00|Ann",
                        "01/16/2024 09:00|Ann"}
@@ -269,6 +280,19 @@ void BookingTest::seriesFound_data()
     QTest::newRow("every month on the 31st")
         << QStringList{"01/31/2023 09:00|Ann", "03/31/2023 09:00|Ann", "05/31/2023 09:00|Ann",
                        "06/30/2023 09:00|Ann"}
+        << 1 << QList<int>{2, 3};
+    QTest::newRow("every month, a month missing")
+        << QStringList{"01/15/2024 09:00|Ann", "02/15/2024 09:00|Ann", "04/15/2024 09:00|Ann",
+                       "05/15/2024 09:00|Ann"}
+        << 1 << QList<int>{2, 3, 4};
+    // January 15 and April 15, 2024 are both Mondays, 13 weeks apart.
+    QTest::newRow("every month, one of them on the same weekday")
+        << QStringList{"01/15/2024 09:00|Ann", "02/15/2024 09:00|Ann", "03/15/2024 09:00|Ann",
+                       "04/15/2024 09:00|Ann"}
+        << 1 << QList<int>{2, 3, 4};
+    QTest::newRow("as many on the weekday as on the day of the month: the weeks")
+        << QStringList{"01/15/2024 09:00|Ann", "01/22/2024 09:00|Ann", "04/15/2024 09:00|Ann",
+                       "02/15/2024 09:00|Ann"}
         << 1 << QList<int>{2, 3};
     // February 1 to March 1, 2023 is four weeks too; April 1 is not.
     QTest::newRow("every month, its first step four weeks long")

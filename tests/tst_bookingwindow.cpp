@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -51,6 +52,14 @@ void choose(QDialog *chooser, int row)
     QTest::mouseClick(button(chooser, "cmdEdit"), Qt::LeftButton);
 }
 
+// The chooser deletes the day's first appointment, then closes.
+void deleteFirst(QDialog *chooser)
+{
+    chooser->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
+    QTest::mouseClick(button(chooser, "cmdDelete"), Qt::LeftButton);
+    pressKey(chooser, Qt::Key_Escape);
+}
+
 // Ann every Tuesday at 9:00 in August 2001, stored out of date order, and Bob
 // on the 14th at 11:00.
 const QStringList Weekly{"08/21/2001 09:00|Ann", "08/07/2001 09:00|Ann", "08/14/2001 09:00|Ann",
@@ -72,8 +81,12 @@ private Q_SLOTS:
     void repeatingAddBooksEachDateAndWarnsOnce();
     void seriesQuestion_data();
     void seriesQuestion();
+    void allFollowingAfterADeletedDate();
+    void questionsTurnedOff_data();
+    void questionsTurnedOff();
     void doubleBooking_data();
     void doubleBooking();
+    void dateButtonMovesAcrossMonth_data();
     void dateButtonMovesAcrossMonth();
     void todayShowsTodaysMonthAndDay();
     void exportLastsTheAppointmentLength();
@@ -126,23 +139,33 @@ void BookingWindowTest::setPreferences(const Preferences &p)
 void BookingWindowTest::preferencesLoad_data()
 {
     QTest::addColumn<QStringList>("stored"); // key=value under [Preferences]
-    QTest::addColumn<QList<int>>("loaded");  // from, to, step, length, lead
-    const QList<int> defaults{6, 16, 15, 60, 15};
+    // from, to, step, length, lead, and 1 or 0 for each question
+    QTest::addColumn<QList<int>>("loaded");
+    const QList<int> defaults{6, 16, 15, 60, 15, 1, 1};
     QTest::newRow("nothing stored") << QStringList{} << defaults;
     QTest::newRow("evening hours, 5 minutes, 45 long, 30 before")
         << QStringList{"HourFrom=14", "HourTo=22", "MinuteStep=5", "ApptLength=45",
                        "ReminderLead=30"}
-        << QList<int>{14, 22, 5, 45, 30};
+        << QList<int>{14, 22, 5, 45, 30, 1, 1};
     QTest::newRow("the whole day, never reminded")
-        << QStringList{"HourFrom=0", "HourTo=23", "ReminderLead=0"} << QList<int>{0, 23, 15, 60, 0};
+        << QStringList{"HourFrom=0", "HourTo=23", "ReminderLead=0"}
+        << QList<int>{0, 23, 15, 60, 0, 1, 1};
     QTest::newRow("first hour after the last gives the default hours")
-        << QStringList{"HourFrom=20", "HourTo=8", "ApptLength=90"} << QList<int>{6, 16, 15, 90, 15};
+        << QStringList{"HourFrom=20", "HourTo=8", "ApptLength=90"}
+        << QList<int>{6, 16, 15, 90, 15, 1, 1};
     QTest::newRow("values out of range or no numbers")
-        << QStringList{"HourFrom=-1", "HourTo=24", "MinuteStep=7", "ApptLength=481",
-                       "ReminderLead=soon"}
+        << QStringList{"HourFrom=-1",          "HourTo=24",         "MinuteStep=7",
+                       "ApptLength=481",       "ReminderLead=soon", "WarnDoubleBookings=no",
+                       "AskLaterAppointments="}
         << defaults;
     QTest::newRow("the shortest and longest lengths")
-        << QStringList{"ApptLength=5"} << QList<int>{6, 16, 15, 5, 15};
+        << QStringList{"ApptLength=5"} << QList<int>{6, 16, 15, 5, 15, 1, 1};
+    QTest::newRow("both questions off")
+        << QStringList{"WarnDoubleBookings=0", "AskLaterAppointments=0"}
+        << QList<int>{6, 16, 15, 60, 15, 0, 0};
+    QTest::newRow("one question off, any other number is on")
+        << QStringList{"WarnDoubleBookings=-1", "AskLaterAppointments=0"}
+        << QList<int>{6, 16, 15, 60, 15, 1, 0};
 }
 
 void BookingWindowTest::preferencesLoad()
@@ -158,7 +181,8 @@ void BookingWindowTest::preferencesLoad()
     PreferencesStore preferences(f->settings);
     preferences.load();
     const Preferences &p = preferences.current();
-    QCOMPARE((QList<int>{p.fromHour, p.toHour, p.minuteStep, p.appointmentLength, p.reminderLead}),
+    QCOMPARE((QList<int>{p.fromHour, p.toHour, p.minuteStep, p.appointmentLength, p.reminderLead,
+                         int(p.warnDoubleBookings), int(p.askLaterAppointments)}),
              loaded);
 }
 
@@ -181,6 +205,16 @@ void BookingWindowTest::preferencesDialogShapesTheEditor()
                  (QStringList{"Never", "5 minutes before", "10 minutes before", "15 minutes before",
                               "30 minutes before", "60 minutes before"}));
         QCOMPARE(combo(d, "cmbReminderLead")->currentText(), QStringLiteral("15 minutes before"));
+        auto *warn = d->findChild<QCheckBox *>(QStringLiteral("chkWarnDoubleBookings"));
+        auto *ask = d->findChild<QCheckBox *>(QStringLiteral("chkAskLaterAppointments"));
+        QCOMPARE(warn->text(), QStringLiteral("&Warn about double bookings"));
+        QCOMPARE(ask->text(), QStringLiteral("&Ask about a client's later appointments"));
+        QVERIFY(warn->isChecked());
+        QVERIFY(ask->isChecked());
+        QTest::mouseClick(warn, Qt::LeftButton);
+        QTest::mouseClick(ask, Qt::LeftButton);
+        QVERIFY(!warn->isChecked());
+        QVERIFY(!ask->isChecked());
         pick(combo(d, "cmbHourFrom"), QStringLiteral("2 PM"));
         pick(combo(d, "cmbHourTo"), QStringLiteral("10 PM"));
         pick(combo(d, "cmbMinuteStep"), QStringLiteral("Every 10 minutes"));
@@ -199,6 +233,9 @@ void BookingWindowTest::preferencesDialogShapesTheEditor()
     QCOMPARE(settings.value(QStringLiteral("MinuteStep")).toString(), QStringLiteral("10"));
     QCOMPARE(settings.value(QStringLiteral("ApptLength")).toString(), QStringLiteral("45"));
     QCOMPARE(settings.value(QStringLiteral("ReminderLead")).toString(), QStringLiteral("30"));
+    QCOMPARE(settings.value(QStringLiteral("WarnDoubleBookings")).toString(), QStringLiteral("0"));
+    QCOMPARE(settings.value(QStringLiteral("AskLaterAppointments")).toString(),
+             QStringLiteral("0"));
 
     ModalDriver day;
     day.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 0); })
@@ -325,11 +362,7 @@ void BookingWindowTest::seriesQuestion()
     f->messages.setNextAnswer(Answer(answer));
     ModalDriver driver;
     if (deleting) {
-        driver.then(QStringLiteral("frmChoose"), [](QDialog *d) {
-            d->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
-            QTest::mouseClick(button(d, "cmdDelete"), Qt::LeftButton);
-            pressKey(d, Qt::Key_Escape);
-        });
+        driver.then(QStringLiteral("frmChoose"), deleteFirst);
     } else {
         driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
             .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
@@ -351,6 +384,106 @@ void BookingWindowTest::seriesQuestion()
              QStringLiteral("Ann has 2 more appointments like this one after August 14, 2001.  %1")
                  .arg(deleting ? QStringLiteral("Delete them too?")
                                : QStringLiteral("Change them too?")));
+    QCOMPARE(store(), expected);
+}
+
+// Eight Mondays at 9:00; the fifth deleted as "This One", then the second
+// moved to 10:00 for "All Following": every later one moves, none skipped.
+void BookingWindowTest::allFollowingAfterADeletedDate()
+{
+    QStringList rows;
+    for (int week = 0; week < 8; ++week)
+        rows << QDate(2001, 8, 6).addDays(7 * week).toString(QStringLiteral("MM/dd/yyyy")) +
+                    QStringLiteral(" 09:00|Ann");
+    addRows(rows);
+    f->messages.setNextAnswer(Answer::ThisOne);
+    ModalDriver deleting;
+    deleting.then(QStringLiteral("frmChoose"), deleteFirst);
+    f->window->SetCalendar(9, 2001);
+    clickDay(3, deleting);
+    QCOMPARE(f->m.appointments.count(), 7);
+
+    f->window->SetCalendar(8, 2001);
+    f->messages.setNextAnswer(Answer::AllFollowing);
+    ModalDriver changing;
+    changing.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
+        .then(QStringLiteral("frmEditAppt"), [](QDialog *d) {
+            pick(combo(d, "cmbHour"), QStringLiteral("10 AM"));
+            pressKey(d, Qt::Key_Return);
+        });
+    clickDay(13, changing);
+    QCOMPARE(f->messages.messages.size(), 2);
+    QCOMPARE(f->messages.messages[1].text,
+             QStringLiteral("Ann has 5 more appointments like this one after August 13, 2001.  "
+                            "Change them too?"));
+    QStringList times = store();
+    times.sort();
+    QCOMPARE(times,
+             (QStringList{"08/06/2001 09:00|Ann", "08/13/2001 10:00|Ann", "08/20/2001 10:00|Ann",
+                          "08/27/2001 10:00|Ann", "09/10/2001 10:00|Ann", "09/17/2001 10:00|Ann",
+                          "09/24/2001 10:00|Ann"}));
+}
+
+// With both questions off in the preferences, OK stores at once and Delete
+// asks its plain Yes or No.
+void BookingWindowTest::questionsTurnedOff_data()
+{
+    QTest::addColumn<QString>("action"); // "delete", "change" or "overlap"
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("delete of a series, Yes: this one only")
+        << "delete" << int(Answer::Yes)
+        << QStringList{"08/21/2001 09:00|Ann", "08/07/2001 09:00|Ann", "08/28/2001 09:00|Ann",
+                       "08/14/2001 11:00|Bob"};
+    QTest::newRow("delete of a series, No: nothing") << "delete" << int(Answer::No) << Weekly;
+    QTest::newRow("change of a series: this one, at once")
+        << "change" << int(Answer::No)
+        << QStringList{"08/21/2001 09:00|Ann", "08/07/2001 09:00|Ann", "08/28/2001 09:00|Ann",
+                       "08/14/2001 11:00|Bob", "08/14/2001 10:00|Ann"};
+    QTest::newRow("a double booking: stored at once")
+        << "overlap" << int(Answer::No)
+        << QStringList{"08/21/2001 09:00|Ann", "08/07/2001 09:00|Ann", "08/28/2001 09:00|Ann",
+                       "08/14/2001 11:00|Bob", "08/14/2001 11:30|Ann"};
+}
+
+void BookingWindowTest::questionsTurnedOff()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(QStringList, expected);
+    Preferences p;
+    p.warnDoubleBookings = false;
+    p.askLaterAppointments = false;
+    setPreferences(p);
+    addRows(Weekly);
+    f->messages.setNextAnswer(Answer(answer));
+    ModalDriver driver;
+    if (action == QLatin1String("delete")) {
+        driver.then(QStringLiteral("frmChoose"), deleteFirst);
+    } else {
+        driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
+            .then(QStringLiteral("frmEditAppt"), [&](QDialog *d) {
+                if (action == QLatin1String("overlap")) {
+                    pick(combo(d, "cmbHour"), QStringLiteral("11 AM"));
+                    pick(combo(d, "cmbMinute"), QStringLiteral("30"));
+                } else {
+                    pick(combo(d, "cmbHour"), QStringLiteral("10 AM"));
+                }
+                pressKey(d, Qt::Key_Return);
+                QVERIFY(!d->isVisible());
+            });
+    }
+    clickDay(14, driver);
+    if (action == QLatin1String("delete")) {
+        QCOMPARE(f->messages.messages.size(), 1);
+        const MessageRequest &asked = f->messages.messages[0];
+        QCOMPARE(asked.title, QStringLiteral("Delete Appointment"));
+        QCOMPARE(asked.text, QStringLiteral("Are you sure you want to delete this appointment?"));
+        QCOMPARE(asked.buttons, MessageRequest::YesNo);
+        QCOMPARE(asked.defaultAnswer, Answer::Yes);
+    } else {
+        QCOMPARE(f->messages.messages.size(), 0);
+    }
     QCOMPARE(store(), expected);
 }
 
@@ -412,13 +545,41 @@ void BookingWindowTest::doubleBooking()
     QCOMPARE(f->m.appointments.count(), stored ? 2 : 1);
 }
 
+void BookingWindowTest::dateButtonMovesAcrossMonth_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Date... clicked") << "click";
+    QTest::newRow("Date... by its access key") << "key";
+    // Back on Cancel, Enter would lose the change: OK has the keyboard.
+    QTest::newRow("Date... reached by Tab from Cancel") << "tab";
+}
+
 void BookingWindowTest::dateButtonMovesAcrossMonth()
 {
+    QFETCH(QString, how);
     addRows({"08/30/2001 09:00|Ann", "08/31/2001 10:00|Bob"});
+    // The keyboard follows the dialogs as it does on a desktop.
+    f->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
     ModalDriver driver;
     driver.then(QStringLiteral("frmChoose"), [](QDialog *d) { choose(d, 1); })
-        .then(QStringLiteral("frmEditAppt"), [](QDialog *d) {
-            QTest::mouseClick(button(d, "cmdDate"), Qt::LeftButton);
+        .then(QStringLiteral("frmEditAppt"), [how](QDialog *d) {
+            QWidget *before = how == QLatin1String("tab")
+                                  ? static_cast<QWidget *>(button(d, "cmdCancel"))
+                                  : combo(d, "cmbClientName");
+            QWidget *after =
+                how == QLatin1String("tab") ? static_cast<QWidget *>(button(d, "cmdOK")) : before;
+            before->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), before);
+            if (how == QLatin1String("key")) {
+                QTest::keyClick(before, Qt::Key_D, Qt::AltModifier);
+            } else if (how == QLatin1String("tab")) {
+                QTest::keyClick(before, Qt::Key_Tab);
+                QTRY_COMPARE(QApplication::focusWidget(), button(d, "cmdDate"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(button(d, "cmdDate"), Qt::LeftButton);
+            }
             auto *calendar = d->findChild<QCalendarWidget *>(QStringLiteral("calApptDate"));
             QTRY_VERIFY(calendar->isVisible());
             QCOMPARE(calendar->selectedDate(), QDate(2001, 8, 30));
@@ -433,7 +594,11 @@ void BookingWindowTest::dateButtonMovesAcrossMonth()
                      QStringLiteral("September 3, 2001"));
             QCOMPARE(d->findChild<QDateEdit *>(QStringLiteral("dtpUntil"))->date(),
                      QDate(2001, 12, 3));
-            QTest::mouseClick(button(d, "cmdOK"), Qt::LeftButton);
+            // The keyboard is back where it was: Enter is OK, not Date... again.
+            QTRY_COMPARE(QApplication::focusWidget(), after);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!calendar->isVisible());
+            QVERIFY(!d->isVisible());
         });
     clickDay(30, driver);
     QCOMPARE(store(), (QStringList{"08/31/2001 10:00|Bob", "09/03/2001 09:00|Ann"}));

@@ -68,7 +68,7 @@ void ExchangeWindowTest::fileMenuHasImportAndExport()
     for (QAction *action : mnuFile->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(items, (QStringList{"&New", "&Open...", "&Save...", "Save &As...", "-", "&Import...",
-                                 "&Export...", "S&ync Settings...", "Sync &Now", "-",
+                                 "&Export...", "S&ync Settings...", "Sync No&w", "-",
                                  "Print Set&up...", "&Print...", "-", "E&xit"}));
 }
 

@@ -1,11 +1,15 @@
 // The main window: its layout, the month grid, its marks and month stepping.
 #include "DayButton.h"
+#include "ScheduleDocument.h"
+#include "StatusLabel.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 #include "Twips.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QToolTip>
 
 namespace {
 
@@ -59,6 +63,9 @@ private Q_SLOTS:
     void layoutFollowsTwips_data();
     void layoutFollowsTwips();
     void windowIsFixedWithMinimizeAndClose();
+    void statusLineNoteGivesWayToTheName_data();
+    void statusLineNoteGivesWayToTheName();
+    void statusLineCutsLongTextShowingItWholeInTheTooltip();
     void screenshot();
 
 private:
@@ -316,6 +323,71 @@ void MainWindowTest::windowIsFixedWithMinimizeAndClose()
     QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel"));
     QCOMPARE(f->control<QLabel>("lblStatus")->text(),
              QStringLiteral("Schedule Name: My Schedule (Click to change)"));
+}
+
+void MainWindowTest::statusLineNoteGivesWayToTheName_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a while passes") << "wait"
+                                    << "My Schedule";
+    QTest::newRow("an edit") << "edit"
+                             << "My Schedule";
+    // Clicking the note still renames.
+    QTest::newRow("a click on it") << "click"
+                                   << "Renamed";
+}
+
+void MainWindowTest::statusLineNoteGivesWayToTheName()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, name);
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    auto *status = f->control<StatusLabel>("lblStatus");
+    ScheduleDocument &document = f->window->document();
+    document.setNoteTime(std::chrono::milliseconds(then == QLatin1String("wait") ? 300 : 60000));
+    const QString note = QStringLiteral("Reminders cannot be shown.");
+    document.showNote(note);
+    QCOMPARE(status->text(), note);
+    QCOMPARE(status->accessibleName(), note);
+    if (then == QLatin1String("edit")) {
+        f->addAppointment(QStringLiteral("08/15/2001 09:00"), QStringLiteral("Ann"));
+    } else if (then == QLatin1String("click")) {
+        f->messages.setNextInput(name);
+        QTest::mouseClick(status, Qt::LeftButton);
+    }
+    const QString named = QStringLiteral("Schedule Name: %1 (Click to change)").arg(name);
+    QTRY_COMPARE(status->text(), named);
+    QCOMPARE(status->accessibleName(),
+             QStringLiteral("Schedule name: %1. Press Enter to rename.").arg(name));
+}
+
+void MainWindowTest::statusLineCutsLongTextShowingItWholeInTheTooltip()
+{
+    f->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    auto *status = f->control<StatusLabel>("lblStatus");
+    const auto tooltip = [status] {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), status->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(status, &help);
+        return QToolTip::text();
+    };
+    QCOMPARE(status->shownText(), status->text());
+    QCOMPARE(tooltip(), QStringLiteral("Shows current schedule name"));
+
+    const QString result =
+        QStringLiteral("Synced with Work: 3 added here, 2 sent, 1 removed; 2 changed on both "
+                       "sides, both versions kept: Ann on August 15, 2001 at 9:00 AM and Bob on "
+                       "August 16, 2001 at 10:30 AM");
+    f->window->document().showNote(result);
+    QCOMPARE(status->text(), result);
+    QCOMPARE(status->accessibleName(), result);
+    const QString shown = status->shownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < result.size(), qPrintable(shown));
+    QVERIFY(result.startsWith(shown.chopped(1)));
+    QCOMPARE(tooltip(), result);
 }
 
 void MainWindowTest::screenshot()

@@ -4,15 +4,20 @@
 #include "ModalDriver.h"
 #include "MonthReport.h"
 #include "ScheduleFile.h"
+#include "Series.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 #include "Translations.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -40,6 +45,43 @@ void useLocale(const QString &name)
     Translations::install(locale);
 }
 
+// Where texts share an access key: "Alt+N: &New | Sync &Now".
+QStringList clashes(const QString &where, const QStringList &texts)
+{
+    QMap<QString, QStringList> byKey;
+    for (const QString &text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            byKey[key.toString()] << text;
+    }
+    QStringList found;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1)
+            found << where + QStringLiteral(", ") + it.key() + QStringLiteral(": ") +
+                         it.value().join(QStringLiteral(" | "));
+    }
+    return found;
+}
+
+// The texts of a window's shown controls that can carry an access key:
+// buttons, and labels that lead to a control.
+QStringList accessTexts(QWidget *window)
+{
+    QStringList texts;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !w->isVisibleTo(window))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            texts << button->text();
+        else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            texts << label->text();
+        else if (auto *bar = qobject_cast<QMenuBar *>(w))
+            for (const QAction *menu : bar->actions())
+                texts << menu->text();
+    }
+    return texts;
+}
+
 } // namespace
 
 class LanguagesTest : public QObject
@@ -51,6 +93,10 @@ private Q_SLOTS:
     void windowPrintoutAndQuestions_data();
     void windowPrintoutAndQuestions();
     void editInEveryLanguage();
+    void seriesQuestionCountsInEachLanguage_data();
+    void seriesQuestionCountsInEachLanguage();
+    void accessKeysAreOwnInEachMenuAndWindow_data();
+    void accessKeysAreOwnInEachMenuAndWindow();
 };
 
 void LanguagesTest::cleanup()
@@ -218,6 +264,138 @@ void LanguagesTest::editInEveryLanguage()
              (QStringList{"&Undo Add Appointment", "&Undo Add Appointment",
                           "&Rückgängig: Termin hinzufügen", "&Annuler : Ajouter un rendez-vous",
                           "&Cofnij: Dodaj wizytę", "&Desfazer: Adicionar compromisso"}));
+}
+
+void LanguagesTest::seriesQuestionCountsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("more");
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("C, one") << "C" << 1 << false
+                            << "Ann has 1 more appointment like this one after August 1, 2001.  "
+                               "Change it too?";
+    QTest::newRow("C, three") << "C" << 3 << true
+                              << "Ann has 3 more appointments like this one after August 1, "
+                                 "2001.  Delete them too?";
+    QTest::newRow("en_US, one") << "en_US" << 1 << true
+                                << "Ann has 1 more appointment like this one after August 1, "
+                                   "2001.  Delete it too?";
+    QTest::newRow("fr_FR, one") << "fr_FR" << 1 << false
+                                << "Ann a encore 1 rendez-vous comme celui-ci après le 1 août "
+                                   "2001.  Le modifier aussi ?";
+    QTest::newRow("fr_FR, two") << "fr_FR" << 2 << false
+                                << "Ann a encore 2 rendez-vous comme celui-ci après le 1 août "
+                                   "2001.  Les modifier aussi ?";
+    QTest::newRow("de_DE, one") << "de_DE" << 1 << true
+                                << "Ann hat nach dem 1. August 2001 noch 1 weiteren Termin wie "
+                                   "diesen.  Diesen auch löschen?";
+    QTest::newRow("pl_PL, one") << "pl_PL" << 1 << true
+                                << "Ann ma jeszcze 1 taką wizytę po 1 sierpnia 2001.  Usunąć ją "
+                                   "również?";
+    QTest::newRow("pl_PL, three") << "pl_PL" << 3 << true
+                                  << "Ann ma jeszcze 3 takie wizyty po 1 sierpnia 2001.  Usunąć "
+                                     "je również?";
+    QTest::newRow("pl_PL, five") << "pl_PL" << 5 << false
+                                 << "Ann ma jeszcze 5 takich wizyt po 1 sierpnia 2001.  Zmienić "
+                                    "je również?";
+}
+
+// The count's own plural form, and the word for "them" that goes with it.
+void LanguagesTest::seriesQuestionCountsInEachLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, more);
+    QFETCH(bool, deleting);
+    QFETCH(QString, question);
+    useLocale(locale);
+    AppointmentStore store;
+    store.append(QStringLiteral("Ann"), QString(), QStringLiteral("08/01/2001 09:00"));
+    QCOMPARE(Series::question(store, 1, size_t(more),
+                              deleting ? Series::Action::Delete : Series::Action::Change),
+             question);
+}
+
+void LanguagesTest::accessKeysAreOwnInEachMenuAndWindow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    for (const QString &language : Translations::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each menu, the window and each dialog, with its controls as they first show
+// and as they change: Alt and a letter reaches one thing only.
+void LanguagesTest::accessKeysAreOwnInEachMenuAndWindow()
+{
+    QFETCH(QString, locale);
+    useLocale(locale);
+    QTemporaryDir dir;
+    MainWindowFixture f(QDate(2003, 7, 14));
+    f.addAppointment(QStringLiteral("07/15/2003 09:00"), QStringLiteral("Ann"));
+    f.window->SetCalendar(7, 2003);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    // Sync Settings is for a saved schedule.
+    f.dialogs.setNextFile(dir.filePath(QStringLiteral("plans.mxt")));
+    f.action("mnuFileSaveAs")->trigger();
+    QVERIFY(!f.m.strScheduleFile.isEmpty());
+
+    QStringList found = clashes(QStringLiteral("main window"), accessTexts(f.window.get()));
+    for (const QAction *title : f.window->menuBar()->actions()) {
+        const QMenu *menu = title->menu();
+        QStringList items;
+        for (const QAction *item : menu->actions()) {
+            if (!item->isSeparator() && item->isVisible())
+                items << item->text();
+        }
+        found += clashes(menu->objectName(), items);
+    }
+    const auto look = [&found](QDialog *d) {
+        for (const QString &clash : clashes(d->objectName(), accessTexts(d))) {
+            if (!found.contains(clash))
+                found << clash;
+        }
+    };
+    ModalDriver driver;
+    driver
+        .then(QStringLiteral("frmChoose"),
+              [&](QDialog *d) {
+                  look(d); // on "(New Appointment)": Add
+                  d->findChild<QListWidget *>(QStringLiteral("lstAppts"))->setCurrentRow(1);
+                  look(d); // on the appointment: Edit and Delete
+                  button(d, "cmdEdit")->click();
+              })
+        .then(QStringLiteral("frmEditAppt"),
+              [&](QDialog *d) {
+                  look(d);
+                  pressKey(d, Qt::Key_Escape);
+              })
+        .then(QStringLiteral("frmPreferences"),
+              [&](QDialog *d) {
+                  look(d);
+                  pressKey(d, Qt::Key_Escape);
+              })
+        .then(QStringLiteral("frmAbout"),
+              [&](QDialog *d) {
+                  look(d);
+                  pressKey(d, Qt::Key_Escape);
+              })
+        .then(QStringLiteral("frmSyncSettings"), [&](QDialog *d) {
+            look(d);
+            pressKey(d, Qt::Key_Escape);
+        });
+    QTest::mouseClick(f.day(15 + f.m.lngDayOffset), Qt::LeftButton);
+    f.action("mnuEditPreferences")->trigger();
+    f.action("mnuHelpAbout")->trigger();
+    f.action("mnuFileSyncSettings")->trigger();
+    QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+    f.action("mnuEditFind")->trigger();
+    auto *find = f.window->findChild<QDialog *>(QStringLiteral("frmFind"));
+    QVERIFY(find);
+    look(find);
+    find->close();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 MOXTREL_TEST_MAIN(LanguagesTest)

@@ -7,7 +7,6 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -225,22 +224,20 @@ void NotificationsTest::missingServiceIsReportedOnce()
     QVERIFY(unavailable[0][0].toString().startsWith(
         QStringLiteral("Reminders cannot be shown: the desktop's notification service")));
 
+    // B asks again while the service is missing. It starts before B's failure
+    // is in (no event is handled in between), and C comes meanwhile: C waits
+    // for that failure and must then ask again rather than be given up with B.
     notifier.show(noticeFor(QStringLiteral("B")));
-    // The bus answers a connection's calls in order: B's failure is in before
-    // this answer, waiting among the posted events.
-    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service).value());
-    QCoreApplication::processEvents();
-    QCOMPARE(unavailable.count(), 1);
-
-    // A service that starts later shows the reminders from then on.
     NotificationService service;
     QVERIFY(service.start());
     notifier.show(noticeFor(QStringLiteral("C")));
     QTRY_COMPARE(service.adaptor->calls.size(), size_t(1));
     QCOMPARE(service.adaptor->calls[0].summary, QStringLiteral("9:00 AM C"));
+    // B's failure came in before C was asked for, and was not told again.
     QCOMPARE(unavailable.count(), 1);
     Q_EMIT service.adaptor->ActionInvoked(NotificationService::idOf(0), QStringLiteral("open"));
     QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(service.adaptor->calls.size(), size_t(1));
 }
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 // real printer device writing it to a PDF file.
 #include "Module1.h"
 #include "MonthReport.h"
+#include "QtDialogPlatform.h"
 #include "QtPrinterDevice.h"
 #include "RecordingPrinter.h"
 #include "ScheduleFile.h"
@@ -10,8 +11,10 @@
 #include "TestMain.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -102,9 +105,12 @@ private Q_SLOTS:
     void printerFaultIsExplained_data();
     void printerFaultIsExplained();
     void laterPrintoutUsesChangedSettings();
+    void printSetupChoicesReachTheNextPrintout_data();
+    void printSetupChoicesReachTheNextPrintout();
 
     void printCommandsThroughWindow_data();
     void printCommandsThroughWindow();
+    void printSetupLandscapeHoldsThroughWindow();
 };
 
 // The recording printer measures 24 twips of line per point of size: 384 for
@@ -663,6 +669,65 @@ void PrintoutTest::laterPrintoutUsesChangedSettings()
     QVERIFY2(second.contains(QStringLiteral("792 x 612 pts")), qPrintable(second));
 }
 
+void PrintoutTest::printSetupChoicesReachTheNextPrintout_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<QString>("pdfPage");
+    QTest::newRow("letter landscape") << "Letter"
+                                      << "landscape"
+                                      << "792 x 612 pts";
+    QTest::newRow("A5 portrait") << "A5"
+                                 << "portrait"
+                                 << "420 x 595 pts";
+    QTest::newRow("A5 landscape") << "A5"
+                                  << "landscape"
+                                  << "595 x 420 pts";
+}
+
+// Print Setup's paper and orientation, chosen in the real dialog, hold for
+// the print dialog after it and for the printout on the program's printer.
+void PrintoutTest::printSetupChoicesReachTheNextPrintout()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, orientation);
+    QFETCH(QString, pdfPage);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("month.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setOutputFileName(pdf);
+    // Each dialog set and confirmed as the user would, once it runs.
+    const std::unique_ptr<QDialog> setup =
+        QtDialogPlatform::buildPrintDialog({0, nullptr, PD_PRINTSETUP}, &printer);
+    QTimer::singleShot(0, setup.get(), [&] {
+        auto *sizes = setup->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+        auto *turn = setup->findChild<QRadioButton *>(orientation);
+        QVERIFY(sizes && turn);
+        sizes->setCurrentIndex(sizes->findText(paper));
+        QVERIFY(sizes->currentIndex() >= 0);
+        turn->click();
+        setup->accept();
+    });
+    QCOMPARE(setup->exec(), int(QDialog::Accepted));
+    const std::unique_ptr<QDialog> print = QtDialogPlatform::buildPrintDialog(
+        {0, nullptr, PD_NOSELECTION | PD_NOPAGENUMS | PD_NONETWORKBUTTON}, &printer);
+    QTimer::singleShot(0, print.get(), [&] { print->accept(); });
+    QCOMPARE(print->exec(), int(QDialog::Accepted));
+
+    QtPrinterDevice device(&printer);
+    Module1 m;
+    fill(m, {"07/15/2003 09:00|Ann"});
+    QCOMPARE(MonthReport(m.strScheduleName, m.appointments, 2003, 7, device).printMonth(),
+             QString());
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(pdfPage), qPrintable(info));
+}
+
 void PrintoutTest::printCommandsThroughWindow_data()
 {
     QTest::addColumn<QString>("trigger");
@@ -711,6 +776,41 @@ void PrintoutTest::printCommandsThroughWindow()
         QCOMPARE(f.messages.messages.first().text, printerFault);
     }
     QCOMPARE(f.window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Landscape chosen in Print Setup turns the page of every later printout: the
+// lines run as wide as it is and the footer sits at its foot; Portrait in the
+// print dialog turns it back.
+void PrintoutTest::printSetupLandscapeHoldsThroughWindow()
+{
+    MainWindowFixture f(QDate(2001, 8, 14));
+    f.addAppointment(QStringLiteral("08/15/2001 09:15"), QStringLiteral("Ann"),
+                     QString(70, QLatin1Char('x')));
+    f.dialogs.setNextPrintResult(1, [&] { f.printer.setLandscape(true); });
+    f.action("mnuFilePrintSetup")->trigger();
+    QCOMPARE(f.printer.documentsEnded, 0);
+    f.dialogs.setNextPrintResult(1);
+    f.action("mnuFilePrint")->trigger();
+    f.dialogs.setNextPrintResult(1, [&] { f.printer.setLandscape(false); });
+    f.action("mnuFilePrint")->trigger();
+    QCOMPARE(f.printer.documentsEnded, 2);
+
+    // "Note: " and 70 characters, 10944 twips, fit the landscape page's 14320
+    // within the margins, not the letter page's 10720.
+    const QString xs(70, QLatin1Char('x'));
+    const QStringList heading{"1 400,400 16BU My Schedule for August 2001",
+                              "1 400,784 14B",
+                              "1 400,1120 14B Wednesday, August 15, 2001",
+                              "1 400,1456 12",
+                              "1 400,1744 12U 9:15 AM",
+                              "1 400,2032 12 Client Name: Ann"};
+    const QStringList expected =
+        heading +
+        QStringList{"1 400,2320 12 Note: " + xs, "1 400,2608 12", "1 7056,11184 14 Page 1"} +
+        heading +
+        QStringList{"1 400,2320 12 Note:", "1 1264,2608 12 " + xs.left(68), "1 1264,2896 12 xx",
+                    "1 400,3184 12", "1 5256,14784 14 Page 1"};
+    QCOMPARE(describe(f.printer), expected);
 }
 
 MOXTREL_TEST_MAIN(PrintoutTest)

@@ -4,6 +4,7 @@
 #include "DBusReminderNotifier.h"
 #include "ModalDriver.h"
 #include "PreferencesStore.h"
+#include "ScheduleDocument.h"
 #include "ScheduleFile.h"
 #include "StoreOf.h"
 #include "TestDesktop.h"
@@ -333,13 +334,18 @@ void ReminderWindowTest::missingServiceIsToldOnceOnTheStatusLine()
     Desktop desktop = f->desktop();
     desktop.notifier = &dbus;
     f->window = std::make_unique<frmMain>(f->m, desktop, m_path);
+    f->window->document().setNoteTime(std::chrono::milliseconds(500));
     auto *status = f->control<QLabel>("lblStatus");
+    const QString name = status->text();
 
     f->reminderClock.advanceTo(at(8, 50));
     QTRY_VERIFY2(status->text().startsWith(QStringLiteral(
                      "Reminders cannot be shown: the desktop's notification service")),
                  qPrintable(status->text()));
     QCOMPARE(status->accessibleName(), status->text());
+    // It stays a while, then the schedule's name comes back by itself.
+    QTRY_COMPARE(status->text(), name);
+    QVERIFY(name.startsWith(QStringLiteral("Schedule Name: ")));
 
     f->messages.setNextInput(QStringLiteral("Renamed"));
     QTest::mouseClick(status, Qt::LeftButton);

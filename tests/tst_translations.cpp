@@ -44,6 +44,8 @@ void languageRows()
     QTest::addColumn<QString>("language");
     for (const QString &language : Translations::languages())
         QTest::newRow(qPrintable(language)) << language;
+    // English has a file for its plural forms alone.
+    QTest::newRow("en") << QStringLiteral("en");
 }
 
 } // namespace

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void secondProgramKeepsItsHandsOffTheCopy();
     void startOffersEveryCopyLeftBehind();
     void lastUsedRecordedWhenOpenedOrSaved();
+    void restoreQuestionWritesTheTimeAsTheLocale_data();
+    void restoreQuestionWritesTheTimeAsTheLocale();
     void unreadableCopyIsKeptAndNotOfferedAgain();
     void reopenedFileDoesNotOfferChangesGivenUp();
     void hungStateFolderHoldsNothingUp();
@@ -489,6 +491,34 @@ void UnsavedWorkTest::lastUsedRecordedWhenOpenedOrSaved()
     f->action("mnuFileOpen")->trigger();
     QCOMPARE(QSettings(AppTitle, AppTitle).value(QStringLiteral("Settings/LastUsed")).toString(),
              m_file);
+}
+
+void UnsavedWorkTest::restoreQuestionWritesTheTimeAsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("when");
+    // The C locale is read as English, as every other date of the program.
+    QTest::newRow("C") << "C"
+                       << "3/10/24 2:05 PM";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "10.03.24 14:05";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "10/03/2024 14:05";
+}
+
+void UnsavedWorkTest::restoreQuestionWritesTheTimeAsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, when);
+    QLocale::setDefault(locale == QLatin1String("C") ? QLocale::c() : QLocale(locale));
+    const auto back = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    writeCopy(QString(), 7, QDateTime(QDate(2024, 3, 10), QTime(14, 5, 33)));
+    MainWindowFixture f(QDate(2024, 3, 11));
+    QCOMPARE(f.messages.messages.size(), 1);
+    QCOMPARE(f.messages.messages[0].text,
+             QStringLiteral("Moxtrel was closed without saving the changes to \"Recovered\" "
+                            "made at %1.  Restore them?")
+                 .arg(when));
 }
 
 void UnsavedWorkTest::unreadableCopyIsKeptAndNotOfferedAgain()

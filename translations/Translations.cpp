@@ -26,6 +26,8 @@ void load(const QLocale &locale, const QString &name, const QString &folder)
         installed().push_back(std::move(translator));
 }
 
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
 } // namespace
 
 void install(const QLocale &locale)
@@ -33,6 +35,9 @@ void install(const QLocale &locale)
     for (const auto &translator : installed())
         QCoreApplication::removeTranslator(translator.get());
     installed().clear();
+    // English plural forms beneath the rest: English and a language without
+    // a translation of its own say "1 more appointment".
+    load(English, QStringLiteral("moxtrel"), QStringLiteral(":/translations"));
     load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     load(locale, QStringLiteral("moxtrel"), QStringLiteral(":/translations"));
 }

@@ -9,8 +9,8 @@ namespace Translations {
 
 // Replaces the translators that an earlier call installed with Qt's own and
 // the program's for the locale's languages (LANGUAGE, LC_ALL, LC_MESSAGES,
-// LANG for the system locale). Needs a QCoreApplication. Where no translation
-// is found the texts stay English.
+// LANG for the system locale), above English's plural forms. Needs a
+// QCoreApplication. Where no translation is found the texts stay English.
 void install(const QLocale &locale = QLocale::system());
 
 // The languages the program speaks besides English: "de", "pt_BR", ...

@@ -717,9 +717,21 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 hat nach dem %3 noch %2 weitere Termine wie diesen.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 hat nach dem %2 noch %n weiteren Termin wie diesen.  Diesen auch ändern?</numerusform>
+            <numerusform>%1 hat nach dem %2 noch %n weitere Termine wie diesen.  Diese auch ändern?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 hat nach dem %2 noch %n weiteren Termin wie diesen.  Diesen auch löschen?</numerusform>
+            <numerusform>%1 hat nach dem %2 noch %n weitere Termine wie diesen.  Diese auch löschen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,10 +918,6 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <translation>Wählen Sie einen Termin oder (Neuer Termin), um einen anzulegen</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Terminliste:</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Terminliste</translation>
     </message>
@@ -954,12 +962,12 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>Diese auch löschen?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Termine löschen</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>&amp;Terminliste:</translation>
     </message>
 </context>
 <context>
@@ -996,10 +1004,6 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     <message>
         <source>Appointment minutes</source>
         <translation>Minuten des Termins</translation>
-    </message>
-    <message>
-        <source>&amp;Client Name:</source>
-        <translation>Name des &amp;Klienten:</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
@@ -1051,10 +1055,6 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <translation>&amp;Bis:</translation>
     </message>
     <message>
-        <source>Change them too?</source>
-        <translation>Diese auch ändern?</translation>
-    </message>
-    <message>
         <source>Double Booking</source>
         <translation>Doppelbuchung</translation>
     </message>
@@ -1065,6 +1065,10 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Wiederkehrende Termine hinzufügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>Name des &amp;Klienten:</translation>
     </message>
 </context>
 <context>
@@ -1162,7 +1166,7 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation>Drucker&amp;einrichtung...</translation>
+        <translation>Dru&amp;ckereinrichtung...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1214,10 +1218,6 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <translation>S&amp;ynchronisierungseinstellungen...</translation>
     </message>
     <message>
-        <source>Sync &amp;Now</source>
-        <translation>&amp;Jetzt synchronisieren</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1246,6 +1246,10 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1: Die ungespeicherten Änderungen sind in „%2“ aufbewahrt, da der Statusordner keine Kopie annahm; der nächste Start bietet sie wieder an.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>&amp;Jetzt synchronisieren</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1374,22 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>Vor Doppelbuchungen &amp;warnen</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Nachfragen, bevor ein Termin über einen anderen gebucht wird</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Nach späteren Terminen des &amp;Klienten fragen</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Wenn ein Termin einer Serie geändert oder gelöscht wird, fragen, ob die späteren Termine des Klienten zu dieser Uhrzeit mitgeändert oder mitgelöscht werden</translation>
     </message>
 </context>
 <context>

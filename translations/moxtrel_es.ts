@@ -717,9 +717,21 @@ Put the copy back in place of the file?  No deletes the copy.</source>
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 tiene %2 citas más como esta después del %3.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 tiene %n cita más como esta después del %2.  ¿Cambiarla también?</numerusform>
+            <numerusform>%1 tiene %n citas más como esta después del %2.  ¿Cambiarlas también?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 tiene %n cita más como esta después del %2.  ¿Eliminarla también?</numerusform>
+            <numerusform>%1 tiene %n citas más como esta después del %2.  ¿Eliminarlas también?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,10 +918,6 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <translation>Seleccione una cita, o (Nueva cita) para crear una</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Lista de citas:</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Lista de citas</translation>
     </message>
@@ -923,7 +931,7 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
+        <translation>Eli&amp;minar</translation>
     </message>
     <message>
         <source>Delete appointment</source>
@@ -954,12 +962,12 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>¿Eliminarlas también?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Eliminar citas</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>&amp;Lista de citas:</translation>
     </message>
 </context>
 <context>
@@ -996,10 +1004,6 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     <message>
         <source>Appointment minutes</source>
         <translation>Minutos de la cita</translation>
-    </message>
-    <message>
-        <source>&amp;Client Name:</source>
-        <translation>Nombre del &amp;cliente:</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
@@ -1048,11 +1052,7 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     </message>
     <message>
         <source>&amp;Until:</source>
-        <translation>&amp;Hasta:</translation>
-    </message>
-    <message>
-        <source>Change them too?</source>
-        <translation>¿Cambiarlas también?</translation>
+        <translation>Has&amp;ta:</translation>
     </message>
     <message>
         <source>Double Booking</source>
@@ -1065,6 +1065,10 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Añadir citas periódicas</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>Nombre del c&amp;liente:</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1166,11 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation>&amp;Configurar impresión...</translation>
+        <translation>Con&amp;figurar impresión...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Imprimir...</translation>
+        <translation>Im&amp;primir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1214,10 +1218,6 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <translation>Configuración de sincroni&amp;zación...</translation>
     </message>
     <message>
-        <source>Sync &amp;Now</source>
-        <translation>Sincronizar a&amp;hora</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -1246,6 +1246,10 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1: los cambios sin guardar se conservan en «%2», ya que la carpeta de estado no aceptó ninguna copia; el próximo inicio los ofrecerá.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>Sincronizar a&amp;hora</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1348,7 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     </message>
     <message>
         <source>Appointment &amp;length:</source>
-        <translation>&amp;Duración de la cita:</translation>
+        <translation>Duració&amp;n de la cita:</translation>
     </message>
     <message>
         <source>&amp;Remind me:</source>
@@ -1370,6 +1374,22 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>A&amp;visar de reservas dobles</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Preguntar antes de reservar una cita encima de otra</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Preguntar por las citas &amp;posteriores del cliente</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Cuando una cita de una serie cambia o se elimina, preguntar si las citas posteriores del cliente a esa hora cambian o se eliminan también</translation>
     </message>
 </context>
 <context>

@@ -717,9 +717,21 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 a encore %2 rendez-vous comme celui-ci après le %3.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 a encore %n rendez-vous comme celui-ci après le %2.  Le modifier aussi ?</numerusform>
+            <numerusform>%1 a encore %n rendez-vous comme celui-ci après le %2.  Les modifier aussi ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 a encore %n rendez-vous comme celui-ci après le %2.  Le supprimer aussi ?</numerusform>
+            <numerusform>%1 a encore %n rendez-vous comme celui-ci après le %2.  Les supprimer aussi ?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,10 +918,6 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <translation>Choisissez un rendez-vous, ou (Nouveau rendez-vous) pour en créer un</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Liste des rendez-vous :</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Liste des rendez-vous</translation>
     </message>
@@ -931,7 +939,7 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <source>Close this window</source>
@@ -954,12 +962,12 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>Les supprimer aussi ?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Supprimer des rendez-vous</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>&amp;Liste des rendez-vous :</translation>
     </message>
 </context>
 <context>
@@ -996,10 +1004,6 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     <message>
         <source>Appointment minutes</source>
         <translation>Minutes du rendez-vous</translation>
-    </message>
-    <message>
-        <source>&amp;Client Name:</source>
-        <translation>Nom du &amp;client :</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
@@ -1051,10 +1055,6 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <translation>&amp;Jusqu&apos;au :</translation>
     </message>
     <message>
-        <source>Change them too?</source>
-        <translation>Les modifier aussi ?</translation>
-    </message>
-    <message>
         <source>Double Booking</source>
         <translation>Double réservation</translation>
     </message>
@@ -1065,6 +1065,10 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Ajouter des rendez-vous récurrents</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>Nom du &amp;client :</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1170,7 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
+        <translation>Im&amp;primer...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1183,7 +1187,7 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -1214,10 +1218,6 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <translation>Paramètres de s&amp;ynchronisation...</translation>
     </message>
     <message>
-        <source>Sync &amp;Now</source>
-        <translation>Synchroniser &amp;maintenant</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
@@ -1246,6 +1246,10 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1 : les modifications non enregistrées sont conservées dans « %2 », le dossier d&apos;état n&apos;ayant accepté aucune copie ; le prochain démarrage les proposera.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>Synchroniser &amp;maintenant</translation>
     </message>
 </context>
 <context>
@@ -1344,11 +1348,11 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     </message>
     <message>
         <source>Appointment &amp;length:</source>
-        <translation>&amp;Durée d&apos;un rendez-vous :</translation>
+        <translation>Durée d&apos;un &amp;rendez-vous :</translation>
     </message>
     <message>
         <source>&amp;Remind me:</source>
-        <translation>&amp;Me rappeler :</translation>
+        <translation>Me ra&amp;ppeler :</translation>
     </message>
     <message>
         <source>The first hour offered, %1, comes after the last, %2. Choose a first hour no later than the last.</source>
@@ -1370,6 +1374,22 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>A&amp;vertir des doubles réservations</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Demander avant de réserver un rendez-vous par-dessus un autre</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Demander pour les rendez-vous &amp;suivants du client</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Quand un rendez-vous d&apos;une série est modifié ou supprimé, demander si les rendez-vous suivants du client à cette heure le sont aussi</translation>
     </message>
 </context>
 <context>

@@ -717,9 +717,21 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 ha altri %2 appuntamenti come questo dopo il %3.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 ha ancora %n appuntamento come questo dopo il %2.  Modificare anche questo?</numerusform>
+            <numerusform>%1 ha altri %n appuntamenti come questo dopo il %2.  Modificare anche questi?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 ha ancora %n appuntamento come questo dopo il %2.  Eliminare anche questo?</numerusform>
+            <numerusform>%1 ha altri %n appuntamenti come questo dopo il %2.  Eliminare anche questi?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,10 +918,6 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <translation>Seleziona un appuntamento, o (Nuovo appuntamento) per crearne uno</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Elenco appuntamenti:</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Elenco appuntamenti</translation>
     </message>
@@ -931,7 +939,7 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Annulla</translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message>
         <source>Close this window</source>
@@ -954,12 +962,12 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>Eliminare anche questi?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Elimina appuntamenti</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>E&amp;lenco appuntamenti:</translation>
     </message>
 </context>
 <context>
@@ -991,15 +999,11 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     </message>
     <message>
         <source>&amp;Appointment Time:</source>
-        <translation>&amp;Ora dell&apos;appuntamento:</translation>
+        <translation>Ora dell&apos;a&amp;ppuntamento:</translation>
     </message>
     <message>
         <source>Appointment minutes</source>
         <translation>Minuti dell&apos;appuntamento</translation>
-    </message>
-    <message>
-        <source>&amp;Client Name:</source>
-        <translation>Nome del &amp;cliente:</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
@@ -1051,10 +1055,6 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <translation>&amp;Fino al:</translation>
     </message>
     <message>
-        <source>Change them too?</source>
-        <translation>Modificare anche questi?</translation>
-    </message>
-    <message>
         <source>Double Booking</source>
         <translation>Doppia prenotazione</translation>
     </message>
@@ -1065,6 +1065,10 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Aggiungi appuntamenti ricorrenti</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>Nome del &amp;cliente:</translation>
     </message>
 </context>
 <context>
@@ -1158,11 +1162,11 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Esporta...</translation>
+        <translation>Es&amp;porta...</translation>
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation>Imposta&amp;zioni di stampa...</translation>
+        <translation>Impostazioni &amp;di stampa...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1214,10 +1218,6 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <translation>Impostazioni di sincroni&amp;zzazione...</translation>
     </message>
     <message>
-        <source>Sync &amp;Now</source>
-        <translation>Sincronizza &amp;ora</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>
@@ -1246,6 +1246,10 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1: le modifiche non salvate sono conservate in «%2», perché la cartella di stato non ha accettato alcuna copia; il prossimo avvio le riproporrà.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>Sincronizza &amp;ora</translation>
     </message>
 </context>
 <context>
@@ -1336,7 +1340,7 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     </message>
     <message>
         <source>Hours offered &amp;to:</source>
-        <translation>Ore proposte &amp;alle:</translation>
+        <translation>Ore proposte a&amp;lle:</translation>
     </message>
     <message>
         <source>&amp;Minutes offered:</source>
@@ -1344,7 +1348,7 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     </message>
     <message>
         <source>Appointment &amp;length:</source>
-        <translation>&amp;Durata dell&apos;appuntamento:</translation>
+        <translation>D&amp;urata dell&apos;appuntamento:</translation>
     </message>
     <message>
         <source>&amp;Remind me:</source>
@@ -1370,6 +1374,22 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>A&amp;vvisa delle doppie prenotazioni</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Chiedi prima di prenotare un appuntamento sopra un altro</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Chiedi degli appuntamenti &amp;successivi del cliente</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Quando un appuntamento di una serie cambia o viene eliminato, chiedi se anche gli appuntamenti successivi del cliente a quell&apos;ora cambiano o vengono eliminati</translation>
     </message>
 </context>
 <context>

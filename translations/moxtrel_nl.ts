@@ -717,9 +717,21 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 heeft na %3 nog %2 afspraken zoals deze.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 heeft na %2 nog %n afspraak zoals deze.  Deze ook wijzigen?</numerusform>
+            <numerusform>%1 heeft na %2 nog %n afspraken zoals deze.  Deze ook wijzigen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 heeft na %2 nog %n afspraak zoals deze.  Deze ook verwijderen?</numerusform>
+            <numerusform>%1 heeft na %2 nog %n afspraken zoals deze.  Deze ook verwijderen?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,10 +918,6 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <translation>Kies een afspraak, of (Nieuwe afspraak) om er een te maken</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Afsprakenlijst:</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Afsprakenlijst</translation>
     </message>
@@ -954,12 +962,12 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <translation>&amp;Sluiten</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>Deze ook verwijderen?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Afspraken verwijderen</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>Afspraken&amp;lijst:</translation>
     </message>
 </context>
 <context>
@@ -991,15 +999,11 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     </message>
     <message>
         <source>&amp;Appointment Time:</source>
-        <translation>&amp;Tijd van de afspraak:</translation>
+        <translation>T&amp;ijd van de afspraak:</translation>
     </message>
     <message>
         <source>Appointment minutes</source>
         <translation>Minuten van de afspraak</translation>
-    </message>
-    <message>
-        <source>&amp;Client Name:</source>
-        <translation>Naam van de &amp;cliënt:</translation>
     </message>
     <message>
         <source>&amp;Note:</source>
@@ -1051,10 +1055,6 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <translation>&amp;Tot:</translation>
     </message>
     <message>
-        <source>Change them too?</source>
-        <translation>Deze ook wijzigen?</translation>
-    </message>
-    <message>
         <source>Double Booking</source>
         <translation>Dubbele boeking</translation>
     </message>
@@ -1065,6 +1065,10 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Terugkerende afspraken toevoegen</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>Naam van de &amp;cliënt:</translation>
     </message>
 </context>
 <context>
@@ -1162,15 +1166,15 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation>Afdruk&amp;instellingen...</translation>
+        <translation>Afdrukins&amp;tellingen...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Afdrukken...</translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Afsluiten</translation>
+        <translation>Afsl&amp;uiten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -1199,7 +1203,7 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Beeld</translation>
+        <translation>Bee&amp;ld</translation>
     </message>
     <message>
         <source>&amp;Today</source>
@@ -1212,10 +1216,6 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     <message>
         <source>S&amp;ync Settings...</source>
         <translation>S&amp;ynchronisatie-instellingen...</translation>
-    </message>
-    <message>
-        <source>Sync &amp;Now</source>
-        <translation>Nu synchronise&amp;ren</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -1246,6 +1246,10 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1: de niet-opgeslagen wijzigingen zijn bewaard in &apos;%2&apos;, omdat de statusmap geen kopie aannam; de volgende start biedt ze weer aan.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>Nu synchronise&amp;ren</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1374,22 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     <message>
         <source>Preferences</source>
         <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>&amp;Waarschuwen bij dubbele boekingen</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Vragen voordat een afspraak over een andere heen wordt geboekt</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Vragen naar &amp;latere afspraken van de cliënt</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Als een afspraak van een reeks wordt gewijzigd of verwijderd, vragen of de latere afspraken van de cliënt op dat tijdstip ook worden gewijzigd of verwijderd</translation>
     </message>
 </context>
 <context>

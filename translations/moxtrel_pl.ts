@@ -728,9 +728,23 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 ma jeszcze %2 takich wizyt po %3.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 ma jeszcze %n taką wizytę po %2.  Zmienić ją również?</numerusform>
+            <numerusform>%1 ma jeszcze %n takie wizyty po %2.  Zmienić je również?</numerusform>
+            <numerusform>%1 ma jeszcze %n takich wizyt po %2.  Zmienić je również?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 ma jeszcze %n taką wizytę po %2.  Usunąć ją również?</numerusform>
+            <numerusform>%1 ma jeszcze %n takie wizyty po %2.  Usunąć je również?</numerusform>
+            <numerusform>%1 ma jeszcze %n takich wizyt po %2.  Usunąć je również?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -919,10 +933,6 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <translation>Wybierz wizytę lub (Nowa wizyta), aby utworzyć nową</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Lista wizyt:</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Lista wizyt</translation>
     </message>
@@ -967,12 +977,12 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>Usunąć je również?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Usuń wizyty</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>&amp;Lista wizyt:</translation>
     </message>
 </context>
 <context>
@@ -1011,10 +1021,6 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <translation>Minuty wizyty</translation>
     </message>
     <message>
-        <source>&amp;Client Name:</source>
-        <translation>&amp;Klient:</translation>
-    </message>
-    <message>
         <source>&amp;Note:</source>
         <comment>The appointment&apos;s note: free text such as a payment note</comment>
         <translation>&amp;Notatka:</translation>
@@ -1041,7 +1047,7 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     </message>
     <message>
         <source>&amp;Date...</source>
-        <translation>&amp;Data...</translation>
+        <translation>Da&amp;ta...</translation>
     </message>
     <message>
         <source>Move this appointment to another date</source>
@@ -1064,10 +1070,6 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <translation>&amp;Do:</translation>
     </message>
     <message>
-        <source>Change them too?</source>
-        <translation>Zmienić je również?</translation>
-    </message>
-    <message>
         <source>Double Booking</source>
         <translation>Podwójna rezerwacja</translation>
     </message>
@@ -1078,6 +1080,10 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Dodaj wizyty cykliczne</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>&amp;Klient:</translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1233,6 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <translation>Ustawienia s&amp;ynchronizacji...</translation>
     </message>
     <message>
-        <source>Sync &amp;Now</source>
-        <translation>Synchronizuj &amp;teraz</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Cofnij</translation>
     </message>
@@ -1259,6 +1261,10 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1: niezapisane zmiany są przechowane w „%2”, bo folder stanu nie przyjął kopii; następne uruchomienie je zaproponuje.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>Synchronizuj &amp;teraz</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1353,7 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     </message>
     <message>
         <source>Hours offered &amp;from:</source>
-        <translation>Oferowane godziny &amp;od:</translation>
+        <translation>Oferowane &amp;godziny od:</translation>
     </message>
     <message>
         <source>Hours offered &amp;to:</source>
@@ -1359,7 +1365,7 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     </message>
     <message>
         <source>Appointment &amp;length:</source>
-        <translation>&amp;Długość wizyty:</translation>
+        <translation>Długość &amp;wizyty:</translation>
     </message>
     <message>
         <source>&amp;Remind me:</source>
@@ -1385,6 +1391,22 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     <message>
         <source>Preferences</source>
         <translation>Preferencje</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>Ostrzegaj o podwójnych &amp;rezerwacjach</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Pytaj przed umówieniem wizyty w czasie innej wizyty</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Pytaj o &amp;kolejne wizyty klienta</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Gdy wizyta z serii zostaje zmieniona lub usunięta, pytaj, czy kolejne wizyty klienta o tej godzinie również zmienić lub usunąć</translation>
     </message>
 </context>
 <context>

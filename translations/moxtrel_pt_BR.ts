@@ -717,9 +717,21 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
 </context>
 <context>
     <name>Series</name>
-    <message>
-        <source>%1 has %2 more appointments like this one after %3.  %4</source>
-        <translation>%1 tem mais %2 compromissos como este depois de %3.  %4</translation>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Change them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 tem mais %n compromisso como este depois de %2.  Alterá-lo também?</numerusform>
+            <numerusform>%1 tem mais %n compromissos como este depois de %2.  Alterá-los também?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n more appointments like this one after %2.  Delete them too?</source>
+        <comment>%1 is the client, %2 a date</comment>
+        <translation>
+            <numerusform>%1 tem mais %n compromisso como este depois de %2.  Excluí-lo também?</numerusform>
+            <numerusform>%1 tem mais %n compromissos como este depois de %2.  Excluí-los também?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -906,10 +918,6 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <translation>Selecione um compromisso, ou (Novo compromisso) para criar um</translation>
     </message>
     <message>
-        <source>&amp;Appointment list:</source>
-        <translation>&amp;Lista de compromissos:</translation>
-    </message>
-    <message>
         <source>Appointment list</source>
         <translation>Lista de compromissos</translation>
     </message>
@@ -954,12 +962,12 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Delete them too?</source>
-        <translation>Excluí-los também?</translation>
-    </message>
-    <message>
         <source>Delete Appointments</source>
         <translation>Excluir compromissos</translation>
+    </message>
+    <message>
+        <source>Appointment &amp;list:</source>
+        <translation>&amp;Lista de compromissos:</translation>
     </message>
 </context>
 <context>
@@ -998,13 +1006,9 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <translation>Minutos do compromisso</translation>
     </message>
     <message>
-        <source>&amp;Client Name:</source>
-        <translation>Nome do &amp;cliente:</translation>
-    </message>
-    <message>
         <source>&amp;Note:</source>
         <comment>The appointment&apos;s note: free text such as a payment note</comment>
-        <translation>&amp;Observação:</translation>
+        <translation>O&amp;bservação:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1051,10 +1055,6 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <translation>&amp;Até:</translation>
     </message>
     <message>
-        <source>Change them too?</source>
-        <translation>Alterá-los também?</translation>
-    </message>
-    <message>
         <source>Double Booking</source>
         <translation>Agendamento duplo</translation>
     </message>
@@ -1065,6 +1065,10 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     <message>
         <source>Add Repeating Appointments</source>
         <translation>Adicionar compromissos recorrentes</translation>
+    </message>
+    <message>
+        <source>C&amp;lient Name:</source>
+        <translation>Nome do c&amp;liente:</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1166,11 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     </message>
     <message>
         <source>Print Set&amp;up...</source>
-        <translation>&amp;Configurar impressão...</translation>
+        <translation>Con&amp;figurar impressão...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Imprimir...</translation>
+        <translation>Im&amp;primir...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1214,10 +1218,6 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <translation>Configurações de sincroni&amp;zação...</translation>
     </message>
     <message>
-        <source>Sync &amp;Now</source>
-        <translation>Sincronizar a&amp;gora</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Desfazer</translation>
     </message>
@@ -1246,6 +1246,10 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     <message>
         <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
         <translation>%1: as alterações não salvas estão guardadas em &quot;%2&quot;, pois a pasta de estado não aceitou cópia; a próxima inicialização as oferecerá.</translation>
+    </message>
+    <message>
+        <source>Sync No&amp;w</source>
+        <translation>Sincronizar a&amp;gora</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +1348,7 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     </message>
     <message>
         <source>Appointment &amp;length:</source>
-        <translation>&amp;Duração do compromisso:</translation>
+        <translation>D&amp;uração do compromisso:</translation>
     </message>
     <message>
         <source>&amp;Remind me:</source>
@@ -1370,6 +1374,22 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     <message>
         <source>Preferences</source>
         <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>&amp;Warn about double bookings</source>
+        <translation>A&amp;visar sobre reservas duplas</translation>
+    </message>
+    <message>
+        <source>Ask before an appointment is booked over another one</source>
+        <translation>Perguntar antes de marcar um compromisso sobre outro</translation>
+    </message>
+    <message>
+        <source>&amp;Ask about a client&apos;s later appointments</source>
+        <translation>Perguntar sobre os compromissos &amp;seguintes do cliente</translation>
+    </message>
+    <message>
+        <source>When an appointment of a series changes or is deleted, ask whether the client&apos;s later ones at that time change or go too</source>
+        <translation>Quando um compromisso de uma série é alterado ou excluído, perguntar se os compromissos seguintes do cliente nesse horário também são alterados ou excluídos</translation>
     </message>
 </context>
 <context>

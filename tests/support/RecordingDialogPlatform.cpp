@@ -24,7 +24,12 @@ bool RecordingDialogPlatform::answerFile(OpenFileNameRecord &record)
 int RecordingDialogPlatform::PrintDlgA(PrintDialogRecord &record)
 {
     prints.append(record);
-    return m_printResults.isEmpty() ? 0 : m_printResults.takeFirst();
+    if (m_printResults.isEmpty())
+        return 0;
+    const auto [result, choose] = m_printResults.takeFirst();
+    if (result == 1 && choose)
+        choose();
+    return result;
 }
 
 int RecordingDialogPlatform::GetShortPathNameA(const QString &longPath, QString &shortPath,

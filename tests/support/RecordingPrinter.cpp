@@ -18,7 +18,7 @@ double RecordingPrinter::textHeight(const QString &) const
 void RecordingPrinter::print(const QString &text)
 {
     const double height = textHeight(text);
-    if (m_y + height > m_pageHeight) {
+    if (m_y + height > scaleHeight()) {
         ++m_page;
         m_y = 0;
     }

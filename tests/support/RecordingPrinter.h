@@ -37,8 +37,8 @@ public:
     void setCurrentX(double twips) override { m_x = twips; }
     void setCurrentY(double twips) override { m_y = twips; }
 
-    double scaleWidth() const override { return m_pageWidth; }
-    double scaleHeight() const override { return m_pageHeight; }
+    double scaleWidth() const override { return m_landscape ? m_pageHeight : m_pageWidth; }
+    double scaleHeight() const override { return m_landscape ? m_pageWidth : m_pageHeight; }
     double textWidth(const QString &text) const override;
     double textHeight(const QString &text) const override;
 
@@ -49,6 +49,9 @@ public:
 
     // Makes every later EndDoc fail with this text.
     void failWith(const QString &error) { m_failure = error; }
+    // Turns the page as Landscape in the print dialogs turns the real
+    // printer's: its width and height change places.
+    void setLandscape(bool landscape) { m_landscape = landscape; }
 
     QList<PrintedLine> lines;
     QString docName;
@@ -57,6 +60,7 @@ public:
 private:
     double m_pageWidth;
     double m_pageHeight;
+    bool m_landscape = false;
     QString m_fontName;
     double m_fontSize = 0;
     bool m_bold = false;
