@@ -13,6 +13,7 @@ struct Recorded {
     AppointmentStore after;        // Added: the appointments added; Changed: the new values
     Appointment before;            // Removed, Changed
     QString nameBefore, nameAfter; // Renamed
+    QByteArray zoneBefore, zoneAfter; // Rezoned
 };
 
 } // namespace
@@ -35,11 +36,13 @@ void ScheduleStep::redo()
     if (m_edit) {
         m_record = std::make_unique<Record>();
         QString name = m_schedule.name();
+        QByteArray zone = m_schedule.timeZone();
         const QMetaObject::Connection recording = QObject::connect(
-            &m_schedule, &ScheduleEdits::scheduleChanged, [this, &name](const ScheduleChange &c) {
+            &m_schedule, &ScheduleEdits::scheduleChanged,
+            [this, &name, &zone](const ScheduleChange &c) {
                 Q_ASSERT(c.kind != ScheduleChange::Replaced);
                 Q_ASSERT(c.kind != ScheduleChange::Removed || c.count == 1);
-                Recorded r{c.kind, c.index, {}, c.before, {}, {}};
+                Recorded r{c.kind, c.index, {}, c.before, {}, {}, {}, {}};
                 const AppointmentStore &store = m_schedule.appointments();
                 if (c.kind == ScheduleChange::Added) {
                     for (qsizetype i = c.index; i < c.index + c.count; ++i) {
@@ -52,6 +55,9 @@ void ScheduleStep::redo()
                 } else if (c.kind == ScheduleChange::Renamed) {
                     r.nameBefore = std::exchange(name, m_schedule.name());
                     r.nameAfter = name;
+                } else if (c.kind == ScheduleChange::Rezoned) {
+                    r.zoneBefore = std::exchange(zone, m_schedule.timeZone());
+                    r.zoneAfter = zone;
                 }
                 m_record->changes.push_back(std::move(r));
             });
@@ -79,6 +85,9 @@ void ScheduleStep::redo()
         case ScheduleChange::Renamed:
             m_schedule.rename(r.nameAfter);
             break;
+        case ScheduleChange::Rezoned:
+            m_schedule.setTimeZone(r.zoneAfter);
+            break;
         case ScheduleChange::Replaced:
             break;
         }
@@ -102,6 +111,9 @@ void ScheduleStep::undo()
             break;
         case ScheduleChange::Renamed:
             m_schedule.rename(r->nameBefore);
+            break;
+        case ScheduleChange::Rezoned:
+            m_schedule.setTimeZone(r->zoneBefore);
             break;
         case ScheduleChange::Replaced:
             break;

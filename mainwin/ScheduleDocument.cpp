@@ -338,7 +338,7 @@ void ScheduleDocument::adopt(const QString &path, Schedule &schedule, const File
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(stamp);
-    m.edits().replace(schedule.name, std::move(schedule.appointments));
+    m.edits().replace(schedule.name, std::move(schedule.appointments), schedule.timeZone);
     m.strScheduleFile = path;
     m_usedAFile = true;
     showStatus();

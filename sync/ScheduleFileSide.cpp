@@ -14,7 +14,7 @@ QString ScheduleFileSide::open()
     if (QFileInfo::exists(m_path)) {
         if (QString error = ScheduleFile::read(m_path, schedule, &m_stamp); !error.isEmpty())
             return error;
-        m.edits().replace(schedule.name, std::move(schedule.appointments));
+        m.edits().replace(schedule.name, std::move(schedule.appointments), schedule.timeZone);
     } else {
         m.edits().replace(Schedule::NewName, {});
         m.setModified(true);
