@@ -1,5 +1,6 @@
 #include "ScheduleMerge.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -229,5 +230,37 @@ ScheduleMerge mergeSchedules(const Schedule &base, const Schedule &ours, const S
     for (auto it = outOfTheirs.crbegin(); it != outOfTheirs.crend(); ++it)
         merged.remove(qsizetype(*it) + 1);
     appendSome(merged, ours.appointments, our.added, toTheirs);
+    return result;
+}
+
+MergedSave saveMerged(const QString &path, Schedule base, Schedule &ours, FileStamp &stamp)
+{
+    MergedSave result;
+    // A program that keeps changing the file is merged with a few times.
+    for (int look = 0; look < 5; ++look) {
+        if (!stamp.changedOnDisk(path)) {
+            result.error = ScheduleFile::write(path, ours, &stamp);
+            return result;
+        }
+        Schedule theirs;
+        FileStamp now;
+        if (const QString error = ScheduleFile::read(path, theirs, &now); !error.isEmpty()) {
+            result.error = QCoreApplication::translate(
+                               "Files", "Cannot save \"%1\": another program changed it, and "
+                                        "now it cannot be read (%2); nothing was written.")
+                               .arg(path, error);
+            return result;
+        }
+        ScheduleMerge merge = mergeSchedules(base, ours, theirs);
+        result.merged = true;
+        result.theirsAdded += merge.theirsAdded();
+        result.theirsRemoved += merge.theirsRemoved();
+        ours = std::move(merge.merged);
+        base = std::move(theirs);
+        stamp = now;
+    }
+    result.error = QCoreApplication::translate("Files", "Cannot save \"%1\": another program "
+                                                        "keeps changing it; nothing was written.")
+                       .arg(path);
     return result;
 }

@@ -30,3 +30,17 @@ struct ScheduleMerge {
 // Runs in time linear in the schedules' size when their appointments mostly
 // keep their order, as edits, imports and syncs leave them; on any thread.
 ScheduleMerge mergeSchedules(const Schedule &base, const Schedule &ours, const Schedule &theirs);
+
+// A save that merges: ours is written to path, whose file held base when it
+// was read with stamp; when another program changed the file since, its
+// changes are merged in first and ours becomes the merge. stamp then
+// describes the file written. The error names the file; nothing is written
+// when the changed file cannot be read.
+struct MergedSave {
+    QString error;
+    bool merged = false;
+    qsizetype theirsAdded = 0;   // appointments another program added, kept
+    qsizetype theirsRemoved = 0; // and those it removed, which stay removed
+};
+[[nodiscard]] MergedSave saveMerged(const QString &path, Schedule base, Schedule &ours,
+                                    FileStamp &stamp);

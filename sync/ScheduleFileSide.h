@@ -2,11 +2,12 @@
 
 #include "FileStamp.h"
 #include "Module1.h"
+#include "ScheduleFile.h"
 #include "SyncLocalSide.h"
 
 // A schedule file as the local side of a sync, for the command line: read
-// whole, changed in memory, and saved as File Save saves it: only while the
-// file still holds what was read, and only by a complete new file.
+// whole, changed in memory, and saved as File Save saves it: only by a
+// complete new file, merged with what another program changed meanwhile.
 class ScheduleFileSide : public SyncLocalSide
 {
 public:
@@ -25,4 +26,5 @@ private:
     QString m_path;
     Module1 m;
     FileStamp m_stamp;
+    Schedule m_base; // the file as last read or written
 };

@@ -37,12 +37,15 @@ class ScheduleMergeTest : public QObject
 {
     Q_OBJECT
 
+    TestHome m_home; // files are written in folders of the test's own
+
 private Q_SLOTS:
     void mergesChangesOfBothSides_data();
     void mergesChangesOfBothSides();
     void namesAndZones_data();
     void namesAndZones();
     void agreesWithCountingOnLargeShuffledSchedules();
+    void saveMergesWhatAnotherProgramWrote();
 };
 
 void ScheduleMergeTest::mergesChangesOfBothSides_data()
@@ -189,6 +192,51 @@ void ScheduleMergeTest::agreesWithCountingOnLargeShuffledSchedules()
         QCOMPARE(sorted(rowsOf(merge.merged.appointments)), expected);
         QCOMPARE(oursCaughtUp(os, merge), expected);
     }
+}
+
+// As --import and a command-line sync save: the file that another program
+// changed since it was read is merged with, not written over.
+void ScheduleMergeTest::saveMergesWhatAnotherProgramWrote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("practice.mxt"));
+    const QString ann = QStringLiteral("03/02/2026 09:00|Ann|");
+    const QString bob = QStringLiteral("03/03/2026 10:30|Bob|");
+    const QString phone = QStringLiteral("03/06/2026 15:00|Phone Client|");
+    const QString imported = QStringLiteral("03/07/2026 08:00|Imported|");
+    QCOMPARE(ScheduleFile::write(path, scheduleOf({ann, bob})), QString());
+    Schedule base;
+    FileStamp stamp;
+    QCOMPARE(ScheduleFile::read(path, base, &stamp), QString());
+
+    // Unchanged on disk: written as it stands.
+    Schedule ours = scheduleOf({ann, bob, imported});
+    MergedSave saved = saveMerged(path, base, ours, stamp);
+    QCOMPARE(saved.error, QString());
+    QVERIFY(!saved.merged);
+
+    // Another program removes Ann and adds a booking meanwhile.
+    base = ours;
+    QCOMPARE(ScheduleFile::write(path, scheduleOf({bob, imported, phone}, QStringLiteral("Theirs"))),
+             QString());
+    ours = scheduleOf({ann, bob, imported, imported});
+    saved = saveMerged(path, base, ours, stamp);
+    QCOMPARE(saved.error, QString());
+    QVERIFY(saved.merged);
+    QCOMPARE(saved.theirsAdded, 1);
+    QCOMPARE(saved.theirsRemoved, 1);
+    Schedule written;
+    QCOMPARE(ScheduleFile::read(path, written), QString());
+    QCOMPARE(written.name, QStringLiteral("Theirs"));
+    QCOMPARE(sorted(rowsOf(written.appointments)), sorted({bob, imported, imported, phone}));
+    QCOMPARE(sorted(rowsOf(ours.appointments)), sorted(rowsOf(written.appointments)));
+    QVERIFY(!stamp.changedOnDisk(path));
+
+    // A file that no longer reads is left alone.
+    writeFileBytes(path, "\"Broken\"\r\nnot a number\r\n");
+    saved = saveMerged(path, ours, ours, stamp);
+    QVERIFY(saved.error.contains(path));
+    QCOMPARE(fileBytes(path), QByteArray("\"Broken\"\r\nnot a number\r\n"));
 }
 
 QTEST_GUILESS_MAIN(ScheduleMergeTest)
