@@ -6,6 +6,8 @@
 #include "Preferences.h"
 #include "ScheduleDocument.h"
 #include "SettingsStore.h"
+#include "SyncBase.h"
+#include "ValueKey.h"
 #include "frmSyncSettings.h"
 
 #include <QApplication>
@@ -83,10 +85,29 @@ ScheduleSync::ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &d
                 (void)settings.save(*m_desktop.settings, path);
             }
         }
-        showNotice(result.summary());
+        m_lastSummary = result.summary();
+        showNotice(m_lastSummary);
         m_noticeEnds.start();
         Q_EMIT synced(result);
     });
+    // What each change of an appointment was, for the sync that sends it.
+    connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
+            [this](const ScheduleChange &change) {
+                if (change.kind != ScheduleChange::Changed)
+                    return;
+                const QString path = settingsPath();
+                if (path.isEmpty() || !SyncSettings::load(*m_desktop.settings, path).isSetUp())
+                    return;
+                const AppointmentStore &store = this->m.appointments;
+                const Appointment after = store.at(store.count());
+                const auto key = [](const Appointment &a) {
+                    return valueKey(a.clientName.toUtf8(), a.note.toUtf8(), a.apptTime.toUtf8());
+                };
+                if (const QString error =
+                        SyncBaseFile(path).recordChange({key(change.before), key(after)});
+                    !error.isEmpty())
+                    showNotice(error);
+            });
     // A schedule opened, or read again, is synced; one that replaces the
     // schedule of a sync under way stops that sync first.
     connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
@@ -127,8 +148,13 @@ void ScheduleSync::showSettings()
         if (!guard)
             return;
         frmSyncSettings dialog(before, answer.password, m_window);
+        dialog.setTimeZone(m.edits().timeZone());
+        dialog.setLastSync(m_lastSummary);
         if (dialog.exec() != QDialog::Accepted || path != settingsPath())
             return;
+        if (dialog.timeZone() != m.edits().timeZone())
+            m_history.push(tr("Change Time Zone", "The step that Undo takes back"),
+                           [zone = dialog.timeZone()](ScheduleEdits &e) { e.setTimeZone(zone); });
         const SyncSettings after = dialog.settings();
         if (const QString error = after.save(*m_desktop.settings, path); !error.isEmpty()) {
             m_desktop.messages->showError(m_window, error);
@@ -222,7 +248,7 @@ void ScheduleSync::run(const SyncSettings &settings, const QString &password)
 {
     m_path = settingsPath();
     m_engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
-                   {m_preferences.appointmentLength, {}});
+                   {m_preferences.appointmentLength, {}, m_preferences.reminderLead});
 }
 
 void ScheduleSync::report(const QString &error)
@@ -238,6 +264,11 @@ void ScheduleSync::report(const QString &error)
 const AppointmentStore &ScheduleSync::appointments() const
 {
     return m.appointments;
+}
+
+QByteArray ScheduleSync::timeZone() const
+{
+    return m.edits().timeZone();
 }
 
 // Everything a sync changes in the schedule comes through here at once: one

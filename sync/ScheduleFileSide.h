@@ -19,6 +19,7 @@ public:
 
     QString schedulePath() const override { return m_path; }
     const AppointmentStore &appointments() const override { return m.appointments; }
+    QByteArray timeZone() const override { return m.edits().timeZone(); }
     void apply(const SyncBatch &batch) override;
     void save(std::function<void(const QString &error)> done) override;
 

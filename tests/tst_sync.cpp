@@ -195,8 +195,9 @@ void SyncTest::changesOnEitherSide_data()
     QTest::newRow("added the same on both sides")
         << QStringList{add(Dee)} << QStringList{add(Dee)} << QStringList{Ann, Bob, Cy, Dee}
         << QList<int>{0, 0, 0, 0};
-    QTest::newRow("changed here") << QStringList{change(Ann, AnnHere)} << QStringList{}
-                                  << QStringList{AnnHere, Bob, Cy} << QList<int>{0, 2, 0, 0};
+    QTest::newRow("changed here: one change of its event")
+        << QStringList{change(Ann, AnnHere)} << QStringList{} << QStringList{AnnHere, Bob, Cy}
+        << QList<int>{0, 1, 0, 0};
     QTest::newRow("changed on the server")
         << QStringList{} << QStringList{change(Ann, AnnThere)} << QStringList{AnnThere, Bob, Cy}
         << QList<int>{1, 0, 1, 0};
@@ -243,11 +244,15 @@ void SyncTest::changesOnEitherSide()
     expected.sort();
     QCOMPARE(scheduleRows(m_schedule), expected);
     QCOMPARE(serverRows(m_server, m_calendar), expected);
+    // Both versions are named, so that the user can look at them.
     if (result.bothKept == 1)
-        QCOMPARE(result.summary(), QStringLiteral("Synced with Practice calendar: 1 added here, "
-                                                  "%1 sent, 0 removed; 1 changed on both sides, "
-                                                  "both versions kept")
-                                       .arg(result.sent));
+        QCOMPARE(result.summary(),
+                 QStringLiteral("Synced with Practice calendar: 1 added here, %1 sent, 0 removed; "
+                                "1 changed on both sides, both versions kept (%2)")
+                     .arg(result.sent)
+                     .arg(here.first().startsWith(QLatin1Char('-'))
+                              ? QStringLiteral("Ann, 03/02/2026 11:00")
+                              : QStringLiteral("Ann, 03/02/2026 11:00; Ann, 03/02/2026 09:00")));
 
     // Both sides are in step: the next sync finds nothing to do.
     const SyncResult again = runSync(m_schedule, m_calendar);
