@@ -15,6 +15,7 @@
 #include "ScheduleDocument.h"
 #include "ScheduleSync.h"
 #include "SettingsStore.h"
+#include "StoreOf.h"
 #include "SyncSettings.h"
 #include "Shell.h"
 #include "SyncFixture.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void refusedPasswordLeavesScheduleAlone();
     void syncNowIsF5();
     void windowEditChangesTheEventInPlace();
+    void timersSyncThenWindowsSaveKeepBoth();
 
 private:
     RadicaleServer m_server;
@@ -276,6 +278,39 @@ void SyncWindowTest::windowEditChangesTheEventInPlace()
                            day.addDays(2).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
                            "T150000"),
              text);
+}
+
+// With an unsaved edit in the window, a sync from a timer brings a phone's
+// booking into the file: the window's Save keeps it, and so does the server.
+void SyncWindowTest::timersSyncThenWindowsSaveKeepBoth()
+{
+    const QUrl calendar = m_server.makeCalendar(QStringLiteral("timer"), QStringLiteral("Timer"));
+    const QString path = m_dir.filePath(QStringLiteral("timer.mxt"));
+    writeSchedule(path, {rowAt(QStringLiteral("Ann"), 9)}, "Europe/Berlin");
+    QVERIFY(runSync(path, calendar).ok);
+    SyncWindow w(path);
+    w.window->sync().setAfterSave(std::chrono::minutes(10)); // no sync of the window's own
+    w.window->history().addAppointment({QStringLiteral("Window"), QString(), timeAt(11)});
+
+    QVERIFY(m_server.put(calendar.resolved(QUrl(QStringLiteral("phone.ics"))),
+                         otherClientEvent("phone", rowAt(QStringLiteral("Phone"), 15))) < 300);
+    QVERIFY(runSync(path, calendar).ok); // the timer's
+    QCOMPARE(scheduleRows(path).size(), 2);
+
+    w.window->mnuFileSave_Click();
+    QTRY_VERIFY(!w.m.blnModified);
+    QCOMPARE(w.messages.messages.size(), 0);
+    const QStringList all{rowAt(QStringLiteral("Ann"), 9), rowAt(QStringLiteral("Window"), 11),
+                          rowAt(QStringLiteral("Phone"), 15)};
+    QCOMPARE(scheduleRows(path), all);
+    QStringList shown = rowsOf(w.m.appointments);
+    shown.sort();
+    QCOMPARE(shown, all);
+    QCOMPARE(w.status(),
+             QStringLiteral("Saved; 1 appointment added by another program was kept"));
+    const SyncResult result = runSync(path, calendar);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(serverRows(m_server, calendar, "Europe/Berlin"), all);
 }
 
 MOXTREL_TEST_MAIN(SyncWindowTest)
