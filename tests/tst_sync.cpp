@@ -684,13 +684,15 @@ void SyncTest::phoneEventChangedHereKeepsWhatItDoesNotHold_data()
 }
 
 // Another client's event changed here is changed in place on the server:
-// the same href and UID, and everything this program does not hold kept.
+// the same href and UID, and everything this program does not hold kept,
+// though this computer is in another zone than the Berlin schedule.
 void SyncTest::phoneEventChangedHereKeepsWhatItDoesNotHold()
 {
     QFETCH(QByteArray, event);
     QFETCH(QString, change);
     QFETCH(QList<QByteArray>, written);
     QFETCH(QList<QByteArray>, gone);
+    TimeZoneScope abroad("America/New_York");
     const QUrl href = m_calendar.resolved(QUrl(QStringLiteral("phone-1.ics")));
     QCOMPARE(m_server.put(href, event), 201);
     writeSchedule(m_schedule, {}, "Europe/Berlin");
