@@ -10,7 +10,11 @@
 #include "ValueKey.h"
 #include "frmSyncSettings.h"
 
+#include "SafeSave.h"
+
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -28,6 +32,48 @@ public:
 private:
     static Answer none() { return {Status::NoKeyring, {}, QStringLiteral("no keyring")}; }
 };
+
+// Passwords the user chose to keep for the login session where there is no
+// keyring: in the session's own folder, which only the user may enter and
+// which the desktop empties at logout; nowhere when there is none.
+namespace SessionPasswords {
+
+QString path()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    return folder.isEmpty() ? QString()
+                            : QFile::decodeName(folder) + QStringLiteral("/moxtrel/passwords.json");
+}
+
+QJsonObject all()
+{
+    QFile file(path());
+    return !path().isEmpty() && file.open(QIODevice::ReadOnly)
+               ? QJsonDocument::fromJson(file.readAll()).object()
+               : QJsonObject();
+}
+
+QString find(const QString &key)
+{
+    return all().value(key).toString();
+}
+
+// Empty text when kept, else why not.
+QString keep(const QString &key, const QString &password)
+{
+    if (path().isEmpty())
+        return QStringLiteral("no session folder");
+    QJsonObject passwords = all();
+    passwords.insert(key, password);
+    QString error = SafeSave::makeFolder(QFileInfo(path()).path());
+    if (error.isEmpty())
+        error = SafeSave::write(path(), QJsonDocument(passwords).toJson(QJsonDocument::Compact));
+    if (error.isEmpty() && !QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner))
+        error = QStringLiteral("cannot keep it to its owner");
+    return error;
+}
+
+} // namespace SessionPasswords
 
 // The password question's title and the step that Undo takes back.
 QString syncWord()
@@ -210,6 +256,12 @@ void ScheduleSync::start(Trigger trigger)
     m_passwords.find(key, [=, guard = QPointer<ScheduleSync>(this)](const Keyring::Answer &answer) {
         if (!guard || started != m_starts || m_engine.isRunning())
             return;
+        const bool noKeyring = answer.status == Keyring::Status::NoKeyring;
+        if (const QString kept = noKeyring ? SessionPasswords::find(key) : QString();
+            !kept.isEmpty()) {
+            run(settings, kept);
+            return;
+        }
         switch (answer.status) {
         case Keyring::Status::Ok:
             run(settings, answer.password);
@@ -225,12 +277,22 @@ void ScheduleSync::start(Trigger trigger)
         if (trigger == Trigger::Automatic && m_refused.contains(key))
             return;
         m_asking = true;
+        bool remember = false;
         const QString password = m_desktop.messages->inputBox(
-            m_window, {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
-                           .arg(settings.user,
-                                CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
-                       syncWord(), QString(), true});
+            m_window,
+            {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
+                 .arg(settings.user,
+                      CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
+             syncWord(), QString(), true,
+             noKeyring && !SessionPasswords::path().isEmpty()
+                 ? tr("&Remember for this session", "Until the user logs out")
+                 : QString(),
+             &remember});
         m_asking = false;
+        if (remember) {
+            if (const QString error = SessionPasswords::keep(key, password); !error.isEmpty())
+                showNotice(tr("The password is kept for this run only: %1").arg(error));
+        }
         if (!guard || started != m_starts)
             return;
         if (password.isEmpty()) {

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void syncNowIsF5();
     void windowEditChangesTheEventInPlace();
     void timersSyncThenWindowsSaveKeepBoth();
+    void passwordRememberedForTheSession();
 
 private:
     RadicaleServer m_server;
@@ -311,6 +312,25 @@ void SyncWindowTest::timersSyncThenWindowsSaveKeepBoth()
     const SyncResult result = runSync(path, calendar);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(serverRows(m_server, calendar, "Europe/Berlin"), all);
+}
+
+// Without a keyring, a password the user keeps for the session is not asked
+// again at the next start.
+void SyncWindowTest::passwordRememberedForTheSession()
+{
+    {
+        SyncWindow w(m_schedule);
+        w.keyring.available = false;
+        w.messages.setNextInput(QStringLiteral("secret"));
+        w.messages.checkAnswer = true;
+        QTRY_VERIFY_WITH_TIMEOUT(w.status().startsWith(QStringLiteral("Synced with Work")), 20000);
+        QCOMPARE(w.messages.inputs.size(), 1);
+        QCOMPARE(w.messages.inputs[0].checkText, QStringLiteral("&Remember for this session"));
+    }
+    SyncWindow again(m_schedule);
+    again.keyring.available = false;
+    QTRY_VERIFY_WITH_TIMEOUT(again.status().startsWith(QStringLiteral("Synced with Work")), 20000);
+    QVERIFY(again.messages.inputs.isEmpty());
 }
 
 MOXTREL_TEST_MAIN(SyncWindowTest)
