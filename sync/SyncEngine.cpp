@@ -509,17 +509,17 @@ void SyncEngine::sendOne(Send send)
         if (!u.appointments.isEmpty()) {
             const ICalendarOccurrences::Result taken = ICalendarOccurrences::withoutAppointments(
                 text, appointmentsOfKeys(u.appointments), importOptions());
-            if (!taken.error.isEmpty()) {
+            if (taken.error.isEmpty()) {
+                text = taken.text;
+            } else {
                 // Left on the server, and no longer tried.
                 m_result.notTakenOut += u.appointments.size();
-                u.appointments.clear();
-            } else {
-                text = taken.text;
+                if (made.isEmpty()) {
+                    recordEvent({u.href, was.etag, without(was.appointments, u.appointments)});
+                    completeSend();
+                    break;
+                }
             }
-        }
-        if (made.isEmpty() && u.appointments.isEmpty()) {
-            completeSend();
-            break;
         }
         m_client.put(url, text, u.etag,
                      [this, update](const DavReply &reply) { sent(update, reply); });
