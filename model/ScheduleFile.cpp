@@ -503,7 +503,9 @@ void writeQuoted(ChunkedOutput &out, QByteArrayView value, QByteArrayView after 
 // Reused for every value that is not ASCII, so that a big schedule is not
 // written one allocation per value.
 struct Recoding {
-    QStringDecoder fromUtf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    // A byte-order mark at a value's start is part of the value.
+    QStringDecoder fromUtf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom};
     QVarLengthArray<QChar, 256> text;
     QByteArray bytes;
 };

@@ -14,8 +14,7 @@ void prepareTestEnvironment(const QTemporaryDir &home)
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_STATE_HOME", root + "/state");
-    // The login session's own folder, which only its user may enter.
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QDir(home.path()).mkdir(QStringLiteral("runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
