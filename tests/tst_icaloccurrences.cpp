@@ -106,23 +106,19 @@ void ICalendarOccurrencesTest::appointmentNotInEventIsRefused()
 
 namespace {
 
-// A phone's booking in Berlin, 15:00 to 15:30, with what this program does not hold.
-const QByteArray PhoneEvent = "BEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
-                              "DTSTAMP:20260101T000000Z\r\n"
-                              "DTSTART;TZID=Europe/Berlin:20260306T150000\r\n"
-                              "DTEND;TZID=Europe/Berlin:20260306T153000\r\n"
-                              "SUMMARY:Phone Client\r\nLOCATION:Room 2\r\n"
-                              "CATEGORIES:Therapy\r\nX-PHONE-COLOUR:blue\r\n"
-                              "ATTENDEE;CN=Ann:mailto:ann@example.org\r\n"
-                              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT1H\r\n"
-                              "DESCRIPTION:Soon\r\nEND:VALARM\r\nEND:VEVENT\r\n";
-const QByteArray Series = "BEGIN:VEVENT\r\nUID:series-1@example.org\r\n"
-                          "DTSTAMP:20260101T000000Z\r\n"
-                          "DTSTART;TZID=Europe/Berlin:20260302T090000\r\n"
-                          "DURATION:PT45M\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
-                          "EXDATE;TZID=Europe/Berlin:20260309T090000\r\n"
-                          "SUMMARY:Weekly\r\nLOCATION:Room 1\r\nEND:VEVENT\r\n";
-const QByteArray SeriesOverride = "BEGIN:VEVENT\r\nUID:series-1@example.org\r\n"
+// The VEVENTs of a calendar file of the tests.
+QByteArray eventsIn(const char *name)
+{
+    const QByteArray text = fileBytes(QStringLiteral(MOXTREL_TEST_DATA "/") + QLatin1String(name));
+    const qsizetype from = text.indexOf("BEGIN:VEVENT");
+    return text.mid(from, text.lastIndexOf("END:VCALENDAR") - from);
+}
+
+// A phone's booking in Berlin, 15:00 to 15:30, with what this program does
+// not hold; and a phone's weekly series there, 45 minutes, one week left out.
+const QByteArray PhoneEvent = eventsIn("phone_event.ics");
+const QByteArray Series = eventsIn("phone_series.ics");
+const QByteArray SeriesOverride = "BEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
                                   "DTSTAMP:20260101T000000Z\r\n"
                                   "RECURRENCE-ID;TZID=Europe/Berlin:20260316T090000\r\n"
                                   "DTSTART;TZID=Europe/Berlin:20260316T110000\r\n"

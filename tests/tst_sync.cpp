@@ -616,26 +616,10 @@ void SyncTest::baseKeepsJournalOfCutOffSync()
 
 namespace {
 
-// A phone's booking in Berlin, 15:00 to 15:30, with what this program does not hold.
-const QByteArray PhoneEvent = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//Phone//EN\r\n"
-                              "BEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
-                              "DTSTAMP:20260101T000000Z\r\n"
-                              "DTSTART;TZID=Europe/Berlin:20260306T150000\r\n"
-                              "DTEND;TZID=Europe/Berlin:20260306T153000\r\n"
-                              "SUMMARY:Phone Client\r\nLOCATION:Room 2\r\n"
-                              "CATEGORIES:Therapy\r\nX-PHONE-COLOUR:blue\r\n"
-                              "ATTENDEE;CN=Ann:mailto:ann@example.org\r\n"
-                              "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT1H\r\n"
-                              "DESCRIPTION:Soon\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-// A phone's weekly series in Berlin, 45 minutes, one week left out.
-const QByteArray PhoneSeries = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//Phone//EN\r\n"
-                               "BEGIN:VEVENT\r\nUID:phone-1@example.org\r\n"
-                               "DTSTAMP:20260101T000000Z\r\n"
-                               "DTSTART;TZID=Europe/Berlin:20260302T090000\r\n"
-                               "DURATION:PT45M\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\n"
-                               "EXDATE;TZID=Europe/Berlin:20260309T090000\r\n"
-                               "SUMMARY:Weekly\r\nLOCATION:Room 1\r\nEND:VEVENT\r\n"
-                               "END:VCALENDAR\r\n";
+// A phone's booking in Berlin, 15:00 to 15:30, with what this program does
+// not hold; and a phone's weekly series there, 45 minutes, one week left out.
+const QByteArray PhoneEvent = fileBytes(QStringLiteral(MOXTREL_TEST_DATA "/phone_event.ics"));
+const QByteArray PhoneSeries = fileBytes(QStringLiteral(MOXTREL_TEST_DATA "/phone_series.ics"));
 
 QByteArray unfolded(QByteArray text)
 {
