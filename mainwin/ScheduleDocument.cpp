@@ -10,6 +10,7 @@
 #include "MonthGrid.h"
 #include "SingleLine.h"
 #include "TimeLimit.h"
+#include "ValueKey.h"
 #include "WaitCursor.h"
 
 #include <QApplication>
@@ -557,20 +558,21 @@ void ScheduleDocument::catchUp(const Save &save, const ScheduleMerge &merge, boo
     if (merge.merged.timeZone != save.ours.timeZone && edits.timeZone() == save.ours.timeZone)
         edits.setTimeZone(merge.merged.timeZone);
     QList<qsizetype> removals = merge.removeFromOurs;
-    if (editedSince) {
-        // The copy's indexes no longer hold: each is found again by its values.
-        QList<qsizetype> found;
-        for (qsizetype i : std::as_const(removals)) {
-            const Appointment a = save.ours.appointments.at(i);
-            for (qsizetype k = m.appointments.count(); k >= 1; --k) {
-                if (!found.contains(k) && m.appointments.at(k) == a) {
-                    found << k;
-                    break;
-                }
-            }
+    if (editedSince && !removals.isEmpty()) {
+        // The copy's indexes no longer hold: each is found again by its
+        // values, in one walk from the end.
+        QHash<QByteArray, int> wanted;
+        for (qsizetype i : std::as_const(removals))
+            ++wanted[valueKey(save.ours.appointments, i)];
+        removals.clear();
+        for (qsizetype k = m.appointments.count(); k >= 1 && !wanted.isEmpty(); --k) {
+            const auto it = wanted.find(valueKey(m.appointments, k));
+            if (it == wanted.end())
+                continue;
+            removals.prepend(k);
+            if (--*it == 0)
+                wanted.erase(it);
         }
-        std::sort(found.begin(), found.end());
-        removals = found;
     }
     for (auto it = removals.crbegin(); it != removals.crend(); ++it)
         edits.remove(*it);
