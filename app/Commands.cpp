@@ -10,6 +10,7 @@
 #include "SameFile.h"
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
+#include "ScheduleMerge.h"
 #include "SyncCommand.h"
 
 #include <QFile>
@@ -77,7 +78,7 @@ int list(const CommandLine &c, const Schedule &schedule)
 
 int agenda(const CommandLine &c, const Schedule &schedule, const QDateTime &now)
 {
-    const QByteArray out = agendaLines(schedule.appointments, now, c.days);
+    const QByteArray out = agendaLines(schedule.appointments, now, c.days, schedule.timeZone);
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
 }
@@ -109,6 +110,7 @@ int exportTo(const CommandLine &c, const Schedule &schedule)
 {
     ICalendarOptions options;
     options.minutes = c.minutes;
+    options.timeZone = schedule.timeZone;
     if (c.output != QLatin1String("-")) {
         if (isSameFile(c.output, c.file))
             return outputIsSchedule(QStringLiteral("export"), c);
@@ -134,8 +136,8 @@ int exportTo(const CommandLine &c, const Schedule &schedule)
 
 int importFrom(const CommandLine &c, QDate today)
 {
-    // Saved as File Save saves: only a file that still holds what was read is
-    // replaced, and only by a complete new one.
+    // Saved as File Save saves: only by a complete new file, and merged with
+    // what another program (a window's save, a sync) changed meanwhile.
     Schedule schedule;
     FileStamp stamp;
     const bool exists = QFileInfo::exists(c.file);
@@ -146,19 +148,16 @@ int importFrom(const CommandLine &c, QDate today)
     } else {
         schedule.name = Schedule::NewName;
     }
+    const Schedule base = schedule;
     const QDate until = c.until.isValid() ? c.until : ICalendarImport::defaultUntil(today);
-    const ImportResult result = ICalendarImport::read(c.input, schedule.appointments, {until});
+    const ImportResult result =
+        ICalendarImport::read(c.input, schedule.appointments, {until, schedule.timeZone});
     if (!result.error.isEmpty())
         return fail(result.error);
     if (result.added > 0 || !exists) {
-        if (stamp.changedOnDisk(c.file))
-            return fail(QStringLiteral("Cannot save \"%1\": another program changed it while "
-                                       "the events were read; nothing was written.")
-                            .arg(c.file));
-        const QString error =
-            ScheduleFile::write(c.file, schedule.name, schedule.appointments, &stamp);
-        if (!error.isEmpty())
-            return fail(error);
+        const MergedSave saved = saveMerged(c.file, base, schedule, stamp);
+        if (!saved.error.isEmpty())
+            return fail(saved.error);
     }
     say(stdout, result.summary(c.input));
     return 0;

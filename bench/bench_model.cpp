@@ -2,6 +2,7 @@
 #include "BenchData.h"
 #include "DayListing.h"
 #include "ScheduleFile.h"
+#include "ScheduleMerge.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,8 +102,41 @@ double worstPeakOverFile()
     return peaks[peaks.size() / 2] / double(size);
 }
 
+// A schedule as read, and two copies of it with `changes` appointments
+// changed, at places of their own: the window's, and the file as another
+// program left it.
+struct MergeCase {
+    Schedule base, ours, theirs;
+};
+
+MergeCase mergeCase(qsizetype n, int changes)
+{
+    MergeCase c;
+    c.base = {QStringLiteral("Bench"), BenchData::store(n), {}};
+    c.ours = c.base;
+    c.theirs = c.base;
+    std::srand(7);
+    for (Schedule *side : {&c.ours, &c.theirs}) {
+        for (int k = 0; k < changes; ++k) {
+            // An edit takes an appointment out and appends its new values.
+            Appointment a = side->appointments.remove(1 + std::rand() % side->appointments.count());
+            a.note += QStringLiteral(" (changed)");
+            side->appointments.append(a.clientName, a.note, a.apptTime);
+        }
+    }
+    return c;
+}
+
+void BM_MergeSchedules(benchmark::State &state)
+{
+    const MergeCase c = mergeCase(state.range(0), 100);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mergeSchedules(c.base, c.ours, c.theirs).merged.appointments.count());
+}
+
 } // namespace
 
+BENCHMARK(BM_MergeSchedules)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSchedule)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSchedule)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkMonth)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -150,6 +184,29 @@ void printModel()
     std::printf("open_vs_scan=%.2f rss_vs_file=%.2f\n", open / scan,
                 growth[growth.size() / 2] / fileBytes);
     std::printf("worst_rss_vs_file=%.2f\n", worstPeakOverFile());
+
+    // The merge on Save, 100 changes on each side of a million appointments,
+    // over a save of them; and with the read of the other program's file.
+    const MergeCase c = mergeCase(1000000, 100);
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("merge.mxt"));
+    const double save = BenchData::medianSeconds(5, [&] {
+        if (const QString error = ScheduleFile::write(saved, c.ours); !error.isEmpty())
+            qFatal("%s", qPrintable(error));
+    });
+    const double merge = BenchData::medianSeconds(
+        5, [&] { benchmark::DoNotOptimize(mergeSchedules(c.base, c.ours, c.theirs)); });
+    if (const QString error = ScheduleFile::write(saved, c.theirs); !error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    const double readAndMerge = BenchData::medianSeconds(5, [&] {
+        Schedule theirs;
+        if (const QString error = ScheduleFile::read(saved, theirs); !error.isEmpty())
+            qFatal("%s", qPrintable(error));
+        benchmark::DoNotOptimize(mergeSchedules(c.base, c.ours, theirs));
+    });
+    std::printf("merge_ms=%.1f save_ms=%.1f\n", merge * 1e3, save * 1e3);
+    std::printf("merge_vs_save=%.2f read_and_merge_vs_save=%.2f\n", merge / save,
+                readAndMerge / save);
 }
 
 int printPeakOfOpening(const char *path)

@@ -1,11 +1,15 @@
 #include "frmSyncSettings.h"
 
+#include "ScheduleZone.h"
+
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +30,8 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     , txtUser(field("txtUser", settings.user, this))
     , txtPassword(field("txtPassword", password, this))
     , lstCalendars(new QListWidget(this))
+    , cmbTimeZone(new QComboBox(this))
+    , lblLastSync(new QLabel(this))
     , lblMessage(new QLabel(this))
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
     , m_client(network)
@@ -39,6 +45,19 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     lstCalendars->setObjectName(QStringLiteral("lstCalendars"));
     // Room for a few calendars; more scroll.
     lstCalendars->setMaximumHeight(lstCalendars->fontMetrics().height() * 6);
+    cmbTimeZone->setObjectName(QStringLiteral("cmbTimeZone"));
+    // The first entry is no zone of its own: the schedule then follows this
+    // computer, as every schedule did before it named one.
+    cmbTimeZone->addItem(tr("This computer's (%1)", "A time zone")
+                             .arg(QString::fromUtf8(ScheduleZone::systemId())),
+                         QByteArray());
+    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
+        cmbTimeZone->addItem(QString::fromUtf8(id), id);
+    lblLastSync->setObjectName(QStringLiteral("lblLastSync"));
+    lblLastSync->setWordWrap(true);
+    lblLastSync->setTextFormat(Qt::PlainText);
+    lblLastSync->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblLastSync->hide();
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     lblMessage->setTextFormat(Qt::PlainText);
@@ -49,6 +68,7 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     form->addRow(tr("&User name:"), txtUser);
     form->addRow(tr("&Password:"), txtPassword);
     form->addRow(tr("&Calendar:", "A calendar on the CalDAV server"), lstCalendars);
+    form->addRow(tr("&Time zone:", "The zone the schedule's times are meant in"), cmbTimeZone);
     auto *layout = new QVBoxLayout(this);
     auto *intro = new QLabel(tr("The address of a CalDAV server, or of one calendar "
                                 "on it. Leave it empty to stop syncing this "
@@ -57,6 +77,7 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
     intro->setWordWrap(true);
     layout->addWidget(intro);
     layout->addLayout(form);
+    layout->addWidget(lblLastSync);
     layout->addWidget(lblMessage);
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &frmSyncSettings::accept);
@@ -73,6 +94,28 @@ frmSyncSettings::frmSyncSettings(const SyncSettings &settings, const QString &pa
 QString frmSyncSettings::password() const
 {
     return txtPassword->text();
+}
+
+void frmSyncSettings::setTimeZone(const QByteArray &zone)
+{
+    int row = cmbTimeZone->findData(zone);
+    if (row < 0) {
+        // A zone this computer does not know stays as the file names it.
+        cmbTimeZone->addItem(QString::fromUtf8(zone), zone);
+        row = cmbTimeZone->count() - 1;
+    }
+    cmbTimeZone->setCurrentIndex(row);
+}
+
+QByteArray frmSyncSettings::timeZone() const
+{
+    return cmbTimeZone->currentData().toByteArray();
+}
+
+void frmSyncSettings::setLastSync(const QString &summary)
+{
+    lblLastSync->setText(tr("Last sync: %1").arg(summary));
+    lblLastSync->setVisible(!summary.isEmpty());
 }
 
 void frmSyncSettings::forgetCalendars()

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,8 @@ class QNetworkAccessManager;
 // password. OK looks for the calendars behind the address without blocking
 // the window; where there are several it lists them by name to pick one, and
 // it closes once one calendar is known. An empty address turns sync off.
+// It also shows and changes the schedule's time zone, and shows the last
+// sync's whole summary.
 class frmSyncSettings : public QDialog
 {
     Q_OBJECT
@@ -28,6 +31,11 @@ public:
     // After OK: the settings, with the calendar found; empty for sync off.
     SyncSettings settings() const { return m_settings; }
     QString password() const;
+    // The schedule's zone as an IANA id; empty: this computer's.
+    void setTimeZone(const QByteArray &zone);
+    QByteArray timeZone() const;
+    // The summary of the last sync, shown whole; empty: none this run.
+    void setLastSync(const QString &summary);
 
 public Q_SLOTS:
     void accept() override;
@@ -41,6 +49,8 @@ private:
     QLineEdit *txtUser;
     QLineEdit *txtPassword;
     QListWidget *lstCalendars;
+    QComboBox *cmbTimeZone;
+    QLabel *lblLastSync;
     QLabel *lblMessage;
     QDialogButtonBox *m_buttons;
     CalDavClient m_client;

@@ -11,6 +11,9 @@ class ScheduleEdits;
 // The first redo runs it and records its change notices; undo takes them back in reverse
 // order (what was removed goes back at its index, what was added is removed, a change gets
 // its `before` values back at its index), and a later redo plays them again.
+// An appointment that another program's change, merged in at a save, moved is
+// found by its values; one it took away is left out, and one put back goes
+// where it still fits.
 // A step that changed nothing is obsolete, so QUndoStack drops it.
 // Removals recorded must be of one appointment at a time, and no step may replace the store.
 class ScheduleStep : public QUndoCommand

@@ -4,9 +4,11 @@
 #include "AppointmentStore.h"
 #include "ChunkedOutput.h"
 #include "LibIcal.h"
+#include "ScheduleZone.h"
 #include "TimeText.h"
 #include "ValueKey.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTimeZone>
 
@@ -53,10 +55,10 @@ private:
     std::unordered_map<std::string, int> m_seen;
 };
 
-// This computer's time zone as libical knows it; null when it does not.
-icaltimezone *localZone()
+// The schedule's time zone as libical knows it; null when it does not.
+icaltimezone *zoneOf(const QByteArray &timeZone)
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
+    const QByteArray id = ScheduleZone::of(timeZone).id();
     return id.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(id.constData());
 }
 
@@ -111,8 +113,9 @@ std::pair<QByteArray, QByteArray> calendarFrame(const QString &name, icaltimezon
 // read as a date and time. uid is asked only for an event that is made.
 template <typename Uid>
 Component eventOf(const AppointmentStore &store, qsizetype i, const Uid &uid, icaltimezone *zone,
-                  const icaltimetype &stamp, const icaldurationtype &duration)
+                  const icaltimetype &stamp, const ICalendarOptions &options)
 {
+    const icaldurationtype duration = icaldurationtype_from_int(options.minutes * 60);
     TimeParts t;
     if (!TimeText::read(store.utf8(AppointmentStore::ApptTime, i), t))
         return nullptr;
@@ -138,6 +141,21 @@ Component eventOf(const AppointmentStore &store, qsizetype i, const Uid &uid, ic
     const QByteArray note = textValue(store.utf8(AppointmentStore::Note, i));
     if (!note.isEmpty())
         icalcomponent_add_property(event.get(), icalproperty_new_description(note.constData()));
+    if (options.alarmMinutes > 0) {
+        icalcomponent *alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
+        icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+        icaltriggertype trigger{};
+        trigger.time = icaltime_null_time();
+        trigger.duration = icaldurationtype_from_int(-options.alarmMinutes * 60);
+        icalcomponent_add_property(alarm, icalproperty_new_trigger(trigger));
+        // A display alarm needs a text: the client's name, else a word.
+        const QByteArray text =
+            client.isEmpty()
+                ? QCoreApplication::translate("ICalendarExport", "Appointment").toUtf8()
+                : client;
+        icalcomponent_add_property(alarm, icalproperty_new_description(text.constData()));
+        icalcomponent_add_component(event.get(), alarm);
+    }
     return event;
 }
 
@@ -157,9 +175,8 @@ ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &
                    const ICalendarOptions &options)
 {
     LibIcal::init();
-    icaltimezone *const zone = localZone();
+    icaltimezone *const zone = zoneOf(options.timeZone);
     const icaltimetype stamp = stampOf(options);
-    const icaldurationtype duration = icaldurationtype_from_int(options.minutes * 60);
 
     ExportResult result;
     ChunkedOutput output(out);
@@ -168,7 +185,7 @@ ExportResult write(QIODevice &out, const QString &name, const AppointmentStore &
     UidMaker uids(store);
     for (qsizetype i = 1; i <= store.count(); ++i) {
         const Component event = eventOf(
-            store, i, [&] { return uids.next(valueKey(store, i)); }, zone, stamp, duration);
+            store, i, [&] { return uids.next(valueKey(store, i)); }, zone, stamp, options);
         if (!event) {
             ++result.skipped;
             continue;
@@ -196,10 +213,9 @@ QByteArray eventText(const AppointmentStore &store, qsizetype i, const QByteArra
                      const ICalendarOptions &options)
 {
     LibIcal::init();
-    icaltimezone *const zone = localZone();
-    const Component event = eventOf(
-        store, i, [&uid] { return uid; }, zone, stampOf(options),
-        icaldurationtype_from_int(options.minutes * 60));
+    icaltimezone *const zone = zoneOf(options.timeZone);
+    const Component event =
+        eventOf(store, i, [&uid] { return uid; }, zone, stampOf(options), options);
     if (!event)
         return {};
     const auto [head, tail] = calendarFrame(QString(), zone);

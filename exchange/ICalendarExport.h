@@ -12,11 +12,16 @@ class QIODevice;
 struct ICalendarOptions {
     int minutes = 60; // from DTSTART to DTEND
     QDateTime stamp;  // DTSTAMP of every event; invalid: the time of the export
+    // The schedule's time zone, whose wall clock the times are on; empty:
+    // this computer's.
+    QByteArray timeZone;
+    // A display alarm this many minutes before each event; 0: none.
+    int alarmMinutes = 0;
 };
 
 // The schedule as one iCalendar (RFC 5545) calendar named after it, with one
 // VEVENT per appointment whose time text reads as a date and time: at that
-// wall-clock time in this computer's time zone, with the zone's VTIMEZONE
+// wall-clock time in the schedule's time zone, with the zone's VTIMEZONE
 // from libical, or in floating time when libical does not know the zone.
 // A UID comes from the appointment's values and its place among identical
 // ones, so exporting an unchanged schedule again gives the same UIDs and a

@@ -4,6 +4,7 @@
 #include "FileStamp.h"
 #include "LibIcal.h"
 #include "ReadRegularFile.h"
+#include "ScheduleZone.h"
 #include "SingleLine.h"
 #include "TimeText.h"
 
@@ -365,12 +366,13 @@ const QSet<QByteArray> &systemZones()
     return zones;
 }
 
-// Turns times as a file writes them into this computer's wall clock.
+// Turns times as a file writes them into the wall clock of the schedule's zone.
 class Clocks
 {
 public:
-    Clocks()
-        : m_localZone(QTimeZone::systemTimeZoneId())
+    explicit Clocks(const QTimeZone &target)
+        : m_localZone(target.id())
+        , m_target(target)
     {}
 
     Zone zoneOf(const icaltimetype &t, const char *tzid, const Definitions &definitions)
@@ -410,7 +412,7 @@ public:
     // The wall clock here at the time. A floating time, or one in this
     // computer's own zone, is taken as it stands: through a point in time, a
     // time in the hour that the clock skips in spring would move by an hour.
-    static WallClock wallClock(const Time &time)
+    WallClock wallClock(const Time &time) const
     {
         const icaltimetype &t = time.at;
         const QDate date(t.year, t.month, t.day);
@@ -431,7 +433,7 @@ public:
             at = QDateTime(date, clock, Qt::UTC).addSecs(-fileOffset(time.zone.file, t));
             break;
         }
-        const QDateTime local = at.toLocalTime();
+        const QDateTime local = at.toTimeZone(m_target);
         if (!local.isValid())
             return {date, t.hour, t.minute};
         return {local.date(), local.time().hour(), local.time().minute()};
@@ -474,6 +476,7 @@ public:
 
 private:
     QByteArray m_localZone;
+    QTimeZone m_target;
     QHash<QByteArray, QTimeZone> m_systemZones;
 };
 
@@ -717,10 +720,12 @@ struct Padding {
 class EventReader
 {
 public:
-    EventReader(const QDate &until, ImportResult &result, AppointmentStore &found)
-        : m_until(until)
+    EventReader(const ICalendarImport::Options &options, ImportResult &result,
+                AppointmentStore &found)
+        : m_until(options.until)
         , m_result(result)
         , m_found(found)
+        , m_clocks(ScheduleZone::of(options.timeZone))
     {}
 
     void readEvent(icalcomponent *event, const Definitions &definitions, const Padding &summary,
@@ -825,7 +830,7 @@ void EventReader::followRule(icalrecurrencetype rule, const Time &start,
         }
         ++returned;
         reached = t;
-        const WallClock when = Clocks::wallClock({t, start.zone});
+        const WallClock when = m_clocks.wallClock({t, start.zone});
         if (pastLastDay(when) || !mayRepeat(times.size()))
             break;
         times.push_back(when);
@@ -857,7 +862,7 @@ void EventReader::repeats(icalcomponent *event, const Time &start, const Definit
          p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
         const icaldatetimeperiodtype date = icalproperty_get_rdate(p);
         const icaltimetype t = icaltime_is_null_time(date.time) ? date.period.start : date.time;
-        const WallClock when = Clocks::wallClock(m_clocks.timeOf(p, t, definitions));
+        const WallClock when = m_clocks.wallClock(m_clocks.timeOf(p, t, definitions));
         if (!pastLastDay(when) && mayRepeat(times.size())) {
             times.push_back(when);
             ++m_repeats;
@@ -888,7 +893,7 @@ void EventReader::readEvent(icalcomponent *event, const Definitions &definitions
 
     // The start is always the first occurrence; an override stands for one
     // occurrence and has no repeats of its own.
-    std::vector<WallClock> times{Clocks::wallClock(start)};
+    std::vector<WallClock> times{m_clocks.wallClock(start)};
     QSet<QString> excluded;
     QSet<QDate> excludedDays;
     if (!icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
@@ -900,7 +905,7 @@ void EventReader::readEvent(icalcomponent *event, const Definitions &definitions
         for (icalproperty *p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
             const Time t = m_clocks.timeOf(p, icalproperty_get_exdate(p), definitions);
-            exclusions.push_back({Clocks::wallClock(t), bool(t.at.is_date)});
+            exclusions.push_back({m_clocks.wallClock(t), bool(t.at.is_date)});
         }
         for (const Exclusion &e : exclusions) {
             // A date alone leaves out every occurrence on that day.
@@ -923,7 +928,7 @@ void EventReader::resolveOverrides(Definitions &definitions)
 {
     for (const RawOverride &o : std::exchange(definitions.overrides, {})) {
         const Time t{o.at, m_clocks.zoneOf(o.at, o.tzid.constData(), definitions)};
-        definitions.overridden[o.uid].push_back({Clocks::wallClock(t), bool(o.at.is_date)});
+        definitions.overridden[o.uid].push_back({m_clocks.wallClock(t), bool(o.at.is_date)});
     }
 }
 
@@ -1101,7 +1106,7 @@ ImportResult readText(QByteArrayView text, const AppointmentStore &store,
     result.error = definer.run(text, progress, 0, 200);
     if (result.error.isEmpty()) {
         AppointmentStore found;
-        EventReader events(options.until, result, found);
+        EventReader events(options, result, found);
         for (Definitions &d : definer.definitions)
             events.resolveOverrides(d);
         Reader reader(definer.definitions, events, result);

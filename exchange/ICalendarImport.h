@@ -36,8 +36,9 @@ public:
 // Reads the events of iCalendar (RFC 5545) text into a store. Each VEVENT
 // gives appointments: the client name from SUMMARY, the note from DESCRIPTION
 // (line breaks become spaces; spaces around them are kept, though libical
-// drops them), the time text from DTSTART as the wall-clock time on this
-// computer (UTC, TZID and floating times; an all-day date at midnight).
+// drops them), the time text from DTSTART as the wall-clock time in the
+// schedule's zone, this computer's unless the options name another (UTC,
+// TZID and floating times; an all-day date at midnight).
 //
 // A TZID counts when the file has a VTIMEZONE under it or when it names a
 // zone of the system's time-zone database, whose rules then stand, even over
@@ -63,6 +64,9 @@ namespace ICalendarImport {
 
 struct Options {
     QDate until; // the last day repeats are read to; must be valid
+    // The schedule's time zone, whose wall clock times are read on; empty:
+    // this computer's.
+    QByteArray timeZone = {};
 };
 
 // How far repeats are read unless the user says otherwise: a year from today.

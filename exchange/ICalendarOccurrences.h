@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Takes single occurrences out of a repeating event, as a calendar program does
-// when one of them is deleted: the event gets an EXDATE for the occurrence, and
+// Changes a server's calendar object as a calendar program does. Takes single
+// occurrences out of a repeating event when one of them is deleted: the event gets an EXDATE for the occurrence, and
 // an override of that occurrence (a VEVENT with its RECURRENCE-ID) goes. text
 // is one calendar object: the VEVENTs of one UID, with their time zones.
 //
@@ -24,6 +24,16 @@ struct Result {
 
 Result withoutAppointments(const QByteArray &text, const AppointmentStore &removed,
                            const ICalendarImport::Options &options);
+
+// The calendar object with one of its appointments, before, made `after` in
+// place: of the VEVENT it comes of, only SUMMARY, DESCRIPTION and DTSTART
+// change, each only where the appointment's value changed, with DTEND moved
+// as far as DTSTART on the event's own clock (DURATION stays). One occurrence
+// of a repeating event gets a RECURRENCE-ID override made from the event, or
+// its override is changed. Every other property and component stays as it
+// was. Checked as withoutAppointments is.
+Result withChange(const QByteArray &text, const Appointment &before, const Appointment &after,
+                  const ICalendarImport::Options &options);
 
 // The appointments ICalendarImport reads from text, with its error text.
 AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::Options &options,

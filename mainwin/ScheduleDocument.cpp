@@ -3,12 +3,14 @@
 #include "CommonDialog.h"
 #include "DisplayText.h"
 #include "EditHistory.h"
+#include "ExportResult.h"
 #include "FileWorker.h"
 #include "MessageBoxes.h"
 #include "Module1.h"
 #include "MonthGrid.h"
 #include "SingleLine.h"
 #include "TimeLimit.h"
+#include "ValueKey.h"
 #include "WaitCursor.h"
 
 #include <QApplication>
@@ -54,16 +56,31 @@ QString folderOf(const QString &path)
 
 } // namespace
 
-// One save: the look for another program's change, the question, the write.
+// One save: the look for another program's change, the merge or the
+// question, the write.
 struct ScheduleDocument::Save {
     QString path;
     QString absolute;
     quint64 schedule = 0;            // m_schedules when it began
     quint64 changes = 0;             // m_changes when the copy to write was taken
+    Schedule ours;                   // that copy
     std::function<void()> whenSaved; // set when the command returned before the end
+    int looks = 0;                   // at the file, each time another program changed it
     bool late = false;
     bool ended = false;
     bool saved = false;
+};
+
+// What the look at the file before a save found: whether another program
+// changed it, and then what it holds merged with the schedule, or why it
+// cannot be read.
+struct ScheduleDocument::Found {
+    bool changed = false;
+    QString readError;
+    std::optional<ScheduleMerge> merge;
+    // The file as the write expects to find it; none for a file that is not
+    // the schedule's own, or that the user chose to replace.
+    std::optional<FileStamp> expected;
 };
 
 // One look for another program's change of the schedule's file.
@@ -306,6 +323,7 @@ void ScheduleDocument::NewSchedule()
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(FileStamp());
+    m_base = {Schedule::NewName, {}, {}};
     m.edits().replace(Schedule::NewName, AppointmentStore());
     m.strScheduleFile.clear();
     followFile();
@@ -364,7 +382,8 @@ void ScheduleDocument::adopt(const QString &path, Schedule &schedule, const File
     ++m_schedules;
     m_save.reset(); // one still waiting for its folder is given up
     setStamp(stamp);
-    m.edits().replace(schedule.name, std::move(schedule.appointments));
+    m_base = schedule;
+    m.edits().replace(schedule.name, std::move(schedule.appointments), schedule.timeZone);
     m.strScheduleFile = path;
     m_usedAFile = true;
     showStatus();
@@ -393,22 +412,45 @@ bool ScheduleDocument::SaveSchedule(const QString &path, std::function<void()> w
         return false;
     }
     save->schedule = m_schedules;
+    // The worker writes a copy: edits made meanwhile stay unsaved.
+    save->changes = m_changes;
+    save->ours = {m.strScheduleName, m.appointments, m.edits().timeZone()};
     m_save = save; // one still waiting for its folder is given up for this one
     m_saving.insert(save->absolute);
     showStatus();
     reportWhenLate(save);
-    m_worker->run(
-        [this, save, path, own = m.strScheduleFile, stamp = m_stamp,
-         gate = m_gate]() -> std::function<void()> {
-            gate(path);
-            const bool changed = isOwnFile(own, stamp, path) && stamp.changedOnDisk(path);
-            return [this, save, changed] { checkedForSave(save, changed); };
-        },
-        ShortWait);
+    lookBeforeSave(save);
     if (save->ended)
         return save->saved;
     save->whenSaved = std::move(whenSavedLater);
     return false;
+}
+
+// Another program's change of the schedule's own file is read and merged
+// with the copy to write, on the worker: a big schedule takes a while.
+void ScheduleDocument::lookBeforeSave(const std::shared_ptr<Save> &save)
+{
+    m_worker->run(
+        [this, save, path = save->path, own = m.strScheduleFile, stamp = m_stamp, base = m_base,
+         gate = m_gate]() -> std::function<void()> {
+            gate(path);
+            auto found = std::make_shared<Found>();
+            if (isOwnFile(own, stamp, path)) {
+                found->expected = stamp;
+                found->changed = stamp.changedOnDisk(path);
+            }
+            if (found->changed) {
+                Schedule theirs;
+                FileStamp now;
+                found->readError = ScheduleFile::read(path, theirs, &now);
+                if (found->readError.isEmpty()) {
+                    found->merge = mergeSchedules(base, save->ours, theirs);
+                    found->expected = now;
+                }
+            }
+            return [this, save, found] { checkedForSave(save, found); };
+        },
+        ShortWait);
 }
 
 bool ScheduleDocument::isCurrent(const std::shared_ptr<Save> &save) const
@@ -416,7 +458,8 @@ bool ScheduleDocument::isCurrent(const std::shared_ptr<Save> &save) const
     return save == m_save && save->schedule == m_schedules;
 }
 
-void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save, bool changedByOthers)
+void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save,
+                                      const std::shared_ptr<Found> &found)
 {
     const auto giveUp = [this, &save] {
         m_saving.remove(save->absolute);
@@ -424,32 +467,54 @@ void ScheduleDocument::checkedForSave(const std::shared_ptr<Save> &save, bool ch
     };
     if (!isCurrent(save))
         return giveUp();
-    if (changedByOthers &&
-        !m_desktop.messages->askYesNo(
-            m_window, AppTitle,
-            QCoreApplication::translate(
-                "ScheduleDocument",
-                "The file \"%1\" was changed by another program after you opened it.  "
-                "Replace it with your schedule?")
-                .arg(QFileInfo(save->path).fileName()),
-            Answer::No))
-        return giveUp();
+    // Where a merge cannot decide, the user does; Enter keeps the file.
+    if (found->changed && (!found->merge || found->merge->nameConflict)) {
+        if (!m_desktop.messages->askYesNo(
+                m_window, AppTitle,
+                QCoreApplication::translate(
+                    "ScheduleDocument",
+                    "The file \"%1\" was changed by another program after you opened it.  "
+                    "Replace it with your schedule?")
+                    .arg(QFileInfo(save->path).fileName()),
+                Answer::No))
+            return giveUp();
+        if (!found->merge)
+            found->expected.reset(); // the file that cannot be read is replaced
+    }
     if (!isCurrent(save)) // while the question was open
         return giveUp();
-    // The worker writes a copy: edits made meanwhile stay unsaved.
-    save->changes = m_changes;
+    if (!found->merge) {
+        // Nothing to merge: edits made up to now are saved too.
+        save->changes = m_changes;
+        save->ours = {m.strScheduleName, m.appointments, m.edits().timeZone()};
+    }
+    const Schedule &schedule = found->merge ? found->merge->merged : save->ours;
     m_worker->run(
-        [this, save, path = save->path, name = m.strScheduleName, appointments = m.appointments,
-         gate = m_gate]() -> std::function<void()> {
+        [this, save, found, path = save->path, schedule, gate = m_gate]() -> std::function<void()> {
             gate(path);
+            // Changed again since it was read: looked at once more.
+            if (found->expected && found->expected->changedOnDisk(path))
+                return [this, save] {
+                    if (++save->looks < 5 && isCurrent(save))
+                        return lookBeforeSave(save);
+                    m_saving.remove(save->absolute);
+                    m_desktop.messages->showError(
+                        m_window, QCoreApplication::translate(
+                                      "ScheduleDocument",
+                                      "Cannot save \"%1\": another program keeps changing it. "
+                                      "Nothing was written; your changes are still here.")
+                                      .arg(save->path));
+                    endSave(save, false);
+                };
             FileStamp stamp;
-            const QString error = ScheduleFile::write(path, name, appointments, &stamp);
-            return [this, save, error, stamp] { written(save, error, stamp); };
+            const QString error = ScheduleFile::write(path, schedule, &stamp);
+            return [this, save, found, error, stamp] { written(save, found, error, stamp); };
         },
         ShortWait);
 }
 
-void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString &error,
+void ScheduleDocument::written(const std::shared_ptr<Save> &save,
+                               const std::shared_ptr<Found> &found, const QString &error,
                                const FileStamp &stamp)
 {
     m_saving.remove(save->absolute);
@@ -465,6 +530,8 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
         return endSave(save, false);
     }
     const bool editedSince = m_changes != save->changes;
+    if (found->merge)
+        catchUp(*save, *found->merge, editedSince);
     setStamp(stamp);
     m.strScheduleFile = save->path;
     m_usedAFile = true;
@@ -473,12 +540,65 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
     UpdateCaption();
     // Edits made while the copy was written are unsaved; no step of the history is
     // known to be the file's any more.
-    if (editedSince)
+    if (editedSince) {
+        m_base = found->merge ? found->merge->merged : save->ours;
         m_history.setNoneSaved();
-    else
+    } else {
+        // The window holds what the file holds, in its own order.
+        m_base = {m.strScheduleName, m.appointments, m.edits().timeZone()};
         m_history.setSaved();
+    }
     followFile();
     endSave(save, true);
+    if (found->merge) {
+        QStringList kept;
+        if (const qsizetype n = found->merge->theirsAdded())
+            kept << countOf(n,
+                            QT_TRANSLATE_NOOP("Count",
+                                              "1 appointment added by another program was kept"),
+                            QT_TRANSLATE_N_NOOP(
+                                "Count", "%n appointments added by another program were kept"));
+        if (const qsizetype n = found->merge->theirsRemoved())
+            kept << countOf(
+                n,
+                QT_TRANSLATE_NOOP("Count",
+                                  "1 appointment removed by another program stayed removed"),
+                QT_TRANSLATE_N_NOOP("Count",
+                                    "%n appointments removed by another program stayed removed"));
+        if (!kept.isEmpty())
+            showNote(QCoreApplication::translate("ScheduleDocument", "Saved; %1",
+                                                 "%1 says what another program's change kept")
+                         .arg(kept.join(QStringLiteral("; "))));
+    }
+}
+
+void ScheduleDocument::catchUp(const Save &save, const ScheduleMerge &merge, bool editedSince)
+{
+    ScheduleEdits &edits = m.edits();
+    if (merge.merged.name != save.ours.name && m.strScheduleName == save.ours.name)
+        edits.rename(merge.merged.name);
+    if (merge.merged.timeZone != save.ours.timeZone && edits.timeZone() == save.ours.timeZone)
+        edits.setTimeZone(merge.merged.timeZone);
+    QList<qsizetype> removals = merge.removeFromOurs;
+    if (editedSince && !removals.isEmpty()) {
+        // The copy's indexes no longer hold: each is found again by its
+        // values, in one walk from the end.
+        QHash<QByteArray, int> wanted;
+        for (qsizetype i : std::as_const(removals))
+            ++wanted[valueKey(save.ours.appointments, i)];
+        removals.clear();
+        for (qsizetype k = m.appointments.count(); k >= 1 && !wanted.isEmpty(); --k) {
+            const auto it = wanted.find(valueKey(m.appointments, k));
+            if (it == wanted.end())
+                continue;
+            removals.prepend(k);
+            if (--*it == 0)
+                wanted.erase(it);
+        }
+    }
+    for (auto it = removals.crbegin(); it != removals.crend(); ++it)
+        edits.remove(*it);
+    edits.addMany(merge.addToOurs);
 }
 
 void ScheduleDocument::endSave(const std::shared_ptr<Save> &save, bool saved)
@@ -510,7 +630,11 @@ void ScheduleDocument::UpdateCaption()
 void ScheduleDocument::restoreUnsaved(const QString &path, Schedule &schedule,
                                       const FileStamp &stamp)
 {
+    // What the file held when the changes were made is not known: a save that
+    // finds the file changed keeps every appointment either holds, and asks
+    // where the names differ.
     adopt(path, schedule, stamp);
+    m_base = Schedule{};
     m_history.setNoneSaved();
 }
 

@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "FileStamp.h"
 #include "ScheduleFile.h"
+#include "ScheduleMerge.h"
 
 #include <QFileSystemWatcher>
 #include <QSet>
@@ -25,8 +26,10 @@ class QWidget;
 // rename through the status line, and the caption and status line that
 // follow the schedule. A file that cannot be read or written is reported to
 // the user and changes nothing. While nothing is unsaved, a change that
-// another program makes to the file is read in; a save never silently
-// replaces such a change. Saving, and looking for and reading such a change,
+// another program makes to the file is read in; with unsaved changes, a save
+// merges them with it against the schedule as last read or saved, and the
+// window shows the merge. Only when both renamed the schedule, or the file
+// cannot be read, it asks before writing over the file. Saving, and looking for and reading such a change,
 // run on worker threads: while a folder does not answer, the window stays
 // usable, the status line says so, and Save As can save elsewhere.
 class ScheduleDocument
@@ -44,14 +47,15 @@ public:
     // returns what went wrong, empty text when the schedule was replaced.
     [[nodiscard]] QString loadSchedule(const QString &path);
     // True when the file was written; it then becomes the schedule's file.
-    // Before writing over its own file that another program changed since, it
-    // asks; No writes nothing. A save still waiting for its folder when this
-    // returns (false) goes on, and whenSavedLater runs if it succeeds.
+    // Its own file that another program changed since is merged with, or,
+    // where that cannot be, asked about; No writes nothing. A save still
+    // waiting for its folder when this returns (false) goes on, and
+    // whenSavedLater runs if it succeeds.
     bool SaveSchedule(const QString &path, std::function<void()> whenSavedLater = {});
     void UpdateCaption();
     // A schedule recovered from a copy of unsaved changes, shown as unsaved changes of the
     // file at path (empty: never saved); the file itself is not touched. stamp is what
-    // the changes were made to: a save asks before it replaces a file that differs.
+    // the changes were made to: a save merges with a file that differs.
     void restoreUnsaved(const QString &path, Schedule &schedule, const FileStamp &stamp);
     // Shows text on the status line for NoteTime, or until the next change of
     // the schedule or rename; then what it covered shows again.
@@ -106,6 +110,7 @@ public:
 private:
     struct Save;
     struct Check;
+    struct Found; // what the look at the file before a save found
 
     void showStatus();
     // The user's next action: a note or notice gives way to the status.
@@ -117,8 +122,12 @@ private:
                           quint64 hash);
     void adopt(const QString &path, Schedule &schedule, const FileStamp &stamp);
     void setStamp(const FileStamp &stamp);
-    void checkedForSave(const std::shared_ptr<Save> &save, bool changedByOthers);
-    void written(const std::shared_ptr<Save> &save, const QString &error, const FileStamp &stamp);
+    void lookBeforeSave(const std::shared_ptr<Save> &save);
+    void checkedForSave(const std::shared_ptr<Save> &save, const std::shared_ptr<Found> &found);
+    void written(const std::shared_ptr<Save> &save, const std::shared_ptr<Found> &found,
+                 const QString &error, const FileStamp &stamp);
+    // Brings the window up to what the merge kept of the other program's changes.
+    void catchUp(const Save &save, const ScheduleMerge &merge, bool editedSince);
     void endSave(const std::shared_ptr<Save> &save, bool saved);
     bool isCurrent(const std::shared_ptr<Save> &save) const;
     template <typename Op> void reportWhenLate(const std::shared_ptr<Op> &op);
@@ -134,6 +143,7 @@ private:
     CommonDialog &m_dialog;
     bool m_usedAFile = false;
     FileStamp m_stamp; // what the schedule's file held when last read or written
+    Schedule m_base;   // the schedule as last read from or saved to its file
     QFileSystemWatcher m_watcher;
     QTimer *m_reloadTimer;                   // gathers the notices of one change
     std::optional<quint64> m_unreadableHash; // a changed file already reported as unreadable

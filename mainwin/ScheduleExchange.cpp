@@ -118,7 +118,8 @@ void ScheduleExchange::fileImport()
     // The schedule changes here, on the window's thread, through its edits,
     // and only once the import was read whole.
     const std::optional<ImportResult> result = readWithProgress(
-        m_window, path, m.appointments, {ICalendarImport::defaultUntil(m_desktop.clock->today())});
+        m_window, path, m.appointments,
+        {ICalendarImport::defaultUntil(m_desktop.clock->today()), m.edits().timeZone()});
     if (!result)
         return;
     if (!result->error.isEmpty()) {
@@ -168,6 +169,7 @@ void ScheduleExchange::fileExport()
             : ScheduleExport::Format::ICalendar;
     ICalendarOptions options;
     options.minutes = m_preferences.appointmentLength;
+    options.timeZone = m.edits().timeZone();
     const ExportResult result =
         ScheduleExport::write(path, format, m.strScheduleName, m.appointments, options);
     if (!result.error.isEmpty())

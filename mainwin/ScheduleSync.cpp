@@ -6,9 +6,15 @@
 #include "Preferences.h"
 #include "ScheduleDocument.h"
 #include "SettingsStore.h"
+#include "SyncBase.h"
+#include "ValueKey.h"
 #include "frmSyncSettings.h"
 
+#include "SafeSave.h"
+
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -26,6 +32,48 @@ public:
 private:
     static Answer none() { return {Status::NoKeyring, {}, QStringLiteral("no keyring")}; }
 };
+
+// Passwords the user chose to keep for the login session where there is no
+// keyring: in the session's own folder, which only the user may enter and
+// which the desktop empties at logout; nowhere when there is none.
+namespace SessionPasswords {
+
+QString path()
+{
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    return folder.isEmpty() ? QString()
+                            : QFile::decodeName(folder) + QStringLiteral("/moxtrel/passwords.json");
+}
+
+QJsonObject all()
+{
+    QFile file(path());
+    return !path().isEmpty() && file.open(QIODevice::ReadOnly)
+               ? QJsonDocument::fromJson(file.readAll()).object()
+               : QJsonObject();
+}
+
+QString find(const QString &key)
+{
+    return all().value(key).toString();
+}
+
+// Empty text when kept, else why not.
+QString keep(const QString &key, const QString &password)
+{
+    if (path().isEmpty())
+        return QStringLiteral("no session folder");
+    QJsonObject passwords = all();
+    passwords.insert(key, password);
+    QString error = SafeSave::makeFolder(QFileInfo(path()).path());
+    if (error.isEmpty())
+        error = SafeSave::write(path(), QJsonDocument(passwords).toJson(QJsonDocument::Compact));
+    if (error.isEmpty() && !QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner))
+        error = QStringLiteral("cannot keep it to its owner");
+    return error;
+}
+
+} // namespace SessionPasswords
 
 // The password question's title and the step that Undo takes back.
 QString syncWord()
@@ -83,10 +131,29 @@ ScheduleSync::ScheduleSync(Module1 &m, EditHistory &history, ScheduleDocument &d
                 (void)settings.save(*m_desktop.settings, path);
             }
         }
-        showNotice(result.summary());
+        m_lastSummary = result.summary();
+        showNotice(m_lastSummary);
         m_noticeEnds.start();
         Q_EMIT synced(result);
     });
+    // What each change of an appointment was, for the sync that sends it.
+    connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
+            [this](const ScheduleChange &change) {
+                if (change.kind != ScheduleChange::Changed)
+                    return;
+                const QString path = settingsPath();
+                if (path.isEmpty() || !SyncSettings::load(*m_desktop.settings, path).isSetUp())
+                    return;
+                const AppointmentStore &store = this->m.appointments;
+                const Appointment after = store.at(store.count());
+                const auto key = [](const Appointment &a) {
+                    return valueKey(a.clientName.toUtf8(), a.note.toUtf8(), a.apptTime.toUtf8());
+                };
+                if (const QString error =
+                        SyncBaseFile(path).recordChange({key(change.before), key(after)});
+                    !error.isEmpty())
+                    showNotice(error);
+            });
     // A schedule opened, or read again, is synced; one that replaces the
     // schedule of a sync under way stops that sync first.
     connect(&m.edits(), &ScheduleEdits::scheduleChanged, this,
@@ -127,8 +194,13 @@ void ScheduleSync::showSettings()
         if (!guard)
             return;
         frmSyncSettings dialog(before, answer.password, m_window);
+        dialog.setTimeZone(m.edits().timeZone());
+        dialog.setLastSync(m_lastSummary);
         if (dialog.exec() != QDialog::Accepted || path != settingsPath())
             return;
+        if (dialog.timeZone() != m.edits().timeZone())
+            m_history.push(tr("Change Time Zone", "The step that Undo takes back"),
+                           [zone = dialog.timeZone()](ScheduleEdits &e) { e.setTimeZone(zone); });
         const SyncSettings after = dialog.settings();
         if (const QString error = after.save(*m_desktop.settings, path); !error.isEmpty()) {
             m_desktop.messages->showError(m_window, error);
@@ -184,6 +256,12 @@ void ScheduleSync::start(Trigger trigger)
     m_passwords.find(key, [=, guard = QPointer<ScheduleSync>(this)](const Keyring::Answer &answer) {
         if (!guard || started != m_starts || m_engine.isRunning())
             return;
+        const bool noKeyring = answer.status == Keyring::Status::NoKeyring;
+        if (const QString kept = noKeyring ? SessionPasswords::find(key) : QString();
+            !kept.isEmpty()) {
+            run(settings, kept);
+            return;
+        }
         switch (answer.status) {
         case Keyring::Status::Ok:
             run(settings, answer.password);
@@ -199,12 +277,22 @@ void ScheduleSync::start(Trigger trigger)
         if (trigger == Trigger::Automatic && m_refused.contains(key))
             return;
         m_asking = true;
+        bool remember = false;
         const QString password = m_desktop.messages->inputBox(
-            m_window, {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
-                           .arg(settings.user,
-                                CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
-                       syncWord(), QString(), true});
+            m_window,
+            {tr("Password of %1 on %2:", "%1 is the user name, %2 the server")
+                 .arg(settings.user,
+                      CalDavClient::serverName(QUrl::fromUserInput(settings.server))),
+             syncWord(), QString(), true,
+             noKeyring && !SessionPasswords::path().isEmpty()
+                 ? tr("&Remember for this session", "Until the user logs out")
+                 : QString(),
+             &remember});
         m_asking = false;
+        if (remember) {
+            if (const QString error = SessionPasswords::keep(key, password); !error.isEmpty())
+                showNotice(tr("The password is kept for this run only: %1").arg(error));
+        }
         if (!guard || started != m_starts)
             return;
         if (password.isEmpty()) {
@@ -222,7 +310,7 @@ void ScheduleSync::run(const SyncSettings &settings, const QString &password)
 {
     m_path = settingsPath();
     m_engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
-                   {m_preferences.appointmentLength, {}});
+                   {m_preferences.appointmentLength, {}, m_preferences.reminderLead});
 }
 
 void ScheduleSync::report(const QString &error)
@@ -238,6 +326,11 @@ void ScheduleSync::report(const QString &error)
 const AppointmentStore &ScheduleSync::appointments() const
 {
     return m.appointments;
+}
+
+QByteArray ScheduleSync::timeZone() const
+{
+    return m.edits().timeZone();
 }
 
 // Everything a sync changes in the schedule comes through here at once: one

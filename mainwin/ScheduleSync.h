@@ -27,6 +27,8 @@ struct Preferences;
 // schedule is set up. A sync never blocks the window: it runs on Qt
 // Network's own asynchrony, and its progress and result show on the status
 // line. The password comes from the keyring, else it is asked once per start.
+// Each change of an appointment is recorded for the next sync, which then
+// changes the server's event in place, even from the command line.
 class ScheduleSync : public QObject, private SyncLocalSide
 {
     Q_OBJECT
@@ -68,6 +70,7 @@ private:
     // The open schedule as the local side of a sync.
     QString schedulePath() const override { return m_path; }
     const AppointmentStore &appointments() const override;
+    QByteArray timeZone() const override;
     void apply(const SyncBatch &batch) override;
     void save(std::function<void(const QString &error)> done) override;
 
@@ -87,4 +90,5 @@ private:
     QTimer m_afterSave;
     QTimer m_every;
     QTimer m_noticeEnds;
+    QString m_lastSummary; // of the last sync's end, shown in Sync Settings
 };

@@ -18,6 +18,7 @@
 #include "QuitSignals.h"
 #include "ReminderNotifier.h"
 #include "ReminderScheduler.h"
+#include "ScheduleZone.h"
 #include "ScheduleDocument.h"
 #include "ScheduleExchange.h"
 #include "ScheduleSync.h"
@@ -358,6 +359,9 @@ void frmMain::followReminders()
             [reminders](const Preferences &p) { reminders->setLeadMinutes(p.reminderLead); });
     connect(&m.edits(), &ScheduleEdits::scheduleChanged, reminders,
             [this, reminders](const ScheduleChange &change) {
+                if (change.kind == ScheduleChange::Replaced ||
+                    change.kind == ScheduleChange::Rezoned)
+                    reminders->setTimeZone(ScheduleZone::of(m.edits().timeZone()));
                 reminders->follow(change, m.appointments);
             });
     connect(reminders, &ReminderScheduler::openDayRequested, this, &frmMain::openReminderDay);

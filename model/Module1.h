@@ -30,6 +30,7 @@ private:
 public:
     // The one door through which the name and the appointments change.
     ScheduleEdits &edits() { return m_edits; }
+    const ScheduleEdits &edits() const { return m_edits; }
 
     const QString &strScheduleName = m_edits.name();
     QString strScheduleFile; // empty: never saved

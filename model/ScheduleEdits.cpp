@@ -74,9 +74,19 @@ void ScheduleEdits::rename(const QString &name)
     changed(true, {ScheduleChange::Renamed, 0, 0, {}, {}});
 }
 
-void ScheduleEdits::replace(const QString &name, AppointmentStore appointments)
+void ScheduleEdits::setTimeZone(const QByteArray &zone)
+{
+    if (zone == m_timeZone)
+        return;
+    m_timeZone = zone;
+    changed(true, {ScheduleChange::Rezoned, 0, 0, {}, {}});
+}
+
+void ScheduleEdits::replace(const QString &name, AppointmentStore appointments,
+                            const QByteArray &timeZone)
 {
     m_name = name;
+    m_timeZone = timeZone;
     m_appointments = std::move(appointments);
     changed(false, {ScheduleChange::Replaced, 1, m_appointments.count(), {}, {}});
 }

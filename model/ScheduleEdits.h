@@ -21,6 +21,8 @@ struct ScheduleChange {
         Changed,
         // Only the schedule's name changed.
         Renamed,
+        // Only the schedule's time zone changed: every time now means another moment.
+        Rezoned,
         // The whole store and the name were replaced: a new schedule, or one read from a file.
         Replaced,
     };
@@ -46,6 +48,7 @@ struct ScheduleChange {
         case Changed:
             return i == index ? count : i > index ? i - 1 : i;
         case Renamed:
+        case Rezoned:
             return i;
         case Replaced:
             break;
@@ -67,6 +70,8 @@ public:
     explicit ScheduleEdits(Module1 &m);
 
     const QString &name() const { return m_name; }
+    // The zone the times are meant in, as an IANA id; empty: this computer's.
+    const QByteArray &timeZone() const { return m_timeZone; }
     const AppointmentStore &appointments() const { return m_appointments; }
 
     // Appends an appointment.
@@ -84,9 +89,12 @@ public:
     void addMany(const AppointmentStore &added);
     // Sets the name; the same name counts as an edit too.
     void rename(const QString &name);
+    // Sets the time zone; nothing for the same one. The times stay as they are.
+    void setTimeZone(const QByteArray &zone);
     // A new schedule, or one read from a file, in place of the open one; it
     // starts unmodified.
-    void replace(const QString &name, AppointmentStore appointments);
+    void replace(const QString &name, AppointmentStore appointments,
+                 const QByteArray &timeZone = {});
 
 Q_SIGNALS:
     void scheduleChanged(const ScheduleChange &change);
@@ -96,5 +104,6 @@ private:
 
     Module1 &m;
     QString m_name;
+    QByteArray m_timeZone;
     AppointmentStore m_appointments;
 };

@@ -18,6 +18,20 @@
 
 namespace {
 
+// What is kept of line 1 after the name's closing quote.
+constexpr qsizetype MaxNameRest = 256;
+const QByteArray ZoneKey = QByteArrayLiteral("tz=");
+
+// The zone named among the words after the name: "tz=Europe/Berlin".
+QByteArray zoneOf(const QByteArray &rest)
+{
+    for (const QByteArray &word : rest.split(' ')) {
+        if (word.startsWith(ZoneKey) && word.size() > ZoneKey.size())
+            return word.mid(ZoneKey.size());
+    }
+    return {};
+}
+
 // The UTF-8 byte-order mark, which a file may start with.
 constexpr char Bom[] = "\xEF\xBB\xBF";
 
@@ -115,6 +129,7 @@ private:
     qint64 m_lines = 0;    // lines read whole
     Text m_textState = Text::Start;
     qint64 m_spaces = 0; // spaces at the start of the line, not yet copied
+    QByteArray m_nameRest; // what follows the name's closing quote, so far
     quint64 m_high = 0;  // the value's bytes, or'ed: tells whether it is all ASCII
 
     // The count line.
@@ -228,8 +243,13 @@ const char *ScheduleReader::textLine(const char *p, const char *end)
             p += n;
             out += n;
         } else {
+            const char *const from = p;
             while (p < end && !isLineEnd(*p))
                 ++p;
+            // Line 1 may name the time zone after its quote; what is that
+            // long is no zone.
+            if (m_phase == Phase::Name && m_nameRest.size() < MaxNameRest)
+                m_nameRest.append(from, qMin<qsizetype>(p - from, MaxNameRest - m_nameRest.size()));
         }
         if (p < end) {
             m_skipLf = *p++ == '\r';
@@ -312,6 +332,7 @@ void ScheduleReader::endTextLine()
     const bool ascii = !(std::exchange(m_high, 0) & 0x8080808080808080u);
     if (m_phase == Phase::Name) {
         m_result.name = takeName();
+        m_result.timeZone = zoneOf(std::exchange(m_nameRest, QByteArray()));
         m_phase = Phase::Count;
         return;
     }
@@ -462,7 +483,7 @@ bool isAscii(QByteArrayView bytes)
 
 // A quote inside a value is doubled. A line break would end the value early
 // and shift every later line, so it is written as a space.
-void writeQuoted(ChunkedOutput &out, QByteArrayView value)
+void writeQuoted(ChunkedOutput &out, QByteArrayView value, QByteArrayView after = {})
 {
     out.append("\"");
     const char *p = value.begin();
@@ -474,7 +495,9 @@ void writeQuoted(ChunkedOutput &out, QByteArrayView value)
         }
     }
     out.append(QByteArrayView(p, value.end() - p));
-    out.append("\"\r\n");
+    out.append("\"");
+    out.append(after);
+    out.append("\r\n");
 }
 
 // Reused for every value that is not ASCII, so that a big schedule is not
@@ -492,7 +515,8 @@ struct Recoding {
 // UTF-8 when those bytes would also read as UTF-8, since the reader takes
 // such a value as UTF-8 ("Ã©" in Windows-1252 reads as "é"), and when a
 // character has no byte there. ASCII is the same in both.
-void writeValue(ChunkedOutput &out, QByteArrayView utf8, Recoding &recoding)
+void writeValue(ChunkedOutput &out, QByteArrayView utf8, Recoding &recoding,
+                QByteArrayView after = {})
 {
     if (!isAscii(utf8)) {
         // UTF-8 never takes more UTF-16 units than it has bytes.
@@ -501,17 +525,19 @@ void writeValue(ChunkedOutput &out, QByteArrayView utf8, Recoding &recoding)
         recoding.bytes.resize(0);
         if (Windows1252::encode(QStringView(recoding.text.data(), end), recoding.bytes) &&
             !QByteArrayView(recoding.bytes).isValidUtf8())
-            return writeQuoted(out, recoding.bytes);
+            return writeQuoted(out, recoding.bytes, after);
     }
-    writeQuoted(out, utf8);
+    writeQuoted(out, utf8, after);
 }
 
 QString writeSchedule(QIODevice &out, const QString &name, const AppointmentStore &appointments,
-                      StreamHash *hash)
+                      const QByteArray &timeZone, StreamHash *hash)
 {
     ChunkedOutput w(out, hash);
     Recoding recoding;
-    writeValue(w, name.toUtf8(), recoding);
+    // A zone is one word: a space or line end in it would be read back as less.
+    const QByteArray zone = QByteArray(timeZone).replace(' ', "").replace('\r', "").replace('\n', "");
+    writeValue(w, name.toUtf8(), recoding, zone.isEmpty() ? QByteArray() : " " + ZoneKey + zone);
     w.append(" " + QByteArray::number(appointments.count()) + " \r\n");
     appointments.forEachAppointment(
         [&](QByteArrayView clientName, QByteArrayView note, QByteArrayView apptTime) {
@@ -565,13 +591,14 @@ QString read(const QString &path, Schedule &schedule, FileStamp *stamp)
     return error;
 }
 
-QString write(QIODevice &out, const QString &name, const AppointmentStore &appointments)
+QString write(QIODevice &out, const QString &name, const AppointmentStore &appointments,
+              const QByteArray &timeZone)
 {
-    return writeSchedule(out, name, appointments, nullptr);
+    return writeSchedule(out, name, appointments, timeZone, nullptr);
 }
 
 QString write(const QString &path, const QString &name, const AppointmentStore &appointments,
-              FileStamp *stamp)
+              FileStamp *stamp, const QByteArray &timeZone)
 {
     const std::unique_ptr<StreamHash> hash(stamp ? new StreamHash : nullptr);
     // The old file stays untouched until the new one is complete on disk;
@@ -579,7 +606,7 @@ QString write(const QString &path, const QString &name, const AppointmentStore &
     SafeSave file(path, SafeSave::InPlace::WithRecoveryCopy);
     QString error = file.open();
     if (error.isEmpty())
-        error = writeSchedule(file.device(), name, appointments, hash.get());
+        error = writeSchedule(file.device(), name, appointments, timeZone, hash.get());
     if (error.isEmpty())
         error = file.commit();
     if (!error.isEmpty())

@@ -13,6 +13,9 @@ struct Schedule {
 
     QString name;
     AppointmentStore appointments;
+    // The time zone the times are meant in, as an IANA id; empty: this
+    // computer's zone.
+    QByteArray timeZone;
 };
 
 // The .mxt schedule file: the quoted name, a line " N ", then three quoted
@@ -24,6 +27,10 @@ struct Schedule {
 // not doubled, LF line ends) read as well: CR, LF and CR LF all end a line, a
 // UTF-8 byte-order mark at the start is skipped, and each value is read as
 // UTF-8 when it is valid UTF-8, else as Windows-1252.
+//
+// A schedule with a time zone names it after the closing quote of line 1,
+// "Practice" tz=Europe/Berlin; readers that know nothing of it ignore what
+// follows that quote, and a schedule without one is written as before.
 //
 // Every function returns an empty text on success, else what went wrong; the
 // path forms name the file in it. A read either fills schedule completely or
@@ -38,8 +45,15 @@ namespace ScheduleFile {
 [[nodiscard]] QString read(const QString &path, Schedule &schedule, FileStamp *stamp = nullptr);
 
 [[nodiscard]] QString write(QIODevice &out, const QString &name,
-                            const AppointmentStore &appointments);
+                            const AppointmentStore &appointments,
+                            const QByteArray &timeZone = {});
 [[nodiscard]] QString write(const QString &path, const QString &name,
-                            const AppointmentStore &appointments, FileStamp *stamp = nullptr);
+                            const AppointmentStore &appointments, FileStamp *stamp = nullptr,
+                            const QByteArray &timeZone = {});
+[[nodiscard]] inline QString write(const QString &path, const Schedule &schedule,
+                                   FileStamp *stamp = nullptr)
+{
+    return write(path, schedule.name, schedule.appointments, stamp, schedule.timeZone);
+}
 
 } // namespace ScheduleFile

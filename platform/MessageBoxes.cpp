@@ -2,6 +2,8 @@
 
 #include "SingleLineValidator.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -97,16 +99,60 @@ Answer QtMessageBoxes::msgBox(QWidget *parent, const MessageRequest &request)
     }
 }
 
+namespace {
+
+// The input box; for a password it ends only by OK with something typed, or
+// by Cancel: a stray Escape or Enter does not end it.
+class InputDialog : public QInputDialog
+{
+public:
+    InputDialog(QWidget *parent, bool password)
+        : QInputDialog(parent)
+        , m_password(password)
+    {}
+
+    void done(int result) override
+    {
+        if (m_password && result == Accepted && textValue().isEmpty())
+            return;
+        QInputDialog::done(result);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (m_password && event->key() == Qt::Key_Escape)
+            return;
+        QInputDialog::keyPressEvent(event);
+    }
+
+private:
+    bool m_password;
+};
+
+} // namespace
+
 QString QtMessageBoxes::inputBox(QWidget *parent, const InputRequest &request)
 {
-    QInputDialog dialog(parent);
+    InputDialog dialog(parent, request.hidden);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
+    QCheckBox *check = nullptr;
+    if (!request.checkText.isEmpty()) {
+        check = new QCheckBox(request.checkText, &dialog);
+        check->setObjectName(QStringLiteral("chkInputBox"));
+        // Above the buttons, in the dialog's own layout.
+        if (auto *layout = qobject_cast<QBoxLayout *>(dialog.layout()))
+            layout->insertWidget(layout->count() - 1, check);
+    }
     if (request.hidden)
         dialog.setTextEchoMode(QLineEdit::Password);
     if (auto *field = dialog.findChild<QLineEdit *>())
         field->setValidator(new SingleLineValidator(field));
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (request.checked)
+        *request.checked = accepted && check && check->isChecked();
+    return accepted ? dialog.textValue() : QString();
 }

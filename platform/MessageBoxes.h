@@ -32,7 +32,13 @@ struct InputRequest {
     QString prompt;
     QString title;
     QString defaultText;
-    bool hidden = false; // a password: what is typed is not shown
+    // A password: what is typed is not shown, OK waits for something typed,
+    // and only Cancel dismisses the box, not a stray Escape.
+    bool hidden = false;
+    // A check box with this text under the field (none when empty), whose
+    // state goes to *checked.
+    QString checkText = {};
+    bool *checked = nullptr;
 };
 
 // Message boxes and the input box. The program asks through this, never

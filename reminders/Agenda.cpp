@@ -2,6 +2,7 @@
 
 #include "AppointmentStore.h"
 #include "DayOrder.h"
+#include "ScheduleZone.h"
 #include "TimeText.h"
 
 #include <QDateTime>
@@ -24,9 +25,10 @@ QDate dateOf(int dateKey)
 
 } // namespace
 
-QByteArray agendaLines(const AppointmentStore &store, const QDateTime &now, int days)
+QByteArray agendaLines(const AppointmentStore &store, const QDateTime &now, int days,
+                       const QByteArray &timeZone)
 {
-    const QDateTime local = now.toLocalTime();
+    const QDateTime local = now.toTimeZone(ScheduleZone::of(timeZone));
     const QDate today = local.date();
     const qint64 from = minutes(today, local.time().hour() * 60 + local.time().minute());
     const qint64 until = from + qint64(days) * 1440;

@@ -19,11 +19,11 @@ namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
 
-// Seconds on the local wall clock, counted in whole days from the start of
-// the Julian day count: an appointment's time text needs no time zone then.
-qint64 wallSeconds(const QDateTime &time)
+// Seconds on the schedule's wall clock, counted in whole days from the start
+// of the Julian day count: an appointment's time text needs no time zone then.
+qint64 wallSeconds(const QDateTime &time, const QTimeZone &zone)
 {
-    const QDateTime local = time.toLocalTime();
+    const QDateTime local = time.toTimeZone(zone);
     return local.date().toJulianDay() * SecondsPerDay + local.time().msecsSinceStartOfDay() / 1000;
 }
 
@@ -157,7 +157,7 @@ void ReminderScheduler::setLeadMinutes(int minutes)
 
 qint64 ReminderScheduler::nowSeconds() const
 {
-    return wallSeconds(m_clock.now());
+    return wallSeconds(m_clock.now(), m_zone);
 }
 
 QByteArrayView ReminderScheduler::keyAt(qint64 offset) const
@@ -250,8 +250,8 @@ void ReminderScheduler::replacedAll(const AppointmentStore &store)
     m_added.clear();
     m_next = 0;
 
-    const QDateTime clockNow = m_clock.now().toLocalTime();
-    const qint64 now = wallSeconds(clockNow);
+    const QDateTime clockNow = m_clock.now().toTimeZone(m_zone);
+    const qint64 now = wallSeconds(clockNow, m_zone);
     const QDate today = clockNow.date();
     const int todayKey = TimeText::packDate(today.year(), today.month(), today.day());
     for (qsizetype i = 1; i <= store.count(); ++i) {
@@ -343,8 +343,8 @@ void ReminderScheduler::setAlarm()
     // late in spring: it ends at the change, and counts again from there.
     const qint64 due = next->at - m_lead * 60;
     const QDateTime now = m_clock.now();
-    QDateTime alarm = now.addSecs(std::max(qint64(0), due - wallSeconds(now)));
-    const QDateTime change = QTimeZone::systemTimeZone().nextTransition(now).atUtc;
+    QDateTime alarm = now.addSecs(std::max(qint64(0), due - wallSeconds(now, m_zone)));
+    const QDateTime change = m_zone.nextTransition(now).atUtc;
     if (change.isValid() && change > now && change < alarm)
         alarm = now.addMSecs(now.msecsTo(change)); // told as the clock tells its time
     m_clock.setAlarm(alarm);

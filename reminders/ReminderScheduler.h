@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QTimeZone>
 
 #include <array>
 #include <set>
@@ -25,7 +26,9 @@ class ReminderNotifier;
 // Each appointment is reminded once per run, known by its values: an edit that
 // keeps its time keeps it reminded, one that changes its time makes it due
 // again, and one removed and added back (undo, reload) stays reminded. Equal
-// appointments are reminded one by one. Times are read on the local wall clock.
+// appointments are reminded one by one. Times are read on the wall clock of
+// the schedule's time zone; the alarm is a wait from now, so it rings at that
+// moment whatever this computer's own zone.
 // A change is one search among the reminders, kept in order of time; only a
 // replacement of the whole store reads the store.
 class ReminderScheduler : public QObject, public ScheduleFollower
@@ -40,6 +43,9 @@ public:
     ReminderScheduler(ReminderClock &clock, ReminderNotifier &notifier, QObject *parent = nullptr);
 
     int leadMinutes() const { return m_lead; }
+    // The zone the schedule's times are meant in; this computer's until set.
+    // The next replacedAll reads them in it.
+    void setTimeZone(const QTimeZone &zone) { m_zone = zone; }
     void setLeadMinutes(int minutes);
 
     void appointmentAdded(const AppointmentValues &appointment) override;
@@ -92,6 +98,7 @@ private:
     ReminderClock &m_clock;
     ReminderNotifier &m_notifier;
     int m_lead = DefaultLead;
+    QTimeZone m_zone = QTimeZone::systemTimeZone();
     // The pending reminders: those of the store as it was last replaced, in a
     // sorted array built at once, and those come since, in a tree. The keys of
     // both lie back to back in one buffer, rebuilt with each replacement.

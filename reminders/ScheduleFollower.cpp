@@ -19,6 +19,7 @@ void ScheduleFollower::follow(const ScheduleChange &change, const AppointmentSto
         appointmentChanged(change.before, store.at(store.count()));
         break;
     case ScheduleChange::Replaced:
+    case ScheduleChange::Rezoned: // every time is another moment now
         replacedAll(store);
         break;
     case ScheduleChange::Renamed:

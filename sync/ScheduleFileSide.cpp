@@ -1,6 +1,7 @@
 #include "ScheduleFileSide.h"
 
 #include "ScheduleFile.h"
+#include "ScheduleMerge.h"
 
 #include <QFileInfo>
 
@@ -14,7 +15,8 @@ QString ScheduleFileSide::open()
     if (QFileInfo::exists(m_path)) {
         if (QString error = ScheduleFile::read(m_path, schedule, &m_stamp); !error.isEmpty())
             return error;
-        m.edits().replace(schedule.name, std::move(schedule.appointments));
+        m_base = schedule;
+        m.edits().replace(schedule.name, std::move(schedule.appointments), schedule.timeZone);
     } else {
         m.edits().replace(Schedule::NewName, {});
         m.setModified(true);
@@ -33,14 +35,13 @@ void ScheduleFileSide::save(std::function<void(const QString &error)> done)
         done({});
         return;
     }
-    if (m_stamp.changedOnDisk(m_path)) {
-        done(QStringLiteral("Cannot save \"%1\": another program changed it during the sync; "
-                            "nothing was written.")
-                 .arg(m_path));
-        return;
-    }
-    const QString error = ScheduleFile::write(m_path, m.strScheduleName, m.appointments, &m_stamp);
-    if (error.isEmpty())
+    Schedule ours{m.strScheduleName, m.appointments, m.edits().timeZone()};
+    const MergedSave saved = saveMerged(m_path, m_base, ours, m_stamp);
+    if (saved.error.isEmpty()) {
+        m_base = ours;
+        if (saved.merged) // what the other program changed is part of the schedule now
+            m.edits().replace(ours.name, ours.appointments, ours.timeZone);
         m.setModified(false);
-    done(error);
+    }
+    done(saved.error);
 }

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -64,6 +65,7 @@ SyncBaseFile::SyncBaseFile(const QString &schedulePath)
         QCryptographicHash::hash(QFile::encodeName(m_schedule), QCryptographicHash::Sha1).toHex();
     m_path = folder + QString::fromLatin1(name) + QStringLiteral(".json");
     m_journalPath = folder + QString::fromLatin1(name) + QStringLiteral(".journal");
+    m_changesPath = folder + QString::fromLatin1(name) + QStringLiteral(".changes");
 }
 
 QString SyncBaseFile::load(SyncBase &base)
@@ -144,6 +146,86 @@ QString SyncBaseFile::recordRemoval(const QString &href)
 {
     return append(QJsonDocument(QJsonObject{{QStringLiteral("removed"), href}})
                       .toJson(QJsonDocument::Compact));
+}
+
+namespace {
+
+constexpr qsizetype MaxChanges = 10000; // the latest are kept
+
+QByteArray changeLine(const LocalChange &change)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("before"), valuesOf(change.before)},
+                                     {QStringLiteral("after"), valuesOf(change.after)}})
+        .toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+QString SyncBaseFile::recordChange(const LocalChange &change)
+{
+    QString error = SafeSave::makeFolder(QFileInfo(m_changesPath).path());
+    QFile file(m_changesPath);
+    if (error.isEmpty() && !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        error = file.errorString();
+    // A line a failed write left cut short ends here, so the next one reads.
+    const QByteArray bytes = '\n' + changeLine(change) + '\n';
+    if (error.isEmpty() && file.write(bytes) != bytes.size())
+        error = file.errorString();
+    if (!error.isEmpty())
+        return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
+            .arg(m_changesPath, error);
+    return {};
+}
+
+QList<LocalChange> SyncBaseFile::changes() const
+{
+    QList<LocalChange> changes;
+    QFile file(m_changesPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return changes;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QJsonObject json = QJsonDocument::fromJson(line).object();
+        const QJsonArray before = json.value(QStringLiteral("before")).toArray();
+        const QJsonArray after = json.value(QStringLiteral("after")).toArray();
+        if (before.size() == 3 && after.size() == 3)
+            changes.append({keyOf(before), keyOf(after)});
+    }
+    return changes;
+}
+
+QString SyncBaseFile::pruneChanges(qsizetype read, const SyncBase &base)
+{
+    const QList<LocalChange> all = changes();
+    if (all.isEmpty())
+        return {};
+    QSet<QByteArray> needed;
+    for (const BaseEvent &event : base.events) {
+        for (const QByteArray &key : event.appointments)
+            needed.insert(key);
+    }
+    QList<LocalChange> kept;
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        if (k >= read || needed.contains(all[k].before)) {
+            needed.insert(all[k].after);
+            kept << all[k];
+        }
+    }
+    if (kept.size() == all.size())
+        return {};
+    if (kept.size() > MaxChanges)
+        kept = kept.mid(kept.size() - MaxChanges);
+    if (kept.isEmpty())
+        return QFile::remove(m_changesPath) || !QFile::exists(m_changesPath)
+                   ? QString()
+                   : QCoreApplication::translate("SyncBase", "Cannot remove \"%1\".")
+                         .arg(m_changesPath);
+    QByteArray bytes;
+    for (const LocalChange &change : kept)
+        bytes += changeLine(change) + '\n';
+    if (const QString error = SafeSave::write(m_changesPath, bytes); !error.isEmpty())
+        return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
+            .arg(m_changesPath, error);
+    return {};
 }
 
 QString SyncBaseFile::append(const QByteArray &line)

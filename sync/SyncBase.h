@@ -15,6 +15,13 @@ struct BaseEvent {
     QList<QByteArray> appointments;
 };
 
+// An appointment changed here since the last sync, as the window saw it: its
+// values before and after the change, as valueKeys.
+struct LocalChange {
+    QByteArray before;
+    QByteArray after;
+};
+
 struct SyncBase {
     QString calendar;           // the calendar's URL; a base of another calendar does not count
     QString calendarName;       // its display name, as the server last gave it
@@ -29,6 +36,10 @@ struct SyncBase {
 // each change is appended to a journal beside it as one line, so a sync cut off
 // anywhere finds every change that succeeded. Reading applies the journal; a
 // line cut short by a crash is ignored.
+//
+// Beside them, the changes the window made to appointments since, one line
+// each, kept until a sync no longer needs them: the window may be closed
+// before the next sync, which may run from the command line.
 class SyncBaseFile
 {
 public:
@@ -45,11 +56,21 @@ public:
     [[nodiscard]] QString recordEvent(const BaseEvent &event);
     [[nodiscard]] QString recordRemoval(const QString &href);
 
+    // Appends a change made here.
+    [[nodiscard]] QString recordChange(const LocalChange &change);
+    // The changes recorded, oldest first; a line cut short is left out.
+    QList<LocalChange> changes() const;
+    // After a sync that read the first `read` changes: keeps of those only
+    // the ones whose value before is still in the base, or comes of such a
+    // change, and every change recorded since.
+    [[nodiscard]] QString pruneChanges(qsizetype read, const SyncBase &base);
+
 private:
     QString append(const QByteArray &line);
 
     QString m_schedule;
     QString m_path;
     QString m_journalPath;
+    QString m_changesPath;
     QFile m_journal;
 };

@@ -3,6 +3,7 @@
 #include "ExportResult.h"
 #include "ICalendarExport.h"
 #include "ICalendarOccurrences.h"
+#include "ScheduleZone.h"
 #include "SyncLocalSide.h"
 #include "ValueKey.h"
 
@@ -71,10 +72,15 @@ QString SyncResult::summary() const
                        .arg(calendarName, QString::number(added), QString::number(sent),
                             QString::number(removed));
     QStringList more;
-    if (bothKept > 0)
-        more << QCoreApplication::translate("SyncResult",
-                                            "%n changed on both sides, both versions kept",
-                                            "Appointments", int(bothKept));
+    if (bothKept > 0) {
+        QString kept = QCoreApplication::translate(
+            "SyncResult", "%n changed on both sides, both versions kept", "Appointments",
+            int(bothKept));
+        if (!bothKeptNames.isEmpty())
+            kept += QStringLiteral(" (") + bothKeptNames.join(QStringLiteral("; ")) +
+                    QLatin1Char(')');
+        more << kept;
+    }
     if (leftOver > 0)
         more << QCoreApplication::translate(
             "SyncResult", "%n changed on the server meanwhile, left for the next sync",
@@ -130,6 +136,10 @@ void SyncEngine::start(const SyncAccount &account, const SyncOptions &options)
     m_sendError.clear();
     m_sendPhase = false;
     m_recorded = false;
+    m_created.clear();
+    m_zone = m_local.timeZone();
+    if (m_zone.isEmpty())
+        m_zone = ScheduleZone::systemId(); // recorded with the server's side
 
     // A base that cannot be read, or belongs to another calendar, is not
     // used: a first sync merges both sides and deletes nothing.
@@ -330,7 +340,7 @@ ServerEvent SyncEngine::serverEvent(const DavXml::Response &response) const
         event.text = data->text.toUtf8();
     QString error;
     const AppointmentStore appointments =
-        ICalendarOccurrences::appointmentsOf(event.text, {m_options.until}, &error);
+        ICalendarOccurrences::appointmentsOf(event.text, importOptions(), &error);
     event.unreadable = !error.isEmpty();
     for (qsizetype i = 1; i <= appointments.count(); ++i)
         event.appointments << valueKey(appointments, i);
@@ -385,10 +395,15 @@ void SyncEngine::readNextBatch()
 
 void SyncEngine::applyServerSide()
 {
-    SyncPlan plan = planSync(m_base, m_server, m_local.appointments(), m_calendarPath);
+    const QList<LocalChange> changes = m_baseFile->changes();
+    m_changesRead = changes.size();
+    SyncPlan plan = planSync(m_base, m_server, m_local.appointments(), m_calendarPath, changes);
+    if (m_local.timeZone().isEmpty())
+        plan.batch.timeZone = m_zone;
     m_result.added = plan.batch.additions.count();
     m_result.removed = plan.batch.removals.size();
     m_result.bothKept = plan.bothKept;
+    m_result.bothKeptNames = plan.bothKeptNames;
     m_result.unreadable = plan.unreadable;
     const bool changed = !plan.batch.isEmpty() || !m_server.read.isEmpty() ||
                          m_newToken != m_base.syncToken || plan.base.size() != m_base.events.size();
@@ -439,6 +454,9 @@ void SyncEngine::sendOne(Send send)
     case SyncSend::Create: {
         ICalendarOptions options;
         options.minutes = m_options.minutes;
+        options.timeZone = m_zone;
+        options.alarmMinutes = m_options.alarmMinutes;
+        m_created.insert(s.href);
         m_client.put(
             url, ICalendarExport::eventText(appointmentsOfKeys(s.appointments), 1, s.uid, options),
             {}, answered);
@@ -447,7 +465,7 @@ void SyncEngine::sendOne(Send send)
     case SyncSend::Remove:
         m_client.remove(url, s.etag, answered);
         break;
-    case SyncSend::Exclude: {
+    case SyncSend::Update: {
         if (s.text.isEmpty()) {
             // Unchanged since the base, so not read yet.
             readOne(s.href, [this, send](const ServerEvent *now) mutable {
@@ -460,19 +478,70 @@ void SyncEngine::sendOne(Send send)
             });
             break;
         }
-        const ICalendarOccurrences::Result taken = ICalendarOccurrences::withoutAppointments(
-            s.text, appointmentsOfKeys(s.appointments), {m_options.until});
-        if (!taken.error.isEmpty()) {
-            // Left on the server, and no longer tried.
-            ++m_result.notTakenOut;
-            const BaseEvent was = m_base.events.value(s.href);
-            recordEvent({s.href, was.etag, without(was.appointments, s.appointments)});
-            completeSend();
+        // Each change in place; one that cannot be made there is sent as
+        // the old appointment taken out and a new event.
+        Send update = send;
+        SyncSend &u = update.send;
+        QByteArray text = u.text;
+        QList<LocalChange> made;
+        for (const LocalChange &change : std::as_const(u.changes)) {
+            const AppointmentStore was = appointmentsOfKeys({change.before, change.after});
+            const ICalendarOccurrences::Result changed =
+                ICalendarOccurrences::withChange(text, was.at(1), was.at(2), importOptions());
+            if (changed.error.isEmpty()) {
+                text = changed.text;
+                made << change;
+            } else {
+                u.appointments << change.before;
+                m_sends.push_back({createOf(change.after), false});
+                ++m_sendTotal;
+            }
+        }
+        u.changes = made;
+        const BaseEvent was = m_base.events.value(u.href);
+        if (made.isEmpty() && u.appointments.size() == was.appointments.size()) {
+            u.kind = SyncSend::Remove;
+            m_client.remove(url, u.etag, [this, update](const DavReply &reply) {
+                sent(update, reply);
+            });
             break;
         }
-        m_client.put(url, taken.text, s.etag, answered);
+        if (!u.appointments.isEmpty()) {
+            const ICalendarOccurrences::Result taken = ICalendarOccurrences::withoutAppointments(
+                text, appointmentsOfKeys(u.appointments), importOptions());
+            if (taken.error.isEmpty()) {
+                text = taken.text;
+            } else {
+                // Left on the server, and no longer tried.
+                m_result.notTakenOut += u.appointments.size();
+                if (made.isEmpty()) {
+                    recordEvent({u.href, was.etag, without(was.appointments, u.appointments)});
+                    completeSend();
+                    break;
+                }
+            }
+        }
+        m_client.put(url, text, u.etag,
+                     [this, update](const DavReply &reply) { sent(update, reply); });
         break;
     }
+    }
+}
+
+ICalendarImport::Options SyncEngine::importOptions() const
+{
+    return {m_options.until, m_zone};
+}
+
+SyncSend SyncEngine::createOf(const QByteArray &key)
+{
+    const QByteArray digest = ICalendarExport::valueDigest(key);
+    for (int rank = 1;; ++rank) {
+        const QByteArray uid = ICalendarExport::eventUid(digest, rank);
+        const QString href = m_calendarPath + QString::fromLatin1(uid) + QStringLiteral(".ics");
+        if (!m_base.events.contains(href) && !m_created.contains(href) &&
+            !m_server.etags.contains(href))
+            return {SyncSend::Create, href, {}, {key}, uid, {}, {}};
     }
 }
 
@@ -498,10 +567,15 @@ void SyncEngine::sent(const Send &send, const DavReply &reply)
         case SyncSend::Remove:
             recordRemoval(s.href);
             break;
-        case SyncSend::Exclude:
-            recordEvent({s.href, reply.etag,
-                         without(m_base.events.value(s.href).appointments, s.appointments)});
+        case SyncSend::Update: {
+            QList<QByteArray> now = without(m_base.events.value(s.href).appointments, s.appointments);
+            for (const LocalChange &change : s.changes) {
+                if (const qsizetype at = now.indexOf(change.before); at >= 0)
+                    now[at] = change.after;
+            }
+            recordEvent({s.href, reply.etag, now});
             break;
+        }
         }
     }
     completeSend();
@@ -599,6 +673,10 @@ void SyncEngine::sendDone()
         if (const QString saveError = m_baseFile->save(m_base); error.isEmpty())
             error = saveError;
     }
+    // The window's changes this sync took in are no longer needed.
+    if (const QString pruneError = m_baseFile->pruneChanges(m_changesRead, m_base);
+        error.isEmpty())
+        error = pruneError;
     if (error.isEmpty())
         finish();
     else

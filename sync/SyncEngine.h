@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -14,6 +15,9 @@
 
 class QNetworkAccessManager;
 class SyncLocalSide;
+namespace ICalendarImport {
+struct Options;
+}
 
 // The calendar a schedule syncs with, and how to sign in.
 struct SyncAccount {
@@ -28,6 +32,8 @@ struct SyncOptions {
     // Repeats are read up to this day, as an import reads them; when it is
     // invalid, to a year from today.
     QDate until;
+    // A display alarm this long before an event made here; 0: none.
+    int alarmMinutes = 0;
 };
 
 // How a sync ended.
@@ -40,11 +46,13 @@ struct SyncResult {
     qsizetype removed = 0;     // appointments removed here
     qsizetype sent = 0;        // changes the server took
     qsizetype bothKept = 0;    // appointments changed on both sides, both versions kept
+    QStringList bothKeptNames; // the versions kept: "client, time text"
     qsizetype unreadable = 0;  // server events the import could not read
     qsizetype leftOver = 0;    // changes the server refused meanwhile, for the next sync
     qsizetype notTakenOut = 0; // occurrences that could not be taken out of their event
 
-    // "Synced with Work: 3 added here, 2 sent, 1 removed", or
+    // "Synced with Work: 3 added here, 2 sent, 1 removed" (a change of an
+    // appointment counts once), or
     // "Sync failed: <reason>. Nothing was lost; the schedule is saved."
     QString summary() const;
 };
@@ -54,7 +62,9 @@ struct SyncResult {
 // (a sync-collection REPORT from the last sync's token where the server offers
 // it, else PROPFIND), and the events new or changed since the base; applies the
 // server's side to the schedule as one batch and saves it; then sends the
-// schedule's side. The base is written after each step that succeeded, so a sync
+// schedule's side, an appointment changed here as a change of its event, in
+// place. Times are converted on the clock of the schedule's zone; a schedule
+// that names none records this computer's at its first sync. The base is written after each step that succeeded, so a sync
 // cut off anywhere can simply be run again. Nothing blocks: progress and the end
 // come as signals. One sync runs at a time.
 class SyncEngine : public QObject
@@ -95,6 +105,10 @@ private:
     // After a 412, or an event found changed: reads it again and decides once more.
     void redo(Send send, const ServerEvent *now);
     void completeSend();
+    // A new event for an appointment whose change could not be made in place.
+    SyncSend createOf(const QByteArray &key);
+    // How the server's events are read into appointments.
+    ICalendarImport::Options importOptions() const;
     void sendDone();
     void recordEvent(const BaseEvent &event);
     void recordRemoval(const QString &href);
@@ -119,7 +133,10 @@ private:
     SyncAccount m_account;
     SyncOptions m_options;
     QString m_calendarPath;
+    QByteArray m_zone; // the schedule's
     std::unique_ptr<SyncBaseFile> m_baseFile;
+    qsizetype m_changesRead = 0; // of the window's recorded changes
+    QSet<QString> m_created;     // hrefs of events this sync makes
     SyncBase m_base;
     ServerState m_server;
     QString m_newToken;

@@ -15,8 +15,12 @@ class ScheduleEdits;
 struct SyncBatch {
     QList<qsizetype> removals;
     AppointmentStore additions;
+    QByteArray timeZone; // the zone to record, for a schedule that names none yet
 
-    bool isEmpty() const { return removals.isEmpty() && additions.count() == 0; }
+    bool isEmpty() const
+    {
+        return removals.isEmpty() && additions.count() == 0 && timeZone.isEmpty();
+    }
     // Removes from the last index to the first, so that each index still
     // names its appointment, then appends the additions in order: the one
     // place a sync changes a schedule, through its one door.
@@ -35,6 +39,8 @@ public:
     // The schedule file's absolute path; what the sync remembers is kept under it.
     virtual QString schedulePath() const = 0;
     virtual const AppointmentStore &appointments() const = 0;
+    // The zone the schedule's times are meant in; empty: this computer's.
+    virtual QByteArray timeZone() const = 0;
     // Applies the batch at once, as one change (one undo step in the window).
     virtual void apply(const SyncBatch &batch) = 0;
     // Saves the schedule if it has unsaved changes, as File Save does, and then

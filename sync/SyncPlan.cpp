@@ -26,12 +26,17 @@ public:
     qsizetype claim(const QByteArray &key)
     {
         const auto it = m_byKey.find(key);
-        if (it == m_byKey.end() || it->next == it->indexes.size())
+        if (it == m_byKey.end())
+            return 0;
+        while (it->next < it->indexes.size() && claimed(it->indexes[it->next]))
+            ++it->next;
+        if (it->next == it->indexes.size())
             return 0;
         const qsizetype i = it->indexes[it->next++];
         m_claimed[size_t(i)] = true;
         return i;
     }
+    void claimIndex(qsizetype i) { m_claimed[size_t(i)] = true; }
     bool claimed(qsizetype i) const { return m_claimed[size_t(i)]; }
 
 private:
@@ -50,6 +55,20 @@ void appendKey(AppointmentStore &store, const QByteArray &key)
                  QString::fromUtf8(values.value(2)));
 }
 
+// How alike two appointments are, as one changed into the other: 3 when only
+// the note differs, 2 when the client is the same, 1 the time; 0 when not on
+// the same date or neither.
+int likeness(const QList<QByteArray> &a, const QList<QByteArray> &b)
+{
+    TimeParts ta, tb;
+    if (!TimeText::read(a.value(2), ta) || !TimeText::read(b.value(2), tb) ||
+        ta.year != tb.year || ta.month != tb.month || ta.day != tb.day)
+        return 0;
+    const bool client = a.value(0) == b.value(0);
+    const bool time = ta.hour == tb.hour && ta.minute == tb.minute;
+    return client && time ? 3 : client ? 2 : time ? 1 : 0;
+}
+
 template <typename Map> QList<typename Map::key_type> sortedKeys(const Map &map)
 {
     QList<typename Map::key_type> keys = map.keys();
@@ -61,13 +80,16 @@ class Planner
 {
 public:
     Planner(const SyncBase &base, const ServerState &server, const AppointmentStore &local,
-            const QString &calendarPath)
+            const QString &calendarPath, const QList<LocalChange> &changes)
         : m_base(base)
         , m_server(server)
         , m_local(local)
         , m_calendarPath(calendarPath)
         , m_copies(local)
-    {}
+    {
+        for (const LocalChange &change : changes)
+            m_changedTo[change.before].append(change.after);
+    }
 
     SyncPlan run();
 
@@ -80,10 +102,23 @@ private:
     // Adds the appointment here unless a copy not yet in the base stands for
     // it; true when it was added.
     bool bring(const QByteArray &key);
-    // Sends what is gone here of the event as the server now has it.
+    // What is gone here of an event as the server now has it, sent once
+    // the appointments changed here are known.
     void sendGone(const BaseEvent &now, const QList<QByteArray> &gone, const QByteArray &text);
+    // The appointment here that the one gone became: 0 when none.
+    qsizetype changedInto(const QByteArray &gone);
+    void sendChangesAndGone();
     void sendNew();
+    // Adds to the names of appointments changed on both sides the version
+    // made here, which is sent as new.
+    void nameOwnVersions();
     void remove(qsizetype i) { m_plan.batch.removals.append(i); }
+
+    struct Gone {
+        BaseEvent now;
+        QList<QByteArray> gone;
+        QByteArray text;
+    };
 
     const SyncBase &m_base;
     const ServerState &m_server;
@@ -91,6 +126,11 @@ private:
     const QString &m_calendarPath;
     Copies m_copies;
     SyncPlan m_plan;
+    QHash<QByteArray, QList<QByteArray>> m_changedTo; // what the window changed, before to after
+    std::vector<Gone> m_gone;
+    QList<QByteArray> m_changedOnBoth; // as the base had them
+    // Appointments here not in the base, by date key, for the change rule.
+    QHash<int, QList<qsizetype>> m_newByDate;
 };
 
 SyncPlan Planner::run()
@@ -122,7 +162,9 @@ SyncPlan Planner::run()
         if (!m_base.events.contains(href) && read != m_server.read.cend())
             newOnServer(href, *read);
     }
+    sendChangesAndGone();
     sendNew();
+    nameOwnVersions();
     std::sort(m_plan.batch.removals.begin(), m_plan.batch.removals.end());
     return std::move(m_plan);
 }
@@ -181,13 +223,23 @@ void Planner::changedOnServer(const BaseEvent &event, const QList<qsizetype> &he
     for (const QByteArray &key : event.appointments)
         ++old[key];
     qsizetype added = 0;
+    QStringList brought;
     for (const QByteArray &key : now.appointments) {
-        if (old.value(key) > 0)
+        if (old.value(key) > 0) {
             --old[key];
-        else if (bring(key))
+        } else if (bring(key)) {
             ++added;
+            brought << describeAppointment(key);
+        }
     }
-    m_plan.bothKept += std::min(changedHere, added);
+    if (changedHere > 0 && added > 0) {
+        m_plan.bothKept += std::min(changedHere, added);
+        m_plan.bothKeptNames << brought;
+        for (qsizetype s = 0; s < here.size(); ++s) {
+            if (!here[s] && !now.appointments.contains(event.appointments[s]))
+                m_changedOnBoth << event.appointments[s];
+        }
+    }
     const BaseEvent updated{event.href, now.etag, now.appointments};
     m_plan.base.insert(event.href, updated);
     sendGone(updated, goneButKept, now.text);
@@ -212,12 +264,71 @@ bool Planner::bring(const QByteArray &key)
 
 void Planner::sendGone(const BaseEvent &now, const QList<QByteArray> &gone, const QByteArray &text)
 {
-    if (gone.isEmpty())
-        return;
-    if (gone.size() == now.appointments.size())
-        m_plan.sends.push_back({SyncSend::Remove, now.href, now.etag, gone, {}, {}});
-    else
-        m_plan.sends.push_back({SyncSend::Exclude, now.href, now.etag, gone, {}, text});
+    if (!gone.isEmpty())
+        m_gone.push_back({now, gone, text});
+}
+
+qsizetype Planner::changedInto(const QByteArray &gone)
+{
+    const auto usable = [this](qsizetype i) {
+        TimeParts t;
+        return i && TimeText::read(m_local.utf8(AppointmentStore::ApptTime, i), t);
+    };
+    // As the window recorded it: the latest value the change led to that is here.
+    QList<QByteArray> reached{gone};
+    for (qsizetype k = 0; k < reached.size() && reached.size() < 1000; ++k) {
+        for (const QByteArray &after : m_changedTo.value(reached[k])) {
+            if (!reached.contains(after))
+                reached << after;
+        }
+    }
+    for (qsizetype k = reached.size() - 1; k > 0; --k) {
+        // One without a date stays here only, as a new one would.
+        if (const qsizetype i = m_copies.claim(reached[k]); usable(i))
+            return i;
+    }
+    // Else the likest appointment new here on the same date.
+    const QList<QByteArray> was = gone.split(char(0xFF));
+    TimeParts t;
+    if (!TimeText::read(was.value(2), t))
+        return 0;
+    qsizetype best = 0;
+    int bestLikeness = 0;
+    for (qsizetype i : m_newByDate.value(TimeText::packDate(t.year, t.month, t.day))) {
+        if (m_copies.claimed(i))
+            continue;
+        const int l = likeness(was, valueKey(m_local, i).split(char(0xFF)));
+        if (l > bestLikeness) {
+            best = i;
+            bestLikeness = l;
+        }
+    }
+    if (best)
+        m_copies.claimIndex(best);
+    return best;
+}
+
+void Planner::sendChangesAndGone()
+{
+    for (qsizetype i = 1; i <= m_local.count() && !m_gone.empty(); ++i) {
+        if (!m_copies.claimed(i) && m_local.dateKey(i))
+            m_newByDate[m_local.dateKey(i)].append(i);
+    }
+    for (Gone &g : m_gone) {
+        QList<QByteArray> gone;
+        QList<LocalChange> changes;
+        for (const QByteArray &key : std::as_const(g.gone)) {
+            if (const qsizetype i = changedInto(key))
+                changes.append({key, valueKey(m_local, i)});
+            else
+                gone << key;
+        }
+        if (changes.isEmpty() && gone.size() == g.now.appointments.size())
+            m_plan.sends.push_back({SyncSend::Remove, g.now.href, g.now.etag, gone, {}, {}, {}});
+        else
+            m_plan.sends.push_back(
+                {SyncSend::Update, g.now.href, g.now.etag, gone, {}, g.text, changes});
+    }
 }
 
 void Planner::sendNew()
@@ -239,18 +350,45 @@ void Planner::sendNew()
             if (taken.contains(href))
                 continue;
             taken.insert(href);
-            m_plan.sends.push_back({SyncSend::Create, href, {}, {key}, uid, {}});
+            m_plan.sends.push_back({SyncSend::Create, href, {}, {key}, uid, {}, {}});
             break;
         }
+    }
+}
+
+void Planner::nameOwnVersions()
+{
+    for (const QByteArray &was : std::as_const(m_changedOnBoth)) {
+        const QList<QByteArray> values = was.split(char(0xFF));
+        const SyncSend *likest = nullptr;
+        int best = 0;
+        for (const SyncSend &send : m_plan.sends) {
+            if (send.kind != SyncSend::Create)
+                continue;
+            const int l = likeness(values, send.appointments.value(0).split(char(0xFF)));
+            if (l > best) {
+                best = l;
+                likest = &send;
+            }
+        }
+        if (likest)
+            m_plan.bothKeptNames << describeAppointment(likest->appointments.value(0));
     }
 }
 
 } // namespace
 
 SyncPlan planSync(const SyncBase &base, const ServerState &server, const AppointmentStore &local,
-                  const QString &calendarPath)
+                  const QString &calendarPath, const QList<LocalChange> &changes)
 {
-    return Planner(base, server, local, calendarPath).run();
+    return Planner(base, server, local, calendarPath, changes).run();
+}
+
+QString describeAppointment(const QByteArray &key)
+{
+    const QList<QByteArray> values = key.split(char(0xFF));
+    return QStringLiteral("%1, %2").arg(QString::fromUtf8(values.value(0)),
+                                        QString::fromUtf8(values.value(2)));
 }
 
 AppointmentStore appointmentsOfKeys(const QList<QByteArray> &keys)

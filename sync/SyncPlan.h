@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,15 +30,18 @@ struct ServerState {
 // One change to send to the server.
 struct SyncSend {
     enum Kind {
-        Create,  // a new event at href, made from appointments[0] with uid
-        Remove,  // the event at href, while its ETag is etag
-        Exclude, // the appointments out of the event at href (occurrences of it)
+        Create, // a new event at href, made from appointments[0] with uid
+        Remove, // the event at href, while its ETag is etag
+        // The event at href, while its ETag is etag, changed in place: the
+        // appointments taken out of it (occurrences), and `changes` made.
+        Update,
     } kind;
     QString href;
     QByteArray etag;
     QList<QByteArray> appointments;
-    QByteArray uid;  // Create
-    QByteArray text; // Exclude: the event's text when it was read, else empty
+    QByteArray uid;             // Create
+    QByteArray text;            // Update: the event's text when it was read, else empty
+    QList<LocalChange> changes; // Update
 };
 
 // What a sync does, worked out from the base, the server's state and the
@@ -47,20 +51,28 @@ struct SyncSend {
 // the server replaces the appointments it stood for where they are unchanged
 // here; one deleted on the server removes them where unchanged here. An
 // appointment changed here while its event changed there is kept, and the
-// server's version added too. The server's side: an appointment not in the
-// base is created; one gone from the schedule is removed, or taken out of its
-// repeating event.
+// server's version added too. The server's side: an appointment gone from the
+// schedule and one new in it are one change of the server's event, made in
+// place, when the window recorded that change, or else when they fall on the
+// same date with the same client or the same time; any other appointment not
+// in the base is created; one gone is removed, or taken out of its repeating
+// event.
 struct SyncPlan {
     SyncBatch batch;
     QHash<QString, BaseEvent> base; // the base once the batch is applied
     std::vector<SyncSend> sends;
     qsizetype bothKept = 0;   // appointments changed on both sides
-    qsizetype unreadable = 0; // server events the import refused
+    QStringList bothKeptNames; // the versions kept of them: "client, time text"
+    qsizetype unreadable = 0;  // server events the import refused
 };
 
-// calendarPath: the calendar's path, decoded, ending in '/'.
+// calendarPath: the calendar's path, decoded, ending in '/'; changes: those
+// the window recorded since, oldest first.
 SyncPlan planSync(const SyncBase &base, const ServerState &server, const AppointmentStore &local,
-                  const QString &calendarPath);
+                  const QString &calendarPath, const QList<LocalChange> &changes = {});
+
+// "Ann, 03/02/2026 09:00": an appointment as the summary names it.
+QString describeAppointment(const QByteArray &key);
 
 // A store of the appointments with these valueKeys.
 AppointmentStore appointmentsOfKeys(const QList<QByteArray> &keys);

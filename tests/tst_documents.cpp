@@ -2,7 +2,9 @@
 // and Save As, the rename through the status line, and what each leaves in
 // the caption, the status line, the day marks and the Save commands.
 #include "CommonDialog.h"
+#include "EditHistory.h"
 #include "ScheduleFile.h"
+#include "StoreOf.h"
 #include "TestDesktop.h"
 #include "TestMain.h"
 #include "TimeLimit.h"
@@ -95,8 +97,11 @@ private Q_SLOTS:
     void failedSaveKeepsSchedule_data();
     void failedSaveKeepsSchedule();
     void scheduleLifeThroughTheWindow();
-    void changedFileIsNotSilentlyReplaced_data();
-    void changedFileIsNotSilentlyReplaced();
+    void changedFileIsMergedOnSave_data();
+    void changedFileIsMergedOnSave();
+    void mergeAsksWhereItCannotDecide_data();
+    void mergeAsksWhereItCannotDecide();
+    void undoAfterMergeTakesBackOwnStepOnly();
     void unmodifiedScheduleFollowsItsFile_data();
     void unmodifiedScheduleFollowsItsFile();
     void unreadableChangeKeepsScheduleAndSaysSoOnce_data();
@@ -540,37 +545,26 @@ void DocumentsTest::scheduleLifeThroughTheWindow()
     QCOMPARE(f->messages.messages.size(), 0);
 }
 
-void DocumentsTest::changedFileIsNotSilentlyReplaced_data()
+void DocumentsTest::changedFileIsMergedOnSave_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("yes");
 
-    QTest::newRow("unchanged: saved without a question") << "none"
-                                                         << "save" << false << true;
-    QTest::newRow("other size, no: nothing written") << "size"
-                                                     << "save" << true << false;
-    QTest::newRow("other size, yes: replaced") << "size"
-                                               << "save" << true << true;
-    QTest::newRow("same size, new inode, other bytes") << "rename"
-                                                       << "save" << true << false;
-    QTest::newRow("same size and time, other bytes") << "bytes"
-                                                     << "save" << true << false;
-    QTest::newRow("deleted since: simply written") << "delete"
-                                                   << "save" << false << true;
-    QTest::newRow("save as onto its own file") << "size"
-                                               << "save as" << true << false;
-    QTest::newRow("the save at exit") << "size"
-                                      << "exit" << true << false;
+    QTest::newRow("unchanged") << "none" << "save";
+    QTest::newRow("other size") << "size" << "save";
+    QTest::newRow("same size, new inode, other bytes") << "rename" << "save";
+    QTest::newRow("same size and time, other bytes") << "bytes" << "save";
+    QTest::newRow("deleted since") << "delete" << "save";
+    QTest::newRow("save as onto its own file") << "size" << "save as";
+    QTest::newRow("the save at exit") << "size" << "exit";
 }
 
-void DocumentsTest::changedFileIsNotSilentlyReplaced()
+// Another program's change of the file and the window's unsaved one both end
+// in the file and in the window, without a question.
+void DocumentsTest::changedFileIsMergedOnSave()
 {
     QFETCH(QString, change);
     QFETCH(QString, command);
-    QFETCH(bool, asked);
-    QFETCH(bool, yes);
     const QString path = openCopy("august_2001.mxt");
     addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
     QByteArray theirs = fileBytes(path);
@@ -588,10 +582,7 @@ void DocumentsTest::changedFileIsNotSilentlyReplaced()
     } else if (change == QLatin1String("delete")) {
         QVERIFY(QFile::remove(path));
     }
-    const QByteArray onDisk = fileBytes(path);
-    f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
     bool closed = false;
-
     if (command == QLatin1String("save")) {
         f->click("cmdToolbarSave");
     } else if (command == QLatin1String("save as")) {
@@ -599,29 +590,126 @@ void DocumentsTest::changedFileIsNotSilentlyReplaced()
         f->action("mnuFileSaveAs")->trigger();
     } else {
         f->messages.setNextAnswer(Answer::No); // "Abandon file?" No: save first
-        f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
         closed = f->window->close();
     }
 
-    QStringList questions;
-    for (const MessageRequest &r : f->messages.messages) {
-        if (r.text == ReplaceQuestion) {
-            QCOMPARE(r.title, QStringLiteral("Moxtrel"));
-            QCOMPARE(r.buttons, MessageRequest::YesNo);
-            QCOMPARE(r.defaultAnswer, Answer::No);
-            QCOMPARE(r.icon, MessageRequest::NoIcon);
-        }
-        questions << r.text;
+    const bool merged = change != QLatin1String("none") && change != QLatin1String("delete");
+    QCOMPARE(f->messages.messages.size(), command == QLatin1String("exit") ? 1 : 0);
+    Schedule saved;
+    QCOMPARE(ScheduleFile::read(path, saved), QString());
+    QStringList rows = rowsOf(saved.appointments);
+    QVERIFY(rows.contains(QStringLiteral("08/31/2001 09:00|Added|")));
+    QCOMPARE(rows.contains(QStringLiteral("08/05/2001 09:00|Ann Lea|")), merged);
+    QCOMPARE(rows.contains(QStringLiteral("08/05/2001 09:00|Ann Lee|")), !merged);
+    QCOMPARE(rows.size(), 7);
+    QVERIFY(!f->m.blnModified);
+    if (command == QLatin1String("exit")) {
+        QVERIFY(closed);
+        return;
     }
-    QCOMPARE(questions.contains(ReplaceQuestion), asked);
-    const bool written = !asked || yes;
-    QCOMPARE(fileBytes(path).contains("08/31/2001 09:00"), written);
-    if (!written)
+    // The window shows what the file holds.
+    QStringList shown = rowsOf(f->m.appointments);
+    shown.sort();
+    rows.sort();
+    QCOMPARE(shown, rows);
+    QCOMPARE(f->control<QLabel>("lblStatus")->text(),
+             merged ? QStringLiteral("Saved; 1 appointment added by another program was kept; 1 "
+                                     "appointment removed by another program stayed removed")
+                    : QStringLiteral("Schedule Name: Dental Practice (Click to change)"));
+}
+
+void DocumentsTest::mergeAsksWhereItCannotDecide_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("yes");
+
+    QTest::newRow("unreadable file, no: nothing written") << "unreadable" << false;
+    QTest::newRow("unreadable file, yes: replaced") << "unreadable" << true;
+    QTest::newRow("renamed on both sides, no: nothing written") << "renamed" << false;
+    QTest::newRow("renamed on both sides, yes: merged with this name") << "renamed" << true;
+}
+
+void DocumentsTest::mergeAsksWhereItCannotDecide()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, yes);
+    const QString path = openCopy("august_2001.mxt");
+    addUnsavedAppointment(QStringLiteral("08/31/2001 09:00"));
+    QByteArray theirs = fileBytes(path);
+    if (change == QLatin1String("unreadable")) {
+        theirs.replace(" 6 ", "six");
+    } else {
+        f->setScheduleName(QStringLiteral("Ours"));
+        theirs.replace("Dental Practice", "Theirs");
+        theirs.replace("Ann Lee", "Ann Lea");
+    }
+    writeFileBytes(path, theirs + "\r\n");
+    const QByteArray onDisk = fileBytes(path);
+    f->messages.setNextAnswer(yes ? Answer::Yes : Answer::No);
+    f->click("cmdToolbarSave");
+
+    QCOMPARE(f->messages.messages.size(), 1);
+    const MessageRequest &r = f->messages.messages[0];
+    QCOMPARE(r.text, ReplaceQuestion);
+    QCOMPARE(r.title, QStringLiteral("Moxtrel"));
+    QCOMPARE(r.buttons, MessageRequest::YesNo);
+    QCOMPARE(r.defaultAnswer, Answer::No);
+    QCOMPARE(r.icon, MessageRequest::NoIcon);
+    QCOMPARE(f->m.blnModified, !yes);
+    if (!yes) {
         QCOMPARE(fileBytes(path), onDisk);
-    QCOMPARE(f->m.blnModified, !written);
-    // The exit goes ahead only when the schedule was saved.
-    if (command == QLatin1String("exit"))
-        QCOMPARE(closed, written);
+        return;
+    }
+    Schedule saved;
+    QCOMPARE(ScheduleFile::read(path, saved), QString());
+    const QStringList rows = rowsOf(saved.appointments);
+    QVERIFY(rows.contains(QStringLiteral("08/31/2001 09:00|Added|")));
+    if (change == QLatin1String("renamed")) {
+        QCOMPARE(saved.name, QStringLiteral("Ours"));
+        QVERIFY(rows.contains(QStringLiteral("08/05/2001 09:00|Ann Lea|")));
+    }
+}
+
+// Undo after a merge takes back the window's own step and leaves the other
+// program's change; the file follows at the next save.
+void DocumentsTest::undoAfterMergeTakesBackOwnStepOnly()
+{
+    const QString path = openCopy("august_2001.mxt");
+    EditHistory &edits = f->window->history();
+    QUndoStack &history = edits.stack();
+    edits.addAppointment({QStringLiteral("Mine"), QString(), QStringLiteral("08/31/2001 09:00")});
+    edits.changeAppointment(
+        1, {QStringLiteral("Ann Lee"), QStringLiteral("moved"), QStringLiteral("08/06/2001 09:00")});
+    QByteArray theirs = fileBytes(path);
+    // The other program removes Bo Chan and adds a booking.
+    theirs.replace("\"Bo Chan\"\r\n\"Paid\"\r\n\"08/20/2001 14:30\"\r\n", "");
+    theirs += "\"Phone\"\r\n\"\"\r\n\"08/22/2001 15:00\"\r\n";
+    writeFileBytes(path, theirs);
+    f->click("cmdToolbarSave");
+    QVERIFY(!f->m.blnModified);
+    QVERIFY(rowsOf(f->m.appointments).contains(QStringLiteral("08/22/2001 15:00|Phone|")));
+
+    history.undo(); // the change of Ann Lee
+    QStringList rows = rowsOf(f->m.appointments);
+    QVERIFY(rows.contains(QStringLiteral("08/05/2001 09:00|Ann Lee|")));
+    QVERIFY(!rows.contains(QStringLiteral("08/06/2001 09:00|Ann Lee|moved")));
+    QVERIFY(rows.contains(QStringLiteral("08/22/2001 15:00|Phone|")));
+    QVERIFY(!rows.contains(QStringLiteral("08/20/2001 14:30|Bo Chan|Paid")));
+    QVERIFY(f->m.blnModified);
+    history.undo(); // the added appointment
+    rows = rowsOf(f->m.appointments);
+    QVERIFY(!rows.contains(QStringLiteral("08/31/2001 09:00|Mine|")));
+    QVERIFY(rows.contains(QStringLiteral("08/22/2001 15:00|Phone|")));
+    history.redo();
+    QVERIFY(rowsOf(f->m.appointments).contains(QStringLiteral("08/31/2001 09:00|Mine|")));
+    f->click("cmdToolbarSave");
+    Schedule saved;
+    QCOMPARE(ScheduleFile::read(path, saved), QString());
+    QStringList expected = rowsOf(f->m.appointments);
+    QStringList written = rowsOf(saved.appointments);
+    expected.sort();
+    written.sort();
+    QCOMPARE(written, expected);
 }
 
 void DocumentsTest::unmodifiedScheduleFollowsItsFile_data()

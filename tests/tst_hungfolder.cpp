@@ -108,6 +108,7 @@ private Q_SLOTS:
     void exitDoesNotWaitForHungWork();
     void mountThatStopsAnswering();
     void openOnMountThatStopsAnswering();
+    void mergeOfASaveEditedMeanwhile();
 
 private:
     QString open(const QString &folder);
@@ -517,6 +518,39 @@ void HungFolderTest::withStoppedMount(
     });
 
     test(mount, [pid](bool answering) { QCOMPARE(::kill(pid, answering ? SIGCONT : SIGSTOP), 0); });
+}
+
+// Another program changed the file, and the user edits while the save waits
+// for the folder: the file gets the merge of the schedule as it was when Save
+// was chosen, the window the other program's change too, and the edit stays
+// unsaved.
+void HungFolderTest::mergeOfASaveEditedMeanwhile()
+{
+    const QString path = open(hungFolder);
+    addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
+    QByteArray theirs = fileBytes(path);
+    theirs.replace("Ann Lee", "Ann Lea");
+    writeFileBytes(path, theirs);
+    HungFolder hung(hungFolder);
+    f->window->document().setFolderGate(hung.gate());
+    QVERIFY(!f->window->document().fileSave());
+    QTRY_COMPARE(hung.waiting(), 1);
+    addUnsavedAppointment(QStringLiteral("08/21/2001 11:00"));
+    hung.release();
+    QTRY_VERIFY(!f->window->document().fileWorkRunning());
+
+    const QByteArray written = fileBytes(path);
+    QVERIFY(written.contains("Ann Lea"));
+    QVERIFY(!written.contains("Ann Lee"));
+    QVERIFY(written.contains("08/20/2001 10:00"));
+    QVERIFY(!written.contains("08/21/2001 11:00"));
+    QStringList shown;
+    for (qsizetype i = 1; i <= f->m.appointments.count(); ++i)
+        shown << f->m.colClientNames.item(i) + QLatin1Char(' ') + f->m.colApptTimes.item(i);
+    QVERIFY2(shown.contains(QStringLiteral("Ann Lea 08/05/2001 09:00")), qPrintable(shown.join('|')));
+    QVERIFY(!shown.join('|').contains(QStringLiteral("Ann Lee")));
+    QVERIFY(shown.join('|').contains(QStringLiteral("08/21/2001 11:00")));
+    QVERIFY(f->m.blnModified);
 }
 
 MOXTREL_TEST_MAIN(HungFolderTest)

@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "TestMain.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void seriesQuestion_data();
     void seriesQuestion();
     void inputBoxKeepsOneLine();
+    void passwordIsDismissedOnlyByCancel();
 };
 
 void MessageBoxesTest::questionIsAnsweredOnlyByItsButtons_data()
@@ -107,6 +109,35 @@ void MessageBoxesTest::inputBoxKeepsOneLine()
                                  QStringLiteral("Old")});
     QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
     QCOMPARE(answer, QStringLiteral("Jones Clinic East"));
+}
+
+// A stray Escape or Enter does not end the password question; the check
+// box's state comes back with the answer.
+void MessageBoxesTest::passwordIsDismissedOnlyByCancel()
+{
+    QtMessageBoxes boxes;
+    for (const bool cancel : {false, true}) {
+        ModalDriver driver;
+        driver.then(QStringLiteral("InputBox"), [cancel](QDialog *d) {
+            QLineEdit *field = d->findChild<QLineEdit *>();
+            QTest::keyClick(field, Qt::Key_Escape);
+            QTest::keyClick(field, Qt::Key_Return); // nothing typed yet
+            QVERIFY(d->isVisible());
+            QTest::keyClicks(field, QStringLiteral("secret"));
+            d->findChild<QCheckBox *>(QStringLiteral("chkInputBox"))->setChecked(true);
+            for (QPushButton *button : d->findChildren<QPushButton *>()) {
+                if (button->text().remove(QLatin1Char('&')) == (cancel ? "Cancel" : "OK"))
+                    button->click();
+            }
+        });
+        bool remember = false;
+        const QString answer = boxes.inputBox(
+            nullptr, {QStringLiteral("Password of alice on dav:"), QStringLiteral("Sync"),
+                      QString(), true, QStringLiteral("&Remember for this session"), &remember});
+        QVERIFY2(driver.allDone(), qPrintable(driver.failure()));
+        QCOMPARE(answer, cancel ? QString() : QStringLiteral("secret"));
+        QCOMPARE(remember, !cancel);
+    }
 }
 
 MOXTREL_TEST_MAIN(MessageBoxesTest)

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void changeOfSummerTimeOvernight_data();
     void changeOfSummerTimeOvernight();
     void leadChangeMovesTheAlarm();
+    void scheduleInAnotherZoneRemindsAtItsMoment();
     void openNamesTheDayAndTheAppointment();
     void systemClockNoticesAJumpWithinAStep();
     void systemClockRingsAtItsTime();
@@ -417,6 +418,21 @@ void RemindersTest::changeOfSummerTimeOvernight()
     r.scheduler.replacedAll(storeOf({appointment}));
     r.clock.advanceTo(r.clock.now().addDays(1));
     QCOMPARE(r.shown(), QStringList{expected});
+}
+
+// A Berlin schedule on a computer in New York: 09:00 in Berlin is 03:00 in
+// New York, so the reminder comes at 02:45 on this computer's clock.
+void RemindersTest::scheduleInAnotherZoneRemindsAtItsMoment()
+{
+    TimeZoneScope newYork("America/New_York");
+    Reminders r(QStringLiteral("2026-03-01 20:00"));
+    r.scheduler.setTimeZone(QTimeZone("Europe/Berlin"));
+    r.scheduler.replacedAll(storeOf({"03/02/2026 09:00|Ann"}));
+    QCOMPARE(r.alarm(), QStringLiteral("2026-03-02 02:45"));
+    r.advanceTo(QStringLiteral("2026-03-02 02:44"));
+    QCOMPARE(r.shown(), QStringList());
+    r.advanceTo(QStringLiteral("2026-03-02 02:45"));
+    QCOMPARE(r.shown(), QStringList{"2026-03-02 02:45 9:00 AM Ann"});
 }
 
 void RemindersTest::leadChangeMovesTheAlarm()

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void savesInPlaceWhereFolderTakesNoTemporaryFile_data();
     void savesInPlaceWhereFolderTakesNoTemporaryFile();
     void readsOnSeveralThreadsAtOnce();
+    void timeZoneFollowsTheName_data();
+    void timeZoneFollowsTheName();
 
 private:
     QTemporaryDir m_dir;
@@ -633,5 +635,47 @@ void ScheduleFileTest::readsOnSeveralThreadsAtOnce()
     QCOMPARE(mismatches.load(), 0);
 }
 
+
+void ScheduleFileTest::timeZoneFollowsTheName_data()
+{
+    QTest::addColumn<QByteArray>("line1");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("written"); // line 1 as written back
+
+    QTest::newRow("no zone, as before") << QByteArray("\"Practice\"") << "Practice" << QByteArray()
+                                       << QByteArray("\"Practice\"");
+    QTest::newRow("a zone") << QByteArray("\"Practice\" tz=Europe/Berlin") << "Practice"
+                            << QByteArray("Europe/Berlin")
+                            << QByteArray("\"Practice\" tz=Europe/Berlin");
+    QTest::newRow("other words around it")
+        << QByteArray("\"Practice\" x=1 tz=America/New_York y=2") << "Practice"
+        << QByteArray("America/New_York") << QByteArray("\"Practice\" tz=America/New_York");
+    QTest::newRow("a quote in the name") << QByteArray("\"Dr \"\"K\"\"\" tz=UTC")
+                                         << "Dr \"K\"" << QByteArray("UTC")
+                                         << QByteArray("\"Dr \"\"K\"\"\" tz=UTC");
+    QTest::newRow("words without a zone") << QByteArray("\"Practice\" tz= note") << "Practice"
+                                          << QByteArray() << QByteArray("\"Practice\"");
+}
+
+// Older programs read line 1 up to the closing quote; the zone after it reads
+// back, and a schedule without one is written byte for byte as before.
+void ScheduleFileTest::timeZoneFollowsTheName()
+{
+    QFETCH(QByteArray, line1);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, written);
+    const QByteArray rest = " 1 \r\n\"Ann\"\r\n\"\"\r\n\"03/02/2026 09:00\"\r\n";
+    const QString path = m_dir.filePath(QStringLiteral("zoned.mxt"));
+    writeFileBytes(path, line1 + "\r\n" + rest);
+    Schedule schedule;
+    QCOMPARE(ScheduleFile::read(path, schedule), QString());
+    QCOMPARE(schedule.name, name);
+    QCOMPARE(schedule.timeZone, zone);
+    QCOMPARE(rowsOf(schedule.appointments), QStringList{"03/02/2026 09:00|Ann|"});
+    QCOMPARE(ScheduleFile::write(path, schedule), QString());
+    QCOMPARE(fileBytes(path), written + "\r\n" + rest);
+}
 QTEST_GUILESS_MAIN(ScheduleFileTest)
 #include "tst_schedulefile.moc"

@@ -6,6 +6,8 @@
 #include "CuttingProxy.h"
 #include "ICalendarExport.h"
 #include "RadicaleServer.h"
+#include "ScheduleFile.h"
+#include "TimeZoneScope.h"
 #include "StoreOf.h"
 #include "SyncBase.h"
 #include "SyncFixture.h"
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void summaryCountsWhatWasLeft_data();
     void summaryCountsWhatWasLeft();
     void baseKeepsJournalOfCutOffSync();
+    void phoneEventChangedHereKeepsWhatItDoesNotHold_data();
+    void phoneEventChangedHereKeepsWhatItDoesNotHold();
+    void scheduleCarriedToOtherZonesKeepsItsTimes();
 
 private:
     // Applies another client's changes: "+row" adds an event, "-row" deletes
@@ -113,6 +118,8 @@ void SyncTest::changeOnServer(const QStringList &changes)
 
 void SyncTest::changeHere(const QString &schedule, const QStringList &changes)
 {
+    Schedule read;
+    QCOMPARE(ScheduleFile::read(schedule, read), QString());
     QStringList rows = scheduleRows(schedule);
     for (const QString &change : changes) {
         if (change.startsWith(QLatin1Char('+'))) {
@@ -121,11 +128,11 @@ void SyncTest::changeHere(const QString &schedule, const QStringList &changes)
             rows.removeOne(change.mid(1));
         } else {
             const QStringList pair = change.split(QLatin1Char('>'));
-            rows.removeOne(pair[0]);
+            QVERIFY2(rows.removeOne(pair[0]), qPrintable(pair[0]));
             rows << pair[1];
         }
     }
-    writeSchedule(schedule, rows);
+    writeSchedule(schedule, rows, read.timeZone);
 }
 
 void SyncTest::firstSyncUp()
@@ -195,8 +202,9 @@ void SyncTest::changesOnEitherSide_data()
     QTest::newRow("added the same on both sides")
         << QStringList{add(Dee)} << QStringList{add(Dee)} << QStringList{Ann, Bob, Cy, Dee}
         << QList<int>{0, 0, 0, 0};
-    QTest::newRow("changed here") << QStringList{change(Ann, AnnHere)} << QStringList{}
-                                  << QStringList{AnnHere, Bob, Cy} << QList<int>{0, 2, 0, 0};
+    QTest::newRow("changed here: one change of its event")
+        << QStringList{change(Ann, AnnHere)} << QStringList{} << QStringList{AnnHere, Bob, Cy}
+        << QList<int>{0, 1, 0, 0};
     QTest::newRow("changed on the server")
         << QStringList{} << QStringList{change(Ann, AnnThere)} << QStringList{AnnThere, Bob, Cy}
         << QList<int>{1, 0, 1, 0};
@@ -243,11 +251,15 @@ void SyncTest::changesOnEitherSide()
     expected.sort();
     QCOMPARE(scheduleRows(m_schedule), expected);
     QCOMPARE(serverRows(m_server, m_calendar), expected);
+    // Both versions are named, so that the user can look at them.
     if (result.bothKept == 1)
-        QCOMPARE(result.summary(), QStringLiteral("Synced with Practice calendar: 1 added here, "
-                                                  "%1 sent, 0 removed; 1 changed on both sides, "
-                                                  "both versions kept")
-                                       .arg(result.sent));
+        QCOMPARE(result.summary(),
+                 QStringLiteral("Synced with Practice calendar: 1 added here, %1 sent, 0 removed; "
+                                "1 changed on both sides, both versions kept (%2)")
+                     .arg(result.sent)
+                     .arg(here.first().startsWith(QLatin1Char('-'))
+                              ? QStringLiteral("Ann, 03/02/2026 11:00")
+                              : QStringLiteral("Ann, 03/02/2026 11:00; Ann, 03/02/2026 09:00")));
 
     // Both sides are in step: the next sync finds nothing to do.
     const SyncResult again = runSync(m_schedule, m_calendar);
@@ -600,6 +612,141 @@ void SyncTest::baseKeepsJournalOfCutOffSync()
     for (const QString &folder : {QStringLiteral("/moxtrel"), QStringLiteral("/moxtrel/sync")})
         QCOMPARE(QFileInfo(qEnvironmentVariable("XDG_DATA_HOME") + folder).permissions() & others,
                  QFileDevice::Permissions());
+}
+
+namespace {
+
+// A phone's booking in Berlin, 15:00 to 15:30, with what this program does
+// not hold; and a phone's weekly series there, 45 minutes, one week left out.
+const QByteArray PhoneEvent = fileBytes(QStringLiteral(MOXTREL_TEST_DATA "/phone_event.ics"));
+const QByteArray PhoneSeries = fileBytes(QStringLiteral(MOXTREL_TEST_DATA "/phone_series.ics"));
+
+QByteArray unfolded(QByteArray text)
+{
+    return text.replace("\r\n ", "").replace("\r\n\t", "");
+}
+
+} // namespace
+
+void SyncTest::phoneEventChangedHereKeepsWhatItDoesNotHold_data()
+{
+    QTest::addColumn<QByteArray>("event");
+    QTest::addColumn<QString>("change"); // "before>after", or "-before" for a deletion
+    QTest::addColumn<QList<QByteArray>>("written");
+    QTest::addColumn<QList<QByteArray>>("gone");
+
+    const QList<QByteArray> kept{"UID:phone-1@example.org", "LOCATION:Room 2",
+                                "CATEGORIES:Therapy",      "X-PHONE-COLOUR:blue",
+                                "mailto:ann@example.org",  "TRIGGER:-PT1H"};
+    const QString phone = QStringLiteral("03/06/2026 15:00|Phone Client|");
+    QTest::newRow("note") << PhoneEvent << phone + ">03/06/2026 15:00|Phone Client|Bring forms"
+                          << kept + QList<QByteArray>{"DESCRIPTION:Bring forms",
+                                                      "SUMMARY:Phone Client",
+                                                      "DTSTART;TZID=Europe/Berlin:20260306T150000",
+                                                      "DTEND;TZID=Europe/Berlin:20260306T153000"}
+                          << QList<QByteArray>{};
+    QTest::newRow("client") << PhoneEvent << phone + ">03/06/2026 15:00|Phone Client Jr|"
+                            << kept + QList<QByteArray>{"SUMMARY:Phone Client Jr",
+                                                        "DTEND;TZID=Europe/Berlin:20260306T153000"}
+                            << QList<QByteArray>{};
+    QTest::newRow("time: its own length kept")
+        << PhoneEvent << phone + ">03/06/2026 17:00|Phone Client|"
+        << kept + QList<QByteArray>{"DTSTART;TZID=Europe/Berlin:20260306T170000",
+                                    "DTEND;TZID=Europe/Berlin:20260306T173000"}
+        << QList<QByteArray>{"T150000"};
+    QTest::newRow("deleted") << PhoneEvent << QLatin1Char('-') + phone << QList<QByteArray>{}
+                             << QList<QByteArray>{"UID:phone-1@example.org"};
+    const QList<QByteArray> series{"UID:phone-1@example.org", "RRULE:FREQ=WEEKLY;COUNT=4",
+                                   "EXDATE;TZID=Europe/Berlin:20260309T090000",
+                                   "LOCATION:Room 1", "DURATION:PT45M"};
+    QTest::newRow("note of one occurrence of a series")
+        << PhoneSeries << "03/16/2026 09:00|Weekly|>03/16/2026 09:00|Weekly|late"
+        << series + QList<QByteArray>{"RECURRENCE-ID;TZID=Europe/Berlin:20260316T090000",
+                                      "DESCRIPTION:late"}
+        << QList<QByteArray>{};
+    QTest::newRow("time of one occurrence of a series")
+        << PhoneSeries << "03/23/2026 09:00|Weekly|>03/23/2026 11:30|Weekly|"
+        << series + QList<QByteArray>{"RECURRENCE-ID;TZID=Europe/Berlin:20260323T090000",
+                                      "DTSTART;TZID=Europe/Berlin:20260323T113000"}
+        << QList<QByteArray>{};
+    QTest::newRow("one occurrence of a series deleted")
+        << PhoneSeries << "-03/16/2026 09:00|Weekly|"
+        << series + QList<QByteArray>{"20260316T090000"} << QList<QByteArray>{"RECURRENCE-ID"};
+}
+
+// Another client's event changed here is changed in place on the server:
+// the same href and UID, and everything this program does not hold kept,
+// though this computer is in another zone than the Berlin schedule.
+void SyncTest::phoneEventChangedHereKeepsWhatItDoesNotHold()
+{
+    QFETCH(QByteArray, event);
+    QFETCH(QString, change);
+    QFETCH(QList<QByteArray>, written);
+    QFETCH(QList<QByteArray>, gone);
+    TimeZoneScope abroad("America/New_York");
+    const QUrl href = m_calendar.resolved(QUrl(QStringLiteral("phone-1.ics")));
+    QCOMPARE(m_server.put(href, event), 201);
+    writeSchedule(m_schedule, {}, "Europe/Berlin");
+    QVERIFY(runSync(m_schedule, m_calendar).ok);
+
+    changeHere(m_schedule, {change});
+    const SyncResult result = runSync(m_schedule, m_calendar);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.sent, 1);
+    QCOMPARE(result.added, 0);
+    QCOMPARE(serverRows(m_server, m_calendar, "Europe/Berlin"), scheduleRows(m_schedule));
+    const QHash<QString, QByteArray> events = m_server.events(m_calendar);
+    const bool deleted = change.startsWith(QLatin1Char('-')) && !event.contains("RRULE");
+    QCOMPARE(events.size(), deleted ? 0 : 1);
+    const QByteArray text = unfolded(events.value(href.path()));
+    for (const QByteArray &part : written)
+        QVERIFY2(text.contains(part), part + "\n" + text);
+    for (const QByteArray &part : gone)
+        QVERIFY2(!text.contains(part), part + "\n" + text);
+}
+
+// Synced in Berlin, then carried to New York and Auckland: the times stay
+// as they are, nothing is sent twice, and a note changed abroad moves nothing.
+void SyncTest::scheduleCarriedToOtherZonesKeepsItsTimes()
+{
+    const QString phone = QStringLiteral("03/06/2026 15:00|Phone Client|");
+    const QUrl href = m_calendar.resolved(QUrl(QStringLiteral("phone-1.ics")));
+    QCOMPARE(m_server.put(href, PhoneEvent), 201);
+    {
+        TimeZoneScope berlin("Europe/Berlin");
+        writeSchedule(m_schedule, {Ann});
+        const SyncResult result = runSync(m_schedule, m_calendar);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        Schedule read;
+        QCOMPARE(ScheduleFile::read(m_schedule, read), QString());
+        QCOMPARE(read.timeZone, QByteArray("Europe/Berlin")); // recorded at the first sync
+        QCOMPARE(scheduleRows(m_schedule), sorted({Ann, phone}));
+    }
+    int copy = 0;
+    for (const QByteArray &zone : {QByteArray("America/New_York"), QByteArray("Pacific/Auckland")}) {
+        TimeZoneScope abroad(zone);
+        // A copy on another computer: no sync state of its own yet.
+        const QString carried = m_dir.filePath(QStringLiteral("carried%1.mxt").arg(++copy));
+        QVERIFY(QFile::copy(m_schedule, carried));
+        SyncResult result = runSync(carried, m_calendar);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.sent, 0);
+        QCOMPARE(result.added, 0);
+        QCOMPARE(scheduleRows(carried), sorted({Ann, phone}));
+        QCOMPARE(m_server.events(m_calendar).size(), 2);
+
+        const QString noted = QStringLiteral("03/06/2026 15:00|Phone Client|from %1").arg(copy);
+        changeHere(carried, {phone + QLatin1Char('>') + noted});
+        result = runSync(carried, m_calendar);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.sent, 1);
+        const QByteArray text = unfolded(m_server.events(m_calendar).value(href.path()));
+        QVERIFY2(text.contains("DTSTART;TZID=Europe/Berlin:20260306T150000"), text);
+        QVERIFY2(text.contains("DTEND;TZID=Europe/Berlin:20260306T153000"), text);
+        QCOMPARE(serverRows(m_server, m_calendar, "Europe/Berlin"), sorted({Ann, noted}));
+        changeHere(carried, {noted + QLatin1Char('>') + phone});
+        QVERIFY(runSync(carried, m_calendar).ok);
+    }
 }
 
 QTEST_GUILESS_MAIN(SyncTest)

@@ -149,6 +149,28 @@
             <numerusform>%n gelöschte Termine konnten nicht aus ihrer Serie auf dem Server entfernt werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>1 von einem anderen Programm hinzugefügter Termin wurde behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>%n von einem anderen Programm hinzugefügter Termin wurde behalten</numerusform>
+            <numerusform>%n von einem anderen Programm hinzugefügte Termine wurden behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 von einem anderen Programm entfernter Termin bleibt entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n von einem anderen Programm entfernter Termin bleibt entfernt</numerusform>
+            <numerusform>%n von einem anderen Programm entfernte Termine bleiben entfernt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -328,6 +350,14 @@ Datei anlegen?</translation>
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>„%1“ kann nicht gespeichert werden: die Einstellungen konnten im temporären Ordner „%2“ nicht vollständig geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>„%1“ kann nicht gespeichert werden: Ein anderes Programm hat die Datei geändert, und nun lässt sie sich nicht lesen (%2); es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>„%1“ kann nicht gespeichert werden: Ein anderes Programm ändert die Datei immer wieder; es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -376,6 +406,13 @@ Datei anlegen?</translation>
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Termin</translation>
     </message>
 </context>
 <context>
@@ -642,6 +679,15 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <source>Change Name</source>
         <translation>Namen ändern</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>„%1“ kann nicht gespeichert werden: Ein anderes Programm ändert die Datei immer wieder. Es wurde nichts geschrieben; Ihre Änderungen sind noch da.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Gespeichert; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -713,6 +759,20 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>„%1“ kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Zeitzone ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>Für diese &amp;Sitzung merken</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>Das Passwort wird nur bis zum Beenden behalten: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1486,20 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Wählen Sie den Kalender, der mit diesem Terminplan abgeglichen werden soll.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>Die dieses Computers (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Letzte Synchronisierung: %1</translation>
     </message>
 </context>
 </TS>

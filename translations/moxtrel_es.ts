@@ -149,6 +149,28 @@
             <numerusform>%n citas eliminadas no se pudieron quitar de su evento periódico en el servidor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>se conservó 1 cita añadida por otro programa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>se conservó %n cita añadida por otro programa</numerusform>
+            <numerusform>se conservaron %n citas añadidas por otro programa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 cita eliminada por otro programa sigue eliminada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n cita eliminada por otro programa sigue eliminada</numerusform>
+            <numerusform>%n citas eliminadas por otro programa siguen eliminadas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -328,6 +350,14 @@ Este archivo no existe.
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>No se puede guardar «%1»: la configuración no se pudo escribir completa en la carpeta temporal «%2».</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>No se puede guardar «%1»: otro programa lo cambió y ahora no se puede leer (%2); no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>No se puede guardar «%1»: otro programa lo sigue cambiando; no se escribió nada.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -376,6 +406,13 @@ Este archivo no existe.
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Cita</translation>
     </message>
 </context>
 <context>
@@ -642,6 +679,15 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <source>Change Name</source>
         <translation>Cambiar nombre</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>No se puede guardar «%1»: otro programa lo sigue cambiando. No se escribió nada; sus cambios siguen aquí.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Guardado; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -713,6 +759,20 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>No se puede guardar «%1»</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Cambiar zona horaria</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>&amp;Recordar durante esta sesión</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>La contraseña se guarda solo hasta cerrar el programa: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1486,20 @@ Put the copy back in place of the file?  No deletes the copy.</source>
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Elija el calendario que se sincronizará con esta agenda.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>La de este equipo (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Última sincronización: %1</translation>
     </message>
 </context>
 </TS>

@@ -149,6 +149,28 @@
             <numerusform>%n rendez-vous supprimés n&apos;ont pas pu être retirés de leur événement récurrent sur le serveur</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>1 rendez-vous ajouté par un autre programme a été conservé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>%n rendez-vous ajouté par un autre programme a été conservé</numerusform>
+            <numerusform>%n rendez-vous ajoutés par un autre programme ont été conservés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 rendez-vous supprimé par un autre programme reste supprimé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n rendez-vous supprimé par un autre programme reste supprimé</numerusform>
+            <numerusform>%n rendez-vous supprimés par un autre programme restent supprimés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -328,6 +350,14 @@ Créer le fichier ?</translation>
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>Impossible d&apos;enregistrer « %1 » : les paramètres n&apos;ont pas pu être écrits en entier dans le dossier temporaire « %2 ».</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : un autre programme l&apos;a modifié et il ne peut plus être lu (%2) ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : un autre programme ne cesse de le modifier ; rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -376,6 +406,13 @@ Créer le fichier ?</translation>
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Rendez-vous</translation>
     </message>
 </context>
 <context>
@@ -642,6 +679,15 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <source>Change Name</source>
         <translation>Changer le nom</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : un autre programme ne cesse de le modifier. Rien n&apos;a été écrit ; vos modifications sont toujours là.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Enregistré ; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -713,6 +759,20 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>Impossible d&apos;enregistrer « %1 »</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Changer de fuseau horaire</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>Se &amp;souvenir pendant cette session</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>Le mot de passe n&apos;est gardé que jusqu&apos;à la fermeture : %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1486,20 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Choisissez le calendrier à synchroniser avec cet agenda.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>Celui de cet ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Dernière synchronisation : %1</translation>
     </message>
 </context>
 </TS>

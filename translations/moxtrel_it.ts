@@ -149,6 +149,28 @@
             <numerusform>non è stato possibile togliere %n appuntamenti eliminati dai loro eventi ricorrenti sul server</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>1 appuntamento aggiunto da un altro programma è stato mantenuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>%n appuntamento aggiunto da un altro programma è stato mantenuto</numerusform>
+            <numerusform>%n appuntamenti aggiunti da un altro programma sono stati mantenuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 appuntamento rimosso da un altro programma resta rimosso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n appuntamento rimosso da un altro programma resta rimosso</numerusform>
+            <numerusform>%n appuntamenti rimossi da un altro programma restano rimossi</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -328,6 +350,14 @@ Creare il file?</translation>
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>Impossibile salvare «%1»: le impostazioni non sono state scritte per intero nella cartella temporanea «%2».</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>Impossibile salvare «%1»: un altro programma l&apos;ha modificato e ora non si può leggere (%2); non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>Impossibile salvare «%1»: un altro programma continua a modificarlo; non è stato scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -376,6 +406,13 @@ Creare il file?</translation>
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Nota</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Appuntamento</translation>
     </message>
 </context>
 <context>
@@ -642,6 +679,15 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <source>Change Name</source>
         <translation>Cambia nome</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>Impossibile salvare «%1»: un altro programma continua a modificarlo. Non è stato scritto nulla; le modifiche sono ancora qui.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Salvato; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -713,6 +759,20 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>Impossibile salvare «%1»</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Cambia fuso orario</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>&amp;Ricorda per questa sessione</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>La password è conservata solo fino alla chiusura: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1486,20 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Scegliere il calendario da sincronizzare con questa agenda.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>Quello di questo computer (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Fuso orario:</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Ultima sincronizzazione: %1</translation>
     </message>
 </context>
 </TS>

@@ -149,6 +149,28 @@
             <numerusform>%n verwijderde afspraken konden niet uit hun terugkerende afspraak op de server worden gehaald</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>1 afspraak die een ander programma toevoegde is behouden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>%n afspraak die een ander programma toevoegde is behouden</numerusform>
+            <numerusform>%n afspraken die een ander programma toevoegde zijn behouden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 afspraak die een ander programma verwijderde blijft verwijderd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n afspraak die een ander programma verwijderde blijft verwijderd</numerusform>
+            <numerusform>%n afspraken die een ander programma verwijderde blijven verwijderd</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -328,6 +350,14 @@ Het bestand maken?</translation>
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>Kan &apos;%1&apos; niet opslaan: de instellingen konden niet volledig worden geschreven in de tijdelijke map &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>Kan &apos;%1&apos; niet opslaan: een ander programma heeft het gewijzigd en nu kan het niet worden gelezen (%2); er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>Kan &apos;%1&apos; niet opslaan: een ander programma blijft het wijzigen; er is niets geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -376,6 +406,13 @@ Het bestand maken?</translation>
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Notitie</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Afspraak</translation>
     </message>
 </context>
 <context>
@@ -642,6 +679,15 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <source>Change Name</source>
         <translation>Naam wijzigen</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>Kan &apos;%1&apos; niet opslaan: een ander programma blijft het wijzigen. Er is niets geschreven; uw wijzigingen zijn er nog.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Opgeslagen; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -713,6 +759,20 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>Kan &apos;%1&apos; niet opslaan</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Tijdzone wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>&amp;Onthouden voor deze sessie</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>Het wachtwoord wordt alleen bewaard tot het programma sluit: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1486,20 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Kies de kalender die gelijk moet lopen met deze agenda.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>Die van deze computer (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Tijdzone:</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Laatste synchronisatie: %1</translation>
     </message>
 </context>
 </TS>

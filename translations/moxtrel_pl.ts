@@ -155,6 +155,30 @@
             <numerusform>nie udało się wyjąć %n usuniętych wizyt z ich wydarzeń cyklicznych na serwerze</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>zachowano 1 wizytę dodaną przez inny program</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>zachowano %n wizytę dodaną przez inny program</numerusform>
+            <numerusform>zachowano %n wizyty dodane przez inny program</numerusform>
+            <numerusform>zachowano %n wizyt dodanych przez inny program</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 wizyta usunięta przez inny program pozostaje usunięta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n wizyta usunięta przez inny program pozostaje usunięta</numerusform>
+            <numerusform>%n wizyty usunięte przez inny program pozostają usunięte</numerusform>
+            <numerusform>%n wizyt usuniętych przez inny program pozostaje usuniętych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -335,6 +359,14 @@ Utworzyć plik?</translation>
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>Nie można zapisać „%1”: ustawień nie udało się zapisać w całości w folderze tymczasowym „%2”.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>Nie można zapisać „%1”: inny program go zmienił i teraz nie da się go odczytać (%2); nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>Nie można zapisać „%1”: inny program ciągle go zmienia; nic nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -384,6 +416,13 @@ Utworzyć plik?</translation>
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Notatka</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Wizyta</translation>
     </message>
 </context>
 <context>
@@ -653,6 +692,15 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <source>Change Name</source>
         <translation>Zmień nazwę</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>Nie można zapisać „%1”: inny program ciągle go zmienia. Nic nie zapisano; Twoje zmiany nadal tu są.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Zapisano; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -724,6 +772,20 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>Nie można zapisać „%1”</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Zmień strefę czasową</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>&amp;Zapamiętaj na tę sesję</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>Hasło jest zachowane tylko do zamknięcia programu: %1</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1505,20 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Wybierz kalendarz, który ma być zgodny z tym terminarzem.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>Strefa tego komputera (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Strefa czasowa:</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Ostatnia synchronizacja: %1</translation>
     </message>
 </context>
 </TS>

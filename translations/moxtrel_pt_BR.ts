@@ -149,6 +149,28 @@
             <numerusform>%n compromissos excluídos não puderam ser retirados dos seus eventos recorrentes no servidor</numerusform>
         </translation>
     </message>
+    <message>
+        <source>1 appointment added by another program was kept</source>
+        <translation>1 compromisso adicionado por outro programa foi mantido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>%n compromisso adicionado por outro programa foi mantido</numerusform>
+            <numerusform>%n compromissos adicionados por outro programa foram mantidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 appointment removed by another program stayed removed</source>
+        <translation>1 compromisso removido por outro programa continua removido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n compromisso removido por outro programa continua removido</numerusform>
+            <numerusform>%n compromissos removidos por outro programa continuam removidos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DBusReminderNotifier</name>
@@ -328,6 +350,14 @@ Criar o arquivo?</translation>
         <source>Cannot save &quot;%1&quot;: the settings could not be written in full in the temporary folder &quot;%2&quot;.</source>
         <translation>Não é possível salvar &quot;%1&quot;: as configurações não puderam ser gravadas por completo na pasta temporária &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program changed it, and now it cannot be read (%2); nothing was written.</source>
+        <translation>Não é possível salvar &quot;%1&quot;: outro programa o alterou e agora ele não pode ser lido (%2); nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it; nothing was written.</source>
+        <translation>Não é possível salvar &quot;%1&quot;: outro programa continua a alterá-lo; nada foi gravado.</translation>
+    </message>
 </context>
 <context>
     <name>FoundAppointmentsModel</name>
@@ -376,6 +406,13 @@ Criar o arquivo?</translation>
         <source>Note</source>
         <extracomment>The appointment&apos;s note, a noun: free text such as a payment note</extracomment>
         <translation>Observação</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarExport</name>
+    <message>
+        <source>Appointment</source>
+        <translation>Compromisso</translation>
     </message>
 </context>
 <context>
@@ -642,6 +679,15 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <source>Change Name</source>
         <translation>Alterar nome</translation>
     </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: another program keeps changing it. Nothing was written; your changes are still here.</source>
+        <translation>Não é possível salvar &quot;%1&quot;: outro programa continua a alterá-lo. Nada foi gravado; suas alterações continuam aqui.</translation>
+    </message>
+    <message>
+        <source>Saved; %1</source>
+        <comment>%1 says what another program&apos;s change kept</comment>
+        <translation>Salvo; %1</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleExchange</name>
@@ -713,6 +759,20 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     <message>
         <source>Cannot save &quot;%1&quot;</source>
         <translation>Não é possível salvar &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Change Time Zone</source>
+        <comment>The step that Undo takes back</comment>
+        <translation>Alterar fuso horário</translation>
+    </message>
+    <message>
+        <source>&amp;Remember for this session</source>
+        <comment>Until the user logs out</comment>
+        <translation>&amp;Lembrar nesta sessão</translation>
+    </message>
+    <message>
+        <source>The password is kept for this run only: %1</source>
+        <translation>A senha fica guardada só até fechar o programa: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1486,20 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
     <message>
         <source>Choose the calendar to keep in step with this schedule.</source>
         <translation>Escolha o calendário a manter sincronizado com esta agenda.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s (%1)</source>
+        <comment>A time zone</comment>
+        <translation>O deste computador (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone:</source>
+        <comment>The zone the schedule&apos;s times are meant in</comment>
+        <translation>&amp;Fuso horário:</translation>
+    </message>
+    <message>
+        <source>Last sync: %1</source>
+        <translation>Última sincronização: %1</translation>
     </message>
 </context>
 </TS>

@@ -13,5 +13,8 @@ Answer RecordingMessageBoxes::msgBox(QWidget *, const MessageRequest &request)
 QString RecordingMessageBoxes::inputBox(QWidget *, const InputRequest &request)
 {
     inputs.append(request);
-    return m_inputs.isEmpty() ? QString() : m_inputs.takeFirst();
+    const QString answer = m_inputs.isEmpty() ? QString() : m_inputs.takeFirst();
+    if (request.checked)
+        *request.checked = !answer.isEmpty() && checkAnswer;
+    return answer;
 }

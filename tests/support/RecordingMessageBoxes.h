@@ -15,6 +15,8 @@ public:
 
     void setNextAnswer(Answer answer) { m_answers.append(answer); }
     void setNextInput(const QString &text) { m_inputs.append(text); }
+    // How an input box's check box is answered, when it has one.
+    bool checkAnswer = false;
 
     QList<MessageRequest> messages;
     QList<InputRequest> inputs;

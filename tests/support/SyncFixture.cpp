@@ -26,9 +26,10 @@ QStringList sortedRows(const AppointmentStore &store)
 
 namespace SyncFixture {
 
-void writeSchedule(const QString &path, const QStringList &rows)
+void writeSchedule(const QString &path, const QStringList &rows, const QByteArray &timeZone)
 {
-    const QString error = ScheduleFile::write(path, QStringLiteral("Practice"), storeOf(rows));
+    const QString error =
+        ScheduleFile::write(path, {QStringLiteral("Practice"), storeOf(rows), timeZone});
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
 }
@@ -41,11 +42,12 @@ QStringList scheduleRows(const QString &path)
     return sortedRows(schedule.appointments);
 }
 
-QStringList serverRows(RadicaleServer &server, const QUrl &calendar)
+QStringList serverRows(RadicaleServer &server, const QUrl &calendar, const QByteArray &timeZone)
 {
     QStringList rows;
     for (const QByteArray &text : server.events(calendar))
-        rows << sortedRows(ICalendarOccurrences::appointmentsOf(text, {Until}, nullptr));
+        rows << sortedRows(
+            ICalendarOccurrences::appointmentsOf(text, {Until, timeZone}, nullptr));
     rows.sort();
     return rows;
 }

@@ -17,10 +17,14 @@ namespace SyncFixture {
 // Repeats are read this far, whatever today is.
 inline const QDate Until(2030, 12, 31);
 
-void writeSchedule(const QString &path, const QStringList &rows);
+// A schedule named "Practice", in the time zone given (empty: none named).
+void writeSchedule(const QString &path, const QStringList &rows,
+                   const QByteArray &timeZone = {});
 QStringList scheduleRows(const QString &path);
-// The appointments the iCalendar import makes of the calendar's events.
-QStringList serverRows(RadicaleServer &server, const QUrl &calendar);
+// The appointments the iCalendar import makes of the calendar's events, on
+// the clock of timeZone (empty: this computer's).
+QStringList serverRows(RadicaleServer &server, const QUrl &calendar,
+                       const QByteArray &timeZone = {});
 // The href of the server event that stands for exactly this appointment.
 QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row);
 
