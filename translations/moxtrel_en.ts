@@ -45,6 +45,20 @@
             <numerusform>%n deleted appointments could not be taken out of its repeating event on the server</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n appointments added by another program were kept</source>
+        <translation>
+            <numerusform>%n appointment added by another program was kept</numerusform>
+            <numerusform>%n appointments added by another program were kept</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n appointments removed by another program stayed removed</source>
+        <translation>
+            <numerusform>%n appointment removed by another program stayed removed</numerusform>
+            <numerusform>%n appointments removed by another program stayed removed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DoubleBooking</name>
