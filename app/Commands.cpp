@@ -89,6 +89,8 @@ int sync(const CommandLine &c, const CommandPlatform &platform)
     command.server = c.server;
     command.user = c.user;
     command.passwordFile = c.passwordFile;
+    if (c.timeout.count() > 0)
+        command.timeout = c.timeout;
     command.minutes = platform.syncMinutes;
     QString out;
     QString err;

@@ -5,9 +5,11 @@
 #include "ScheduleFile.h"
 #include "ScheduleFileSide.h"
 #include "StoreOf.h"
+#include "TestMain.h"
 #include "TimeText.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -59,6 +61,12 @@ QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row)
             return it.key();
     }
     return {};
+}
+
+void writePasswordFile(const QString &path, const QByteArray &password)
+{
+    writeFileBytes(path, password + '\n');
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QByteArray otherClientEvent(const QByteArray &uid, const QString &row)

@@ -24,6 +24,9 @@ QStringList serverRows(RadicaleServer &server, const QUrl &calendar);
 // The href of the server event that stands for exactly this appointment.
 QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row);
 
+// A password file as a user keeps it: readable by its owner alone.
+void writePasswordFile(const QString &path, const QByteArray &password);
+
 // An event as another calendar program writes it, at a floating time.
 QByteArray otherClientEvent(const QByteArray &uid, const QString &row);
 
