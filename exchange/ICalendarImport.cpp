@@ -868,6 +868,8 @@ void EventReader::repeats(icalcomponent *event, const Time &start, const Definit
 void EventReader::readEvent(icalcomponent *event, const Definitions &definitions,
                             const Padding &summary, const Padding &description)
 {
+    if (m_result.uid.isEmpty())
+        m_result.uid = icalcomponent_get_uid(event);
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
         ++m_result.cancelled;
         return;
@@ -1171,6 +1173,12 @@ ImportResult readNew(QIODevice &in, const AppointmentStore &store, const Options
                      const Progress &progress)
 {
     return readText(in.readAll(), store, options, progress);
+}
+
+ImportResult readNewText(QByteArrayView text, const AppointmentStore &store, const Options &options,
+                         const Progress &progress)
+{
+    return readText(text, store, options, progress);
 }
 
 ImportResult readNew(const QString &path, const AppointmentStore &store, const Options &options,

@@ -25,6 +25,7 @@ public:
     qsizetype cutShort = 0;  // repeating events with more repeats than are read
     qsizetype rulesCut = 0;  // repeating events whose rules took too long to follow
     AppointmentStore toAdd;  // what ReadNew found to add, in the order of the file
+    QByteArray uid;          // of the first event read, cancelled or not
 
     // "Imported "work.ics": 3 appointments added, ..." with the reasons for
     // what was skipped, for the user.
@@ -79,6 +80,9 @@ using Progress = std::function<bool(int permille)>;
 // toAdd holds the appointments that are not in it yet. Runs on any thread.
 [[nodiscard]] ImportResult readNew(QIODevice &in, const AppointmentStore &store,
                                    const Options &options, const Progress &progress = {});
+// As above, for text in memory, which is not copied.
+[[nodiscard]] ImportResult readNewText(QByteArrayView text, const AppointmentStore &store,
+                                       const Options &options, const Progress &progress = {});
 // As above, for the file at path; the error names the file.
 [[nodiscard]] ImportResult readNew(const QString &path, const AppointmentStore &store,
                                    const Options &options, const Progress &progress = {});

@@ -25,8 +25,9 @@ struct Result {
 Result withoutAppointments(const QByteArray &text, const AppointmentStore &removed,
                            const ICalendarImport::Options &options);
 
-// The appointments ICalendarImport reads from text, with its error text.
+// The appointments ICalendarImport reads from text, with its error text, and
+// the UID of its event when uid is given.
 AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::Options &options,
-                                QString *error);
+                                QString *error, QByteArray *uid = nullptr);
 
 } // namespace ICalendarOccurrences
