@@ -5,14 +5,18 @@
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,52 @@ void BM_ImportICalendar(benchmark::State &state)
     const QString path = icsPath();
     for (auto _ : state)
         importICalendar(path);
+}
+
+// Files made to cost an import much memory for their size: one event with a
+// million properties, one with 300,000 alarms, and one 20 MB value.
+struct Costly {
+    const char *name;
+    std::function<void(QFile &)> writeEvent;
+};
+
+const std::vector<Costly> &costlyFiles()
+{
+    static const std::vector<Costly> files{
+        {"properties",
+         [](QFile &f) {
+             for (int i = 0; i < 1000000; ++i)
+                 f.write("X-P:1\r\n");
+         }},
+        {"alarms",
+         [](QFile &f) {
+             for (int i = 0; i < 300000; ++i)
+                 f.write("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+                         "DESCRIPTION:x\r\nEND:VALARM\r\n");
+         }},
+        {"value",
+         [](QFile &f) {
+             // Folded as a writer folds it, 75 octets a line.
+             f.write("DESCRIPTION:");
+             const QByteArray piece(74, 'a');
+             for (int i = 0; i < 20000000 / 74; ++i)
+                 f.write(piece + "\r\n ");
+             f.write("a\r\n");
+         }},
+    };
+    return files;
+}
+
+void writeCostly(const Costly &costly, const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:costly@bench\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20260301T090000\r\n"
+            "SUMMARY:Ann\r\n");
+    costly.writeEvent(f);
+    f.write("END:VEVENT\r\nEND:VCALENDAR\r\n");
 }
 
 } // namespace
@@ -132,6 +182,40 @@ void printExchange()
     const double importAdded = double(BenchData::peakResidentBytes() - beforeImport);
     std::printf("ics_import_rss_vs_file=%.2f ics_import_file_mb=%.1f\n", importAdded / fileBytes,
                 fileBytes / 1e6);
+    printICalendarPeaks();
+}
+
+void printICalendarPeaks()
+{
+    // Each import in a program of its own, whose peak no earlier work raised.
+    QTemporaryDir dir;
+    for (const Costly &costly : costlyFiles()) {
+        const QString path = dir.filePath(QString::fromLatin1(costly.name) + QStringLiteral(".ics"));
+        writeCostly(costly, path);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--peak-of-import"), path});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            qFatal("the child run failed: %s", child.readAllStandardError().constData());
+        const double added = child.readAllStandardOutput().trimmed().toDouble();
+        const double size = double(QFileInfo(path).size());
+        std::printf("ics_peak_vs_file_%s=%.2f ics_peak_added_mb_%s=%.1f ics_file_mb_%s=%.1f\n",
+                    costly.name, added / size, costly.name, added / 1e6, costly.name, size / 1e6);
+        std::fflush(stdout);
+    }
+}
+
+int printPeakOfImport(const char *path)
+{
+    const qint64 before = BenchData::residentBytes();
+    AppointmentStore store;
+    const ImportResult result =
+        ICalendarImport::read(QString::fromLocal8Bit(path), store, {QDate(2030, 12, 31)});
+    // What it refused it refused early: the peak says how early.
+    if (!result.error.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(result.error));
+    std::printf("%lld\n", BenchData::peakResidentBytes() - before);
+    return 0;
 }
 
 } // namespace BenchRatios
