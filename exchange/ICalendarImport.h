@@ -57,9 +57,13 @@ public:
 // Cancelled events and other components are skipped. An appointment already
 // in the store with the same time text, client name and note is not added
 // again, so importing a file twice adds nothing. Text that libical cannot
-// read, or components nested more than 100 deep, leave the store as it was;
-// the error names the line where known. Memory stays within a small multiple
-// of the text: libical holds one component at a time.
+// read, components nested more than 100 deep, a component of more than 20,000
+// lines (the calendar's own lines count as one), or a line longer than 1 MB
+// leave the store as it was; the error names the line where known. A line that
+// long of an attachment (ATTACH) or an extension (X-) is passed over instead:
+// nothing reads them. Memory stays within three times the text and a
+// constant: libical holds one component at a time, and these bounds are
+// counted before it is handed any.
 namespace ICalendarImport {
 
 struct Options {
