@@ -117,9 +117,9 @@ QString SyncResult::summary() const
                         QT_TRANSLATE_NOOP("Count", "1 event on the server could not be read"),
                         QT_TRANSLATE_N_NOOP("Count", "%n events on the server could not be read"));
     if (tooLarge > 0)
-        more << countOf(tooLarge,
-                        QT_TRANSLATE_NOOP("Count", "1 event on the server is too large to read"),
-                        QT_TRANSLATE_N_NOOP("Count", "%n events on the server are too large to read"));
+        more << countOf(
+            tooLarge, QT_TRANSLATE_NOOP("Count", "1 event on the server is too large to read"),
+            QT_TRANSLATE_N_NOOP("Count", "%n events on the server are too large to read"));
     if (notTakenOut > 0)
         more << countOf(notTakenOut,
                         QT_TRANSLATE_NOOP("Count", "1 deleted appointment could not be taken out "
@@ -138,7 +138,8 @@ SyncEngine::SyncEngine(SyncLocalSide &local, QNetworkAccessManager *network, QOb
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        stop(tr("the sync did not end within %1 and was stopped").arg(durationText(m_options.timeout)));
+        stop(tr("the sync did not end within %1 and was stopped")
+                 .arg(durationText(m_options.timeout)));
     });
 }
 
@@ -271,6 +272,21 @@ bool SyncEngine::answered(const DavReply &reply)
     return false;
 }
 
+template <typename Result>
+void SyncEngine::later(std::function<Result()> work, std::function<void(Result &)> then)
+{
+    const quint64 run = m_run;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run, then] {
+        watcher->deleteLater();
+        if (run != m_run || !m_running)
+            return;
+        Result result = watcher->future().takeResult();
+        then(result);
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
 void SyncEngine::parseLater(const DavReply &reply, bool withEvents,
                             std::function<void(Parsed &)> then)
 {
@@ -287,8 +303,8 @@ void SyncEngine::parseLater(const DavReply &reply, bool withEvents,
         for (const DavXml::Response &response : std::as_const(parsed.answer.responses)) {
             ReadEvent read;
             const QUrl url = calendar.resolved(QUrl(response.href));
-            read.href = CalDavClient::sameServer(url, calendar) ? url.path(QUrl::FullyDecoded)
-                                                                : QString();
+            read.href =
+                CalDavClient::sameServer(url, calendar) ? url.path(QUrl::FullyDecoded) : QString();
             const DavXml::Property *data = response.property(DavXml::CalDav, "calendar-data");
             read.gone = response.status == 404 || !data;
             if (const DavXml::Property *etag = response.property(DavXml::Dav, "getetag"))
@@ -310,16 +326,7 @@ void SyncEngine::parseLater(const DavReply &reply, bool withEvents,
         parsed.answer.responses.clear(); // the texts are in the events now
         return parsed;
     };
-    const quint64 run = m_run;
-    auto *watcher = new QFutureWatcher<Parsed>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run, then] {
-        watcher->deleteLater();
-        if (run != m_run || !m_running)
-            return;
-        Parsed parsed = watcher->future().takeResult();
-        then(parsed);
-    });
-    watcher->setFuture(QtConcurrent::run(work));
+    later<Parsed>(work, std::move(then));
 }
 
 void SyncEngine::readCalendar()
@@ -348,10 +355,9 @@ void SyncEngine::readCalendar()
             const DavXml::Property *reports =
                 calendar.property(DavXml::Dav, "supported-report-set");
             // Once the server refused the report, it is not asked again.
-            m_base.syncCollection =
-                m_base.syncCollection &&
-                ((reports && reports->has(DavXml::Dav, "sync-collection")) ||
-                 calendar.property(DavXml::Dav, "sync-token"));
+            m_base.syncCollection = m_base.syncCollection &&
+                                    ((reports && reports->has(DavXml::Dav, "sync-collection")) ||
+                                     calendar.property(DavXml::Dav, "sync-token"));
             listEvents(false);
         });
     });
@@ -454,35 +460,34 @@ void SyncEngine::readNextBatch()
         for (const QString &href : batch)
             paths << urlOf(href).path(QUrl::FullyEncoded);
         ++m_reading;
-        m_client.report(
-            m_account.calendar,
-            DavXml::calendarMultiget(paths, {dav("getetag"), calDav("calendar-data")}),
-            [this, batch](const DavReply &reply) {
-                if (reply.tooLarge) {
-                    --m_reading;
-                    if (batch.size() > 1) {
-                        // Asked again in smaller parts, down to one event at a time.
-                        m_readBatch = std::max<qsizetype>(1, batch.size() / 2);
-                        m_toRead = batch + m_toRead;
-                    } else {
-                        ReadEvent tooLarge{batch.first(), false, true, {}, {}};
-                        tooLarge.event.etag = m_server.etags.value(batch.first());
-                        tooLarge.event.unreadable = true;
-                        takeEvents(batch, {tooLarge});
-                    }
-                    readMore();
-                    return;
-                }
-                if (!answered(reply))
-                    return;
-                parseLater(reply, true, [this, batch](Parsed &parsed) {
-                    --m_reading;
-                    if (!parsed.error.isEmpty())
-                        return fail(parsed.error);
-                    takeEvents(batch, parsed.events);
-                    readMore();
-                });
-            });
+        m_client.report(m_account.calendar,
+                        DavXml::calendarMultiget(paths, {dav("getetag"), calDav("calendar-data")}),
+                        [this, batch](const DavReply &reply) {
+                            if (reply.tooLarge) {
+                                --m_reading;
+                                if (batch.size() > 1) {
+                                    // Asked again in smaller parts, down to one event at a time.
+                                    m_readBatch = std::max<qsizetype>(1, batch.size() / 2);
+                                    m_toRead = batch + m_toRead;
+                                } else {
+                                    ReadEvent tooLarge{batch.first(), false, true, {}, {}};
+                                    tooLarge.event.etag = m_server.etags.value(batch.first());
+                                    tooLarge.event.unreadable = true;
+                                    takeEvents(batch, {tooLarge});
+                                }
+                                readMore();
+                                return;
+                            }
+                            if (!answered(reply))
+                                return;
+                            parseLater(reply, true, [this, batch](Parsed &parsed) {
+                                --m_reading;
+                                if (!parsed.error.isEmpty())
+                                    return fail(parsed.error);
+                                takeEvents(batch, parsed.events);
+                                readMore();
+                            });
+                        });
     }
 }
 
@@ -601,22 +606,24 @@ bool SyncEngine::removalsAllowed(const SyncPlan &plan)
     const auto left = std::chrono::milliseconds(std::max(0, m_deadline.remainingTime()));
     m_deadline.stop();
     const quint64 run = m_run;
-    m_local.confirmRemovals(removals, synced, [this, run, left, removals, synced,
-                                               guard = QPointer<SyncEngine>(this)](bool yes) {
-        if (!guard || run != m_run || !m_running)
-            return;
-        m_deadline.start(left);
-        if (!yes)
-            return fail(tr("the calendar %1 no longer holds %2 of the %3 appointments synced with "
-                           "it, which would all be removed here; nothing was changed. To remove "
-                           "them, sync in the window and answer Yes")
-                            .arg(m_result.calendarName)
-                            .arg(removals)
-                            .arg(synced));
-        // Planned again: the schedule may have changed while the question was open.
-        m_removalsConfirmed = true;
-        applyServerSide();
-    });
+    m_local.confirmRemovals(
+        removals, synced,
+        [this, run, left, removals, synced, guard = QPointer<SyncEngine>(this)](bool yes) {
+            if (!guard || run != m_run || !m_running)
+                return;
+            m_deadline.start(left);
+            if (!yes)
+                return fail(
+                    tr("the calendar %1 no longer holds %2 of the %3 appointments synced with "
+                       "it, which would all be removed here; nothing was changed. To remove "
+                       "them, sync in the window and answer Yes")
+                        .arg(m_result.calendarName)
+                        .arg(removals)
+                        .arg(synced));
+            // Planned again: the schedule may have changed while the question was open.
+            m_removalsConfirmed = true;
+            applyServerSide();
+        });
     return false;
 }
 
@@ -662,17 +669,23 @@ void SyncEngine::sendOne(Send send)
             });
             break;
         }
-        const ICalendarOccurrences::Result taken = ICalendarOccurrences::withoutAppointments(
-            s.text, appointmentsOfKeys(s.appointments), {m_options.until});
-        if (!taken.error.isEmpty()) {
-            // Left on the server, and no longer tried.
-            ++m_result.notTakenOut;
-            const BaseEvent was = m_base.events.value(s.href);
-            recordEvent({s.href, was.etag, without(was.appointments, s.appointments)});
-            completeSend();
-            break;
-        }
-        m_client.put(url, taken.text, s.etag, answered);
+        // The event is read again for each try: on a worker thread.
+        later<ICalendarOccurrences::Result>(
+            [text = s.text, gone = appointmentsOfKeys(s.appointments), until = m_options.until] {
+                return ICalendarOccurrences::withoutAppointments(text, gone, {until});
+            },
+            [this, send, url, answered](const ICalendarOccurrences::Result &taken) {
+                const SyncSend &s = send.send;
+                if (!taken.error.isEmpty()) {
+                    // Left on the server, and no longer tried.
+                    ++m_result.notTakenOut;
+                    const BaseEvent was = m_base.events.value(s.href);
+                    recordEvent({s.href, was.etag, without(was.appointments, s.appointments)});
+                    completeSend();
+                    return;
+                }
+                m_client.put(url, taken.text, s.etag, answered);
+            });
         break;
     }
     }

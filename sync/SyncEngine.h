@@ -126,6 +126,10 @@ private:
     void stop(const QString &why);
     // Whether the href (as hrefOf gives it) names a direct member of the calendar.
     bool isMember(const QString &href) const;
+    // Runs work on a worker thread; then gets its result back here, unless the
+    // sync ended meanwhile.
+    template <typename Result>
+    void later(std::function<Result()> work, std::function<void(Result &)> then);
     // Parses a multistatus answer, and the events in it with withEvents, on
     // another thread; then is called back here, unless the sync ended meanwhile.
     void parseLater(const DavReply &reply, bool withEvents, std::function<void(Parsed &)> then);
