@@ -130,11 +130,10 @@ QString CalDavClient::serverName(const QUrl &url)
 bool CalDavClient::sameServer(const QUrl &a, const QUrl &b)
 {
     const QString scheme = a.scheme().toLower();
-    const int defaultPort = scheme == QLatin1String("https") ? 443
+    const int defaultPort = scheme == QLatin1String("https")  ? 443
                             : scheme == QLatin1String("http") ? 80
                                                               : -1;
-    return scheme == b.scheme().toLower() &&
-           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+    return scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
            a.port(defaultPort) == b.port(defaultPort);
 }
 
@@ -208,13 +207,12 @@ void CalDavClient::send(Pending pending)
     });
     // The transfer timeout counts only silence: a server that sends a byte now
     // and then is stopped here.
-    QTimer::singleShot(std::max<qint64>(0, pending.deadline.remainingTime()), reply,
-                       [this, reply] {
-                           if (auto it = m_pending.find(reply); it != m_pending.end()) {
-                               it->timedOut = true;
-                               reply->abort();
-                           }
-                       });
+    QTimer::singleShot(std::max<qint64>(0, pending.deadline.remainingTime()), reply, [this, reply] {
+        if (auto it = m_pending.find(reply); it != m_pending.end()) {
+            it->timedOut = true;
+            reply->abort();
+        }
+    });
     m_pending.insert(reply, std::move(pending));
 }
 
@@ -272,7 +270,8 @@ void CalDavClient::finished(QNetworkReply *reply)
     const QNetworkReply::NetworkError error = reply->error();
     // Errors of the connection, not the HTTP status: an answer cut off part way
     // is no answer, whatever its status said.
-    const bool cutOff = error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    const bool cutOff =
+        error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
     if (pending.tooLarge) {
         answer.tooLarge = true;
         answer.failure = tr("%1 sent an answer larger than %2 MB, which was not read")
@@ -282,13 +281,12 @@ void CalDavClient::finished(QNetworkReply *reply)
         return;
     }
     if (pending.timedOut) {
-        answer.failure = status.isValid()
-                             ? tr("%1 did not finish its answer within %2 seconds")
-                                   .arg(server)
-                                   .arg(m_requestMs / 1000)
-                             : tr("cannot reach %1: no answer within %2 seconds")
-                                   .arg(server)
-                                   .arg(m_requestMs / 1000);
+        answer.failure = status.isValid() ? tr("%1 did not finish its answer within %2 seconds")
+                                                .arg(server)
+                                                .arg(m_requestMs / 1000)
+                                          : tr("cannot reach %1: no answer within %2 seconds")
+                                                .arg(server)
+                                                .arg(m_requestMs / 1000);
         pending.done(answer);
         return;
     }
@@ -302,9 +300,8 @@ void CalDavClient::finished(QNetworkReply *reply)
                                  .arg(server)
                                  .arg(m_idleMs / 1000);
         else if (error == QNetworkReply::OperationCanceledError)
-            answer.failure = tr("cannot reach %1: no answer within %2 seconds")
-                                 .arg(server)
-                                 .arg(m_idleMs / 1000);
+            answer.failure =
+                tr("cannot reach %1: no answer within %2 seconds").arg(server).arg(m_idleMs / 1000);
         else if (error == QNetworkReply::SslHandshakeFailedError)
             answer.failure =
                 tr("cannot make a secure connection to %1: %2").arg(server, reply->errorString());
@@ -323,7 +320,7 @@ void CalDavClient::finished(QNetworkReply *reply)
         QString refused = refusal(target);
         if (refused.isEmpty() && !sameServer(target, m_server))
             refused = tr("%1 redirects to %2, which is not the server given; nothing is sent "
-                         "there")
+                         "there. Give that address if it is the right one")
                           .arg(server, target.toDisplayString());
         if (refused.isEmpty() && pending.redirects >= MaxRedirects)
             refused = tr("%1 redirects more than %2 times").arg(server).arg(MaxRedirects);

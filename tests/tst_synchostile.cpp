@@ -52,13 +52,13 @@ bool isListing(const HostileServer::Request &request)
 void fill(HostileServer &server, const QStringList &names)
 {
     for (int i = 0; i < names.size(); ++i)
-        server.events.insert("/cal/" + names[i].toUtf8() + ".ics",
-                             {"\"" + QByteArray::number(i) + '"',
-                              HostileServer::event(names[i].toUtf8() + "@hostile",
-                                                   names[i].toUtf8(),
-                                                   QStringLiteral("202603%1T090000")
-                                                       .arg(2 + i, 2, 10, QLatin1Char('0'))
-                                                       .toLatin1())});
+        server.events.insert(
+            "/cal/" + names[i].toUtf8() + ".ics",
+            {"\"" + QByteArray::number(i) + '"',
+             HostileServer::event(names[i].toUtf8() + "@hostile", names[i].toUtf8(),
+                                  QStringLiteral("202603%1T090000")
+                                      .arg(2 + i, 2, 10, QLatin1Char('0'))
+                                      .toLatin1())});
 }
 
 QString rowOf(const QString &name, int i)
@@ -154,10 +154,10 @@ private Q_SLOTS:
 private:
     QString schedulePath() const
     {
-        return m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
-                              QString::fromLatin1(QTest::currentDataTag()).remove(
-                                  QLatin1Char(' ')) +
-                              QStringLiteral(".mxt"));
+        return m_dir.filePath(
+            QString::fromLatin1(QTest::currentTestFunction()) +
+            QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(' ')) +
+            QStringLiteral(".mxt"));
     }
 
     QTemporaryDir m_dir;
@@ -189,7 +189,7 @@ void SyncHostileTest::discoveryAsksOnlyTheServerGiven_data()
     QTest::newRow("redirect to another server")
         << QStringLiteral("OTHER/dav/") << QString() << QString() << QString()
         << QStringLiteral("SERVER redirects to OTHER/dav/, which is not the server given; nothing "
-                          "is sent there");
+                          "is sent there. Give that address if it is the right one");
     QTest::newRow("principal on another server")
         << QString() << QStringLiteral("OTHER/principal/") << QString() << QString()
         << refused.arg(QStringLiteral("OTHER/principal/"));
@@ -201,8 +201,8 @@ void SyncHostileTest::discoveryAsksOnlyTheServerGiven_data()
         << QString() << QStringLiteral("https://SERVER/principal/") << QString() << QString()
         << refused.arg(QStringLiteral("https://SERVER/principal/"));
     QTest::newRow("calendar home on another server")
-        << QString() << QStringLiteral("/principal/") << QStringLiteral("OTHER/home/")
-        << QString() << refused.arg(QStringLiteral("OTHER/home/"));
+        << QString() << QStringLiteral("/principal/") << QStringLiteral("OTHER/home/") << QString()
+        << refused.arg(QStringLiteral("OTHER/home/"));
     QTest::newRow("calendars only on another server")
         << QString() << QStringLiteral("/principal/") << QStringLiteral("/home/")
         << QStringLiteral("OTHER/cal/")
@@ -230,26 +230,26 @@ void SyncHostileTest::discoveryAsksOnlyTheServerGiven()
                                           "</d:prop><d:status>HTTP/1.1 200 OK</d:status>"
                                           "</d:propstat></d:response>");
     };
-    m_server->setScript([&](const HostileServer::Request &request)
-                            -> std::optional<HostileServer::Answer> {
-        if (request.path == "/dav/" && !redirect.isEmpty())
-            return HostileServer::answer(301, {}, "Location: " + place(redirect) + "\r\n");
-        if (request.path == "/dav/")
-            return found(request.path, "<d:resourcetype><d:collection/></d:resourcetype>"
-                                       "<d:current-user-principal><d:href>" +
-                                           place(principal) +
-                                           "</d:href></d:current-user-principal>");
-        if (request.path == "/principal/")
-            return found(request.path, "<c:calendar-home-set><d:href>" + place(home) +
-                                           "</d:href></c:calendar-home-set>");
-        if (request.path == "/home/")
-            return HostileServer::multistatus(
-                "<d:response><d:href>" + place(calendar) +
-                "</d:href><d:propstat><d:prop><d:resourcetype><d:collection/><c:calendar/>"
-                "</d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
-                "</d:response>");
-        return HostileServer::answer(404);
-    });
+    m_server->setScript(
+        [&](const HostileServer::Request &request) -> std::optional<HostileServer::Answer> {
+            if (request.path == "/dav/" && !redirect.isEmpty())
+                return HostileServer::answer(301, {}, "Location: " + place(redirect) + "\r\n");
+            if (request.path == "/dav/")
+                return found(request.path, "<d:resourcetype><d:collection/></d:resourcetype>"
+                                           "<d:current-user-principal><d:href>" +
+                                               place(principal) +
+                                               "</d:href></d:current-user-principal>");
+            if (request.path == "/principal/")
+                return found(request.path, "<c:calendar-home-set><d:href>" + place(home) +
+                                               "</d:href></c:calendar-home-set>");
+            if (request.path == "/home/")
+                return HostileServer::multistatus(
+                    "<d:response><d:href>" + place(calendar) +
+                    "</d:href><d:propstat><d:prop><d:resourcetype><d:collection/><c:calendar/>"
+                    "</d:resourcetype></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
+                    "</d:response>");
+            return HostileServer::answer(404);
+        });
 
     CalDavClient client;
     client.setCredentials(QStringLiteral("alice"), QStringLiteral("secret"));
@@ -269,19 +269,19 @@ void SyncHostileTest::discoveryAsksOnlyTheServerGiven()
 
 void SyncHostileTest::redirectDuringSyncGoesNowhere()
 {
-    m_server->setScript([&](const HostileServer::Request &request)
-                            -> std::optional<HostileServer::Answer> {
-        if (isListing(request))
-            return HostileServer::answer(
-                301, {}, "Location: " + m_other->calendar().toEncoded() + "\r\n");
-        return std::nullopt;
-    });
+    m_server->setScript(
+        [&](const HostileServer::Request &request) -> std::optional<HostileServer::Answer> {
+            if (isListing(request))
+                return HostileServer::answer(
+                    301, {}, "Location: " + m_other->calendar().toEncoded() + "\r\n");
+            return std::nullopt;
+        });
     fill(*m_other, {QStringLiteral("Ann")});
     const QString schedule = schedulePath();
     const SyncResult result = syncWithin(schedule, m_server->calendar());
     QCOMPARE(result.summary(),
              failed(QStringLiteral("%1 redirects to %2, which is not the server given; nothing "
-                                   "is sent there")
+                                   "is sent there. Give that address if it is the right one")
                         .arg(CalDavClient::serverName(m_server->url()),
                              m_other->calendar().toDisplayString())));
     QCOMPARE(m_other->requests.size(), 0);
@@ -295,10 +295,9 @@ void SyncHostileTest::onlyMembersAreTakenAndTouched()
     fill(*m_server, {QStringLiteral("Ann")});
     const QByteArray secret = HostileServer::event("secret@hostile", "Secret");
     const QByteArray other = m_other->url(QStringLiteral("/cal/z.ics")).toEncoded();
-    for (const QByteArray &href : {QByteArray("/other/secret.ics"),
-                                   QByteArray("/cal/../other/x.ics"),
-                                   QByteArray("/cal/%2e%2e/other/y.ics"),
-                                   QByteArray("/cal/sub/w.ics"), other})
+    for (const QByteArray &href :
+         {QByteArray("/other/secret.ics"), QByteArray("/cal/../other/x.ics"),
+          QByteArray("/cal/%2e%2e/other/y.ics"), QByteArray("/cal/sub/w.ics"), other})
         m_server->events.insert(href, {"\"s\"", secret});
     const QString schedule = schedulePath();
     SyncResult result = syncWithin(schedule, m_server->calendar());
@@ -463,13 +462,13 @@ void SyncHostileTest::answersAreCapped()
         m_server->events["/cal/Bob.ics"].text.replace("SUMMARY:", "DESCRIPTION:" + description +
                                                                       "\r\nSUMMARY:");
     }
-    m_server->setScript([&](const HostileServer::Request &request)
-                            -> std::optional<HostileServer::Answer> {
-        if ((what == QLatin1String("listing") && isListing(request)) ||
-            (what == QLatin1String("endless event") && request.body.contains("Bob.ics")))
-            return HostileServer::Answer{HostileServer::Answer::Endless, MultistatusHead};
-        return std::nullopt;
-    });
+    m_server->setScript(
+        [&](const HostileServer::Request &request) -> std::optional<HostileServer::Answer> {
+            if ((what == QLatin1String("listing") && isListing(request)) ||
+                (what == QLatin1String("endless event") && request.body.contains("Bob.ics")))
+                return HostileServer::Answer{HostileServer::Answer::Endless, MultistatusHead};
+            return std::nullopt;
+        });
     const QString schedule = schedulePath();
     writeSchedule(schedule, {});
     const QByteArray before = fileBytes(schedule);
@@ -495,12 +494,12 @@ void SyncHostileTest::bigAnswerIsParsedOffTheWindowsThread()
                    QByteArray::number(i) +
                    "\"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>"
                    "</d:response>";
-    m_server->setScript([&](const HostileServer::Request &request)
-                            -> std::optional<HostileServer::Answer> {
-        if (isListing(request))
-            return HostileServer::multistatus(listing);
-        return std::nullopt;
-    });
+    m_server->setScript(
+        [&](const HostileServer::Request &request) -> std::optional<HostileServer::Answer> {
+            if (isListing(request))
+                return HostileServer::multistatus(listing);
+            return std::nullopt;
+        });
     int ticksWhileParsing = 0;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
@@ -526,9 +525,10 @@ void SyncHostileTest::slowServerMeetsDeadlines_data()
 void SyncHostileTest::slowServerMeetsDeadlines()
 {
     QFETCH(int, kind);
-    m_server->setScript([&](const HostileServer::Request &) -> std::optional<HostileServer::Answer> {
-        return HostileServer::Answer{HostileServer::Answer::Kind(kind), MultistatusHead, 200};
-    });
+    m_server->setScript(
+        [&](const HostileServer::Request &) -> std::optional<HostileServer::Answer> {
+            return HostileServer::Answer{HostileServer::Answer::Kind(kind), MultistatusHead, 200};
+        });
     const QString schedule = schedulePath();
     writeSchedule(schedule, {Ann});
     const QByteArray before = fileBytes(schedule);
@@ -591,9 +591,10 @@ void SyncHostileTest::hangDuringDiscoverySaysWhatHappened()
     QFETCH(int, kind);
     QFETCH(QString, error);
     // A byte a minute is as good as none.
-    m_server->setScript([&](const HostileServer::Request &) -> std::optional<HostileServer::Answer> {
-        return HostileServer::Answer{HostileServer::Answer::Kind(kind), MultistatusHead, 60000};
-    });
+    m_server->setScript(
+        [&](const HostileServer::Request &) -> std::optional<HostileServer::Answer> {
+            return HostileServer::Answer{HostileServer::Answer::Kind(kind), MultistatusHead, 60000};
+        });
     CalDavClient client;
     client.setTimeouts(2000, 30000);
     QString reason = QStringLiteral("(no answer)");
