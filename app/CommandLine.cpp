@@ -71,8 +71,8 @@ struct Options {
     // Every option, in the order the help shows them.
     QList<const QCommandLineOption *> all() const
     {
-        return {&list,  &agenda, &exportTo, &format, &minutes, &importFrom, &until, &print,
-                &output, &check, &sync,     &server, &user,    &passwordFile, &timeout};
+        return {&list,   &agenda, &exportTo, &format, &minutes, &importFrom,   &until,  &print,
+                &output, &check,  &sync,     &server, &user,    &passwordFile, &timeout};
     }
 };
 
@@ -178,8 +178,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return fail(QStringLiteral("Give only one of --list, --agenda, --export, --import, "
                                    "--print, --check and --sync."));
     const std::pair<const QCommandLineOption *, const QCommandLineOption *> belongs[] = {
-        {&o.format, &o.exportTo},  {&o.minutes, &o.exportTo}, {&o.until, &o.importFrom},
-        {&o.output, &o.print},     {&o.server, &o.sync},      {&o.user, &o.sync},
+        {&o.format, &o.exportTo},   {&o.minutes, &o.exportTo}, {&o.until, &o.importFrom},
+        {&o.output, &o.print},      {&o.server, &o.sync},      {&o.user, &o.sync},
         {&o.passwordFile, &o.sync}, {&o.timeout, &o.sync}};
     for (const auto &[option, command] : belongs) {
         if (parser.isSet(*option) && !parser.isSet(*command))

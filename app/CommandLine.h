@@ -34,7 +34,8 @@ struct CommandLine {
     QString server;       // --sync: the address to set and store
     QString user;         // --sync: the user name to set and store
     QString passwordFile; // --sync: the password's file, else the keyring's
-    std::chrono::seconds timeout{0}; // --sync: for finding the calendar and the sync; 0: the default
+    // --sync: for finding the calendar and for the sync; 0: the default
+    std::chrono::seconds timeout{0};
     QString error;        // a usage error, for standard error; the program exits with 2
     QString usage;        // the help text
 

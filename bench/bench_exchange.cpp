@@ -197,7 +197,8 @@ void printICalendarPeaks()
     // Each import in a program of its own, whose peak no earlier work raised.
     QTemporaryDir dir;
     for (const Costly &costly : costlyFiles()) {
-        const QString path = dir.filePath(QString::fromLatin1(costly.name) + QStringLiteral(".ics"));
+        const QString path =
+            dir.filePath(QString::fromLatin1(costly.name) + QStringLiteral(".ics"));
         writeCostly(costly, path);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),

@@ -64,8 +64,7 @@ public:
 
     void propfind(const QUrl &url, int depth, const QList<DavXml::Name> &properties, Done done,
                   qint64 limit = MaxAnswerBytes);
-    void report(const QUrl &url, const QByteArray &body, Done done,
-                qint64 limit = MaxAnswerBytes);
+    void report(const QUrl &url, const QByteArray &body, Done done, qint64 limit = MaxAnswerBytes);
     // Creates the event at url only where there is none (If-None-Match: *), or
     // replaces it only while its ETag is ifMatch.
     void put(const QUrl &url, const QByteArray &calendar, const QByteArray &ifMatch, Done done);

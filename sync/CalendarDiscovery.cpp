@@ -176,12 +176,12 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
                               return a.displayName.localeAwareCompare(b.displayName) < 0;
                           });
                 if (calendars.isEmpty() && !elsewhere.isEmpty())
-                    return self->fail(QCoreApplication::translate(
-                                          "CalendarDiscovery",
-                                          "%1 names calendars only on another server, such as "
-                                          "%2; give that address if it is the right one")
-                                          .arg(CalDavClient::serverName(reply.url),
-                                               elsewhere.toDisplayString()));
+                    return self->fail(
+                        QCoreApplication::translate(
+                            "CalendarDiscovery",
+                            "%1 names calendars only on another server, such as "
+                            "%2; give that address if it is the right one")
+                            .arg(CalDavClient::serverName(reply.url), elsewhere.toDisplayString()));
                 if (calendars.isEmpty())
                     return self->fail(QCoreApplication::translate("CalendarDiscovery",
                                                                   "%1 has no calendar for events")

@@ -28,8 +28,8 @@ SyncSettings SyncSettings::load(SettingsStore &store, const QString &schedulePat
     SyncSettings settings{get("Server"), get("User"), get("Calendar"), get("CalendarName")};
     // A calendar once found on another server than the one given (through a
     // redirect) is found again, on the server given.
-    if (settings.isSetUp() && !CalDavClient::sameServer(QUrl(settings.calendar),
-                                                        QUrl::fromUserInput(settings.server)))
+    if (settings.isSetUp() &&
+        !CalDavClient::sameServer(QUrl(settings.calendar), QUrl::fromUserInput(settings.server)))
         settings.calendar.clear();
     return settings;
 }

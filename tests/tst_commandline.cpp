@@ -189,9 +189,9 @@ void CommandLineTest::wordsAreRead_data()
         << QStringList{"--agenda", "0", "x"} << int(CommandLine::Agenda) << ""
         << "--agenda needs a number of days from 1 to 36600.";
     QTest::newRow("sync with its options")
-        << QStringList{"--sync",          "--server", "https://dav.example.com/",
-                       "--user",          "ann",      "--password-file",
-                       "pw",              "--timeout", "60",
+        << QStringList{"--sync", "--server",  "https://dav.example.com/",
+                       "--user", "ann",       "--password-file",
+                       "pw",     "--timeout", "60",
                        "x"}
         << int(CommandLine::Sync) << "x"
         << "";

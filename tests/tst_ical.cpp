@@ -510,8 +510,7 @@ void ICalendarTest::componentsAndLinesAreBounded()
     AppointmentStore store;
     const ImportResult result = importInto(store, text);
     QCOMPARE(result.error, error);
-    QCOMPARE(rowsOf(store),
-             error.isEmpty() ? QStringList{"07/15/2003 09:30|Ann|"} : QStringList());
+    QCOMPARE(rowsOf(store), error.isEmpty() ? QStringList{"07/15/2003 09:30|Ann|"} : QStringList());
 }
 
 void ICalendarTest::nestingIsRefusedPast100_data()

@@ -73,10 +73,10 @@ int HostileServer::authorized() const
 HostileServer::Answer HostileServer::answer(int status, const QByteArray &body,
                                             const QByteArray &headers)
 {
-    return {Answer::Whole,
-            "HTTP/1.1 " + QByteArray::number(status) + ' ' + statusText(status) + "\r\n" +
-                headers + "Content-Length: " + QByteArray::number(body.size()) +
-                "\r\nConnection: close\r\n\r\n" + body};
+    return {Answer::Whole, "HTTP/1.1 " + QByteArray::number(status) + ' ' + statusText(status) +
+                               "\r\n" + headers +
+                               "Content-Length: " + QByteArray::number(body.size()) +
+                               "\r\nConnection: close\r\n\r\n" + body};
 }
 
 HostileServer::Answer HostileServer::multistatus(const QByteArray &responses)
