@@ -14,8 +14,6 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingPrinter.h"
 #include "RecordingSettingsStore.h"
-#include "ScheduleFileSide.h"
-#include "ScheduleSync.h"
 #include "SettingsStore.h"
 #include "Shell.h"
 #include "SyncCommand.h"
@@ -69,28 +67,7 @@ QString rowOf(const QString &name, int i)
 SyncResult syncWithin(const QString &schedule, const QUrl &calendar,
                       std::chrono::milliseconds timeout = SyncOptions::DefaultTimeout)
 {
-    ScheduleFileSide side(schedule);
-    SyncResult result;
-    if (const QString error = side.open(); !error.isEmpty()) {
-        result.error = error;
-        return result;
-    }
-    SyncEngine engine(side);
-    QEventLoop loop;
-    bool ended = false;
-    QObject::connect(&engine, &SyncEngine::finished, &loop, [&](const SyncResult &r) {
-        result = r;
-        ended = true;
-        loop.quit();
-    });
-    engine.start({calendar, QString(), QStringLiteral("alice"), QStringLiteral("secret")},
-                 {60, Until, timeout});
-    // A stop for a hung test, far beyond any sync here.
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (!ended)
-        result.error = QStringLiteral("the sync did not end");
-    return result;
+    return runSync(schedule, calendar, nullptr, QStringLiteral("secret"), 120000, timeout);
 }
 
 QString failed(const QString &reason)

@@ -87,7 +87,7 @@ QByteArray otherClientEvent(const QByteArray &uid, const QString &row)
 }
 
 SyncResult runSync(const QString &schedule, const QUrl &calendar, QNetworkAccessManager *network,
-                   const QString &password, int waitMs)
+                   const QString &password, int waitMs, std::chrono::milliseconds timeout)
 {
     ScheduleFileSide side(schedule);
     SyncResult result;
@@ -103,7 +103,7 @@ SyncResult runSync(const QString &schedule, const QUrl &calendar, QNetworkAccess
         ended = true;
         loop.quit();
     });
-    engine.start({calendar, QString(), QStringLiteral("alice"), password}, {60, Until});
+    engine.start({calendar, QString(), QStringLiteral("alice"), password}, {60, Until, timeout});
     // A stop for a hung test, far beyond any sync it makes.
     QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     loop.exec();

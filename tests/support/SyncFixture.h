@@ -31,9 +31,11 @@ void writePasswordFile(const QString &path, const QByteArray &password);
 QByteArray otherClientEvent(const QByteArray &uid, const QString &row);
 
 // Syncs the schedule file with the calendar as user alice, through network
-// when given, and waits for the end, or gives up after waitMs.
+// when given, and waits for the end, or gives up after waitMs; the sync itself
+// stops after timeout.
 SyncResult runSync(const QString &schedule, const QUrl &calendar,
                    QNetworkAccessManager *network = nullptr,
-                   const QString &password = QStringLiteral("secret"), int waitMs = 300000);
+                   const QString &password = QStringLiteral("secret"), int waitMs = 300000,
+                   std::chrono::milliseconds timeout = SyncOptions::DefaultTimeout);
 
 } // namespace SyncFixture
