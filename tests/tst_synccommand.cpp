@@ -62,6 +62,7 @@ private Q_SLOTS:
     void commandFails_data();
     void commandFails();
     void passwordInAddressIsKeptNowhere();
+    void calendarOnAnotherServerIsFoundAgain();
     void keyringThatNeverAnswersIsGivenUp();
     void passwordWithoutKeyringLivesOnlyInThisRun();
     void keyringWithoutSessionBusSaysNone();
@@ -288,6 +289,23 @@ void SyncCommandTest::passwordInAddressIsKeptNowhere()
     QCOMPARE(kept.calendar, kept.server);
     for (const QString &value : std::as_const(settings.values))
         QVERIFY2(!value.contains(QLatin1String("secret")), qPrintable(value));
+}
+
+// As a redirect once left it: the calendar kept is on another server than
+// the address given, and is found again there.
+void SyncCommandTest::calendarOnAnotherServerIsFoundAgain()
+{
+    RecordingSettingsStore settings;
+    const QString schedule = m_dir.filePath(QStringLiteral("elsewhere.mxt"));
+    const SyncSettings kept{m_server.url(QStringLiteral("/alice/")).toString(),
+                            QStringLiteral("alice"),
+                            QStringLiteral("http://127.0.0.2:%1/alice/work/").arg(m_server.port()),
+                            QStringLiteral("Work")};
+    QCOMPARE(kept.save(settings, schedule), QString());
+    const SyncSettings loaded = SyncSettings::load(settings, schedule);
+    QVERIFY(!loaded.isSetUp());
+    QCOMPARE(loaded.server, kept.server);
+    QCOMPARE(loaded.user, kept.user);
 }
 
 void SyncCommandTest::keyringThatNeverAnswersIsGivenUp()
