@@ -309,13 +309,20 @@ bool ScheduleDocument::OpenSchedule(const QString &path)
 QString ScheduleDocument::loadSchedule(const QString &path)
 {
     // The file is read whole before anything of the open schedule changes,
-    // so a file that cannot be read leaves it as it was.
-    // A network folder that no longer answers would hold the window up for good.
-    const QByteArray name = QFile::encodeName(path);
+    // so a file that cannot be read leaves it as it was. A network folder that
+    // no longer answers would hold the window up for good, also where the
+    // file's attributes are cached and only its bytes hang: the whole read runs
+    // on a thread of its own, within the answer limit.
+    struct Read {
+        Schedule schedule;
+        FileStamp stamp;
+        QString error;
+    };
+    auto read = std::make_shared<Read>();
     if (!finishesWithin(
-            [name] {
-                struct stat st;
-                ::stat(name.constData(), &st);
+            [read, path, gate = m_gate] {
+                gate(path);
+                read->error = ScheduleFile::read(path, read->schedule, &read->stamp);
             },
             AnswerLimit))
         return QCoreApplication::translate(
@@ -323,12 +330,9 @@ QString ScheduleDocument::loadSchedule(const QString &path)
                    "Cannot open \"%1\": the file did not answer within %2 seconds; "
                    "its folder may be on a network that cannot be reached.")
             .arg(path, QString::number(AnswerLimit.count()));
-    Schedule schedule;
-    FileStamp stamp;
-    const QString error = ScheduleFile::read(path, schedule, &stamp);
-    if (!error.isEmpty())
-        return error;
-    adopt(path, schedule, stamp);
+    if (!read->error.isEmpty())
+        return read->error;
+    adopt(path, read->schedule, read->stamp);
     return QString();
 }
 
@@ -346,6 +350,8 @@ void ScheduleDocument::adopt(const QString &path, Schedule &schedule, const File
     m_grid.markDays();
     UpdateCaption();
     followFile();
+    if (m_fileUsed && !path.isEmpty())
+        m_fileUsed(path);
 }
 
 bool ScheduleDocument::SaveSchedule(const QString &path, std::function<void()> whenSavedLater)
@@ -440,6 +446,8 @@ void ScheduleDocument::written(const std::shared_ptr<Save> &save, const QString 
     setStamp(stamp);
     m.strScheduleFile = save->path;
     m_usedAFile = true;
+    if (m_fileUsed)
+        m_fileUsed(save->path);
     UpdateCaption();
     // Edits made while the copy was written are unsaved; no step of the history is
     // known to be the file's any more.
@@ -477,11 +485,10 @@ void ScheduleDocument::UpdateCaption()
     m_window->setWindowTitle(caption);
 }
 
-void ScheduleDocument::restoreUnsaved(const QString &path, Schedule &schedule)
+void ScheduleDocument::restoreUnsaved(const QString &path, Schedule &schedule,
+                                      const FileStamp &stamp)
 {
-    // The file's stamp stays that of the file as read, so a save still sees
-    // another program's change of it.
-    adopt(path, schedule, path == m.strScheduleFile ? m_stamp : FileStamp());
+    adopt(path, schedule, stamp);
     m_history.setNoneSaved();
 }
 

@@ -50,8 +50,9 @@ public:
     bool SaveSchedule(const QString &path, std::function<void()> whenSavedLater = {});
     void UpdateCaption();
     // A schedule recovered from a copy of unsaved changes, shown as unsaved changes of the
-    // file at path (empty: never saved); the file itself is not touched.
-    void restoreUnsaved(const QString &path, Schedule &schedule);
+    // file at path (empty: never saved); the file itself is not touched. stamp is what
+    // the changes were made to: a save asks before it replaces a file that differs.
+    void restoreUnsaved(const QString &path, Schedule &schedule, const FileStamp &stamp);
     // Shows text on the status line until the schedule's name is shown again.
     void showNote(const QString &text);
 
@@ -87,6 +88,11 @@ public:
     {
         m_afterOpen = std::move(afterOpen);
     }
+    // Runs whenever the schedule was read from, or written to, the file at path.
+    void setFileUsed(std::function<void(const QString &path)> fileUsed)
+    {
+        m_fileUsed = std::move(fileUsed);
+    }
     // After how long waiting file work is reported on the status line.
     void setAnswerLimit(std::chrono::milliseconds limit) { m_answerLimit = limit; }
     // True while file work has not been dealt with, given up work included.
@@ -114,6 +120,7 @@ private:
     EditHistory &m_history;
     QWidget *m_window;
     std::function<void(const QString &path)> m_afterOpen;
+    std::function<void(const QString &path)> m_fileUsed;
     MonthGrid &m_grid;
     QLabel *lblStatus;
     Desktop m_desktop;

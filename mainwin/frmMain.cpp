@@ -24,6 +24,7 @@
 #include "StartupSettings.h"
 #include "StatusLabel.h"
 #include "Twips.h"
+#include "UnsavedCopy.h"
 #include "UnsavedCopyWriter.h"
 #include "UnsavedWork.h"
 #include "WaitCursor.h"
@@ -46,6 +47,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include <cstdio>
 #include <tuple>
 #include <utility>
 
@@ -305,6 +307,15 @@ void frmMain::Form_Load(const QString &commandLine)
         manager.release();
     });
     m_settings = std::make_unique<StartupSettings>(*m_desktop.settings);
+    // Recorded at once, not only at exit: a program killed in its first session
+    // still opens, and offers the changes to, the schedule it was on.
+    m_document->setFileUsed([this](const QString &path) {
+        const QString error = m_settings->saveLastUsed(path);
+        if (isVisible())
+            reportSettingsError(error);
+        else if (m_settingsError.isEmpty())
+            m_settingsError = error;
+    });
     m.lngDayColor = cmdDay[0]->backColor();
     m.lngTodayColor = cmdDay[1]->backColor();
     cmdDay[1]->setBackColor(m.lngDayColor);
@@ -470,15 +481,29 @@ void frmMain::commitData(bool mayAsk)
 
 void frmMain::endOnSignal()
 {
-    m_unsavedCopy->writeNow();
+    QString keptIn;
+    const QString error = m_unsavedCopy->keepAnywhere(&keptIn);
     if (!isMinimized())
         (void)m_settings->saveMainPosition(frameGeometry().topLeft());
     (void)saveSettings();
+    // Nobody may be there to see a window: what became of the changes is said where the
+    // signal's sender can read it.
+    if (!error.isEmpty())
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("%1: the unsaved changes could not be kept anywhere: %2")
+                                    .arg(AppTitle, error)));
+    else if (!keptIn.isEmpty() && !keptIn.startsWith(UnsavedCopy::folder() + u'/'))
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("%1: the unsaved changes are kept in \"%2\", as the state "
+                                   "folder took no copy; the next start offers them back.")
+                                    .arg(AppTitle, keptIn)));
+    const int status = error.isEmpty() ? 0 : 1;
     // Ends every event loop, a question's included: none of them may answer Yes.
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(status);
     // A signal during the questions at start comes before the main event loop,
     // which exit() does not reach: quit it as soon as it runs.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [status] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
 }
 
 void frmMain::SetCalendar(qint32 lngMonth, qint32 lngYear)

@@ -81,8 +81,12 @@ public:
             const char *text = chunk->data();
             qint64 start = 0;
             const auto next = [&](qsizetype k) {
+                // The view is made before start moves on: the order in which
+                // a call's arguments are evaluated is left to the compiler.
                 const qint64 end = chunk->ends.range(k).second;
-                return QByteArrayView(text + std::exchange(start, end), end - start);
+                const QByteArrayView value(text + start, end - start);
+                start = end;
+                return value;
             };
             for (qsizetype k = 0, n = chunk->ends.count(); k < n; k += FieldCount) {
                 const QByteArrayView clientName = next(k);

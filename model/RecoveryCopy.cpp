@@ -12,8 +12,6 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 
-#include <errno.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -62,10 +60,8 @@ QString RecoveryCopy::keep(const QString &path, const QByteArray &old, QByteArra
 {
     const QString folder = RecoveryCopy::folder();
     // Copies of the user's files are the user's alone.
-    if (QString error = SafeSave::makeFolder(QFileInfo(folder).path()); !error.isEmpty())
+    if (QString error = SafeSave::makePrivateFolder(folder); !error.isEmpty())
         return error;
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
-        return qt_error_string(errno);
 
     const QDateTime began = QDateTime::currentDateTimeUtc();
     const QString stem =
@@ -75,13 +71,16 @@ QString RecoveryCopy::keep(const QString &path, const QByteArray &old, QByteArra
     auto lock = std::make_shared<QLockFile>(stem + QStringLiteral(".lock"));
     if (!lock->tryLock(0))
         return QCoreApplication::translate("Files", "its lock file could not be made");
-    if (QString error = SafeSave::write(copyFile(stem), old); !error.isEmpty())
+    if (QString error = SafeSave::write(copyFile(stem), old, SafeSave::InPlace::Refuse,
+                                        SafeSave::Access::OwnerOnly);
+        !error.isEmpty())
         return error;
     // Written only once the copy is whole: a sidecar always has its copy.
     const QJsonObject side{{QStringLiteral("path"), QFileInfo(path).absoluteFilePath()},
                            {QStringLiteral("began"), began.toString(Qt::ISODateWithMs)},
                            {QStringLiteral("newSha256"), QString::fromLatin1(hashOf(newBytes))}};
-    if (QString error = SafeSave::write(sidecar(stem), QJsonDocument(side).toJson());
+    if (QString error = SafeSave::write(sidecar(stem), QJsonDocument(side).toJson(),
+                                        SafeSave::InPlace::Refuse, SafeSave::Access::OwnerOnly);
         !error.isEmpty()) {
         removePieces(stem);
         return error;

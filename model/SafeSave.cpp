@@ -91,9 +91,10 @@ QString rewrite(const QString &path, QByteArrayView bytes)
 
 } // namespace
 
-SafeSave::SafeSave(const QString &path, InPlace inPlace)
+SafeSave::SafeSave(const QString &path, InPlace inPlace, Access access)
     : m_path(path)
     , m_inPlace(inPlace)
+    , m_access(access)
     , m_file(path)
 {}
 
@@ -109,6 +110,13 @@ QString SafeSave::open()
     // QSaveFile::commit(), whose failure it does not heed: the empty
     // temporary file would be renamed over the old one.
     if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // Closed to others before the first byte of the new file is written.
+        if (m_access == Access::OwnerOnly && ::fchmod(m_file.handle(), 0600) != 0) {
+            const QString error = qt_error_string(errno);
+            m_file.cancelWriting();
+            (void)m_file.commit(); // takes the temporary file away
+            return error;
+        }
         m_target = &m_file;
         m_writes.start(m_file);
         return QString();
@@ -228,9 +236,10 @@ void SafeSave::cancel()
     m_text.close();
 }
 
-QString SafeSave::write(const QString &path, QByteArrayView bytes, InPlace inPlace)
+QString SafeSave::write(const QString &path, QByteArrayView bytes, InPlace inPlace,
+                        Access access)
 {
-    SafeSave file(path, inPlace);
+    SafeSave file(path, inPlace, access);
     if (QString error = file.open(); !error.isEmpty())
         return error;
     // A failed write is kept and reported by commit().
@@ -238,7 +247,9 @@ QString SafeSave::write(const QString &path, QByteArrayView bytes, InPlace inPla
     return file.commit();
 }
 
-QString SafeSave::makeFolder(const QString &path)
+namespace {
+
+QString makeFolders(const QString &path, mode_t mode)
 {
     QStringList missing;
     for (QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -250,10 +261,31 @@ QString SafeSave::makeFolder(const QString &path)
         at = up;
     }
     for (const QString &folder : std::as_const(missing)) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        if (::mkdir(QFile::encodeName(folder).constData(), mode) != 0 && errno != EEXIST)
             return qt_error_string(errno);
     }
     return QFileInfo(path).isDir() ? QString() : qt_error_string(ENOTDIR);
+}
+
+} // namespace
+
+QString SafeSave::makeFolder(const QString &path)
+{
+    return makeFolders(path, 0777);
+}
+
+QString SafeSave::makePrivateFolder(const QString &path)
+{
+    if (QString error = makeFolders(path, 0700); !error.isEmpty())
+        return error;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0)
+        return qt_error_string(errno);
+    // Only a folder of the user's own is changed; a shared one is theirs to set.
+    if ((st.st_mode & 077) && st.st_uid == ::geteuid() && ::chmod(name.constData(), 0700) != 0)
+        return qt_error_string(errno);
+    return QString();
 }
 
 QString SafeSave::readWhole(const QString &path, QByteArray &bytes)

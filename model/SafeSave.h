@@ -23,7 +23,14 @@ public:
         WithRecoveryCopy, // else a writable file is rewritten in place
     };
 
-    explicit SafeSave(const QString &path, InPlace inPlace = InPlace::Refuse);
+    // Who may read a file that a save creates; a file that exists keeps its mode.
+    enum class Access {
+        Shared,    // as the user's umask allows
+        OwnerOnly, // 0600: a copy of the user's schedules, a state of theirs
+    };
+
+    explicit SafeSave(const QString &path, InPlace inPlace = InPlace::Refuse,
+                      Access access = Access::Shared);
     // An uncommitted save is cancelled: the old file stays as it was.
     ~SafeSave();
     SafeSave(const SafeSave &) = delete;
@@ -38,9 +45,14 @@ public:
 
     // open(), the whole of bytes, commit().
     [[nodiscard]] static QString write(const QString &path, QByteArrayView bytes,
-                                       InPlace inPlace = InPlace::Refuse);
+                                       InPlace inPlace = InPlace::Refuse,
+                                       Access access = Access::Shared);
     // Makes a folder and its parents, with the system's reason when it cannot.
     [[nodiscard]] static QString makeFolder(const QString &path);
+    // Makes a folder of the program's own and the parents it lacks 0700, as the
+    // XDG base directories are made; the folder itself, where an older
+    // version made it open to others, is closed to them.
+    [[nodiscard]] static QString makePrivateFolder(const QString &path);
     // The bytes of the regular file at path; an error when there is none or it
     // cannot be read.
     [[nodiscard]] static QString readWhole(const QString &path, QByteArray &bytes);
@@ -73,6 +85,7 @@ private:
 
     QString m_path;
     InPlace m_inPlace;
+    Access m_access;
     QSaveFile m_file;
     QBuffer m_text; // the new text, when written in place
     CheckedWrites m_writes;

@@ -480,7 +480,9 @@ void writeQuoted(ChunkedOutput &out, QByteArrayView value)
 // Reused for every value that is not ASCII, so that a big schedule is not
 // written one allocation per value.
 struct Recoding {
-    QStringDecoder fromUtf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    // A byte-order mark at a value's start is part of the value.
+    QStringDecoder fromUtf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                      QStringDecoder::Flag::ConvertInitialBom};
     QVarLengthArray<QChar, 256> text;
     QByteArray bytes;
 };

@@ -3,7 +3,7 @@
 # asking apt only for the packages that are not installed yet.
 set -eu
 packages="
-cmake g++ make pkgconf
+cmake g++ clang make pkgconf
 qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-svg-dev libgl-dev
 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 libbenchmark-dev

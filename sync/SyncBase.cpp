@@ -122,7 +122,7 @@ QString SyncBaseFile::save(const SyncBase &base)
                            {QStringLiteral("syncToken"), base.syncToken},
                            {QStringLiteral("syncCollection"), base.syncCollection},
                            {QStringLiteral("events"), events}};
-    QString error = SafeSave::makeFolder(QFileInfo(m_path).path());
+    QString error = SafeSave::makePrivateFolder(QFileInfo(m_path).path());
     if (error.isEmpty())
         error = SafeSave::write(m_path, QJsonDocument(json).toJson(QJsonDocument::Compact));
     if (!error.isEmpty())
@@ -149,7 +149,8 @@ QString SyncBaseFile::recordRemoval(const QString &href)
 QString SyncBaseFile::append(const QByteArray &line)
 {
     if (!m_journal.isOpen()) {
-        if (QString error = SafeSave::makeFolder(QFileInfo(m_journalPath).path()); !error.isEmpty())
+        if (QString error = SafeSave::makePrivateFolder(QFileInfo(m_journalPath).path());
+            !error.isEmpty())
             return QCoreApplication::translate("SyncBase", "Cannot save \"%1\": %2.")
                 .arg(m_journalPath, error);
         m_journal.setFileName(m_journalPath);

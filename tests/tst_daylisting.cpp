@@ -148,10 +148,15 @@ void DayListingTest::monthListingMatchesDayListings()
 {
     std::mt19937 random(7);
     AppointmentStore store;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 3000; ++i) {
+        // One draw a statement: every compiler then builds the same schedule.
+        const int month = 1 + int(random() % 3);
+        const int day = 1 + int(random() % 31);
+        const int hour = int(random() % 24);
+        const int minute = 15 * int(random() % 4);
         store.append(QString::number(i), QString(),
-                     TimeText::format(2004, 1 + int(random() % 3), 1 + int(random() % 31),
-                                      int(random() % 24), 15 * int(random() % 4)));
+                     TimeText::format(2004, month, day, hour, minute));
+    }
     const std::vector<DayRows> month = listMonthAppointments(store, 2004, 2);
     QCOMPARE(month.size(), size_t(30)); // days 1 to 29 of a leap February
     for (int d = 1; d <= 29; ++d)

@@ -7,6 +7,7 @@
 #include "TestDesktop.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void exitWhileSaveHangs();
     void exitDoesNotWaitForHungWork();
     void mountThatStopsAnswering();
+    void openOnMountThatStopsAnswering();
 
 private:
     QString open(const QString &folder);
@@ -120,6 +122,12 @@ private:
     }
     // Proves the event loop runs: a timer fires.
     void verifyResponsive();
+    // Runs test on a FUSE mount of a folder holding august_2001.mxt, with the
+    // kernel caching as told; answering(false) stops the mount's server,
+    // answering(true) lets it go on, as does the end of the test.
+    void withStoppedMount(
+        const QString &cache,
+        const std::function<void(const QString &mount, const std::function<void(bool)> &)> &test);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindowFixture> f;
@@ -393,6 +401,66 @@ void HungFolderTest::exitDoesNotWaitForHungWork()
 // stopped, as a network share's is when the network goes away.
 void HungFolderTest::mountThatStopsAnswering()
 {
+    // No caching in the kernel: every touch of the mount reaches the server.
+    withStoppedMount(QStringLiteral("attr_timeout=0,entry_timeout=0,negative_timeout=0"),
+                     [this](const QString &mount, const std::function<void(bool)> &answering) {
+                         const QString path = open(mount);
+                         QCOMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
+                         addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
+                         answering(false);
+
+                         QVERIFY(!f->window->document().fileSave());
+                         verifyResponsive();
+                         QTRY_COMPARE(status(), notSavedYet(mount));
+                         const QString elsewhere = otherFolder + QStringLiteral("/safe.mxt");
+                         f->dialogs.setNextFile(elsewhere);
+                         f->action("mnuFileSaveAs")->trigger();
+                         QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - safe.mxt"));
+                         QVERIFY(!f->m.blnModified);
+                         QVERIFY(fileBytes(elsewhere).contains("08/20/2001 10:00"));
+                         QCOMPARE(f->messages.messages.size(), 0);
+                         const QStringList meantime = state();
+
+                         answering(true);
+                         QTRY_VERIFY_WITH_TIMEOUT(!f->window->document().fileWorkRunning(),
+                                                  30000);
+                         QCOMPARE(state(), meantime);
+                         QCOMPARE(f->messages.messages.size(), 0);
+                         QCOMPARE(path, mount + QStringLiteral("/august_2001.mxt"));
+                     });
+}
+
+// File Open of a file whose attributes the kernel still holds, on a mount that
+// stopped answering (on NFS the normal case): only its bytes hang. The open
+// gives up within the answer limit and changes nothing.
+void HungFolderTest::openOnMountThatStopsAnswering()
+{
+    withStoppedMount(QStringLiteral("attr_timeout=600,entry_timeout=600"),
+                     [this](const QString &mount, const std::function<void(bool)> &answering) {
+                         const QString path = mount + QStringLiteral("/august_2001.mxt");
+                         QVERIFY(QFileInfo::exists(path)); // its attributes are cached now
+                         const QStringList before = state();
+                         answering(false);
+                         QElapsedTimer took;
+                         took.start();
+                         f->dialogs.setNextFile(path);
+                         f->click("cmdToolbarOpen");
+                         QVERIFY2(took.elapsed() < 15000, qPrintable(QString::number(took.elapsed())));
+                         QCOMPARE(f->messages.messages.size(), 1);
+                         QCOMPARE(f->messages.messages[0].text,
+                                  QStringLiteral("Cannot open \"%1\": the file did not answer "
+                                                 "within 5 seconds; its folder may be on a "
+                                                 "network that cannot be reached.")
+                                      .arg(path));
+                         QCOMPARE(state(), before);
+                         answering(true);
+                     });
+}
+
+void HungFolderTest::withStoppedMount(
+    const QString &cache,
+    const std::function<void(const QString &, const std::function<void(bool)> &)> &test)
+{
     if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
         QSKIP("bindfs is not installed: the test on a real mount that stops answering did not run");
     const QString source = dir->filePath(QStringLiteral("source"));
@@ -404,11 +472,8 @@ void HungFolderTest::mountThatStopsAnswering()
     QProcess server;
     // A test that dies does not leave a stopped server behind.
     server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    // No caching in the kernel: every touch of the mount reaches the server.
     server.start(QStringLiteral("bindfs"),
-                 {QStringLiteral("-f"), QStringLiteral("-o"),
-                  QStringLiteral("attr_timeout=0,entry_timeout=0,negative_timeout=0"), source,
-                  mount});
+                 {QStringLiteral("-f"), QStringLiteral("-o"), cache, source, mount});
     QVERIFY(server.waitForStarted());
     const auto mounted = [&] {
         struct stat a, b;
@@ -451,28 +516,7 @@ void HungFolderTest::mountThatStopsAnswering()
         }
     });
 
-    const QString path = open(mount);
-    QCOMPARE(f->m.strScheduleName, QStringLiteral("Dental Practice"));
-    addUnsavedAppointment(QStringLiteral("08/20/2001 10:00"));
-    QCOMPARE(::kill(pid, SIGSTOP), 0);
-
-    QVERIFY(!f->window->document().fileSave());
-    verifyResponsive();
-    QTRY_COMPARE(status(), notSavedYet(mount));
-    const QString elsewhere = otherFolder + QStringLiteral("/safe.mxt");
-    f->dialogs.setNextFile(elsewhere);
-    f->action("mnuFileSaveAs")->trigger();
-    QCOMPARE(f->window->windowTitle(), QStringLiteral("Moxtrel - safe.mxt"));
-    QVERIFY(!f->m.blnModified);
-    QVERIFY(fileBytes(elsewhere).contains("08/20/2001 10:00"));
-    QCOMPARE(f->messages.messages.size(), 0);
-    const QStringList meantime = state();
-
-    QCOMPARE(::kill(pid, SIGCONT), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!f->window->document().fileWorkRunning(), 30000);
-    QCOMPARE(state(), meantime);
-    QCOMPARE(f->messages.messages.size(), 0);
-    QCOMPARE(path, mount + QStringLiteral("/august_2001.mxt"));
+    test(mount, [pid](bool answering) { QCOMPARE(::kill(pid, answering ? SIGCONT : SIGSTOP), 0); });
 }
 
 MOXTREL_TEST_MAIN(HungFolderTest)

@@ -129,6 +129,19 @@ void SafeSaveTest::killedSaveInPlaceLosesNothing()
     else
         QVERIFY(fileBytes(path) != old && !(readable && now.appointments.count() == 3000));
 
+    // The copy of the user's file, and its folder, are the user's alone.
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
+                                            QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther;
+    const QDir copies(state + QStringLiteral("/moxtrel"));
+    if (copies.exists())
+        QCOMPARE(QFileInfo(copies.path()).permissions() & others, QFileDevice::Permissions());
+    for (const QString &name :
+         copies.entryList({QStringLiteral("inplace-*.copy"), QStringLiteral("inplace-*.json")},
+                          QDir::Files))
+        QCOMPARE(QFileInfo(copies.filePath(name)).permissions() & others,
+                 QFileDevice::Permissions());
+
     // The next start offers the copy only where the file is cut.
     QDateTime began;
     {

@@ -409,6 +409,11 @@ void ScheduleFileTest::roundTrips_data()
     same("spaces kept", "  padded  ", {"01/01/2001 06:00|  Ann | "});
     same("tab, NUL and a byte-order mark kept", QStringLiteral("\tTabbed\t"),
          {QChar(0xfeff) + QStringLiteral("|a\tb|nul ") + QChar(0) + QStringLiteral(" here")});
+    // Only a file's first bytes can be a byte-order mark: one that starts a
+    // value is text, also where the rest of the value would fit Windows-1252.
+    same("byte-order mark before 8-bit text kept", QChar(0xfeff) + QStringLiteral("Café"),
+         {QStringLiteral("07/15/2003 09:30|") + QChar(0xfeff) + QStringLiteral("Zoë|") +
+          QChar(0xfeff) + QStringLiteral("é")});
     // The last defence: a line break would end the value early and shift
     // every later line, so each CR and LF is written as a space.
     QTest::newRow("line breaks become spaces")

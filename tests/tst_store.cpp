@@ -482,8 +482,9 @@ void StoreTest::randomEditsMatchAPlainList()
     const int edge = chunkSize ? chunkSize : int(AppointmentStore::ChunkSize);
     auto place = [&](qsizetype count) {
         if (count > 4 * edge && random() % 2) {
-            const qsizetype near =
-                edge * qsizetype(1 + random() % (count / edge)) - 3 + qsizetype(random() % 7);
+            // One draw a statement, so that every compiler edits the same places.
+            const qsizetype chunkEdge = edge * qsizetype(1 + random() % (count / edge));
+            const qsizetype near = chunkEdge - 3 + qsizetype(random() % 7);
             return qBound(qsizetype(1), near, count);
         }
         return qsizetype(1 + random() % quint32(count));

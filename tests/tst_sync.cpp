@@ -593,6 +593,13 @@ void SyncTest::baseKeepsJournalOfCutOffSync()
     QCOMPARE(read.events.value(QStringLiteral("/cal/c.ics")).appointments, c.appointments);
     QVERIFY(file.path().startsWith(qEnvironmentVariable("XDG_DATA_HOME") +
                                    QStringLiteral("/moxtrel/sync/")));
+    // What the last sync left is a copy of the schedule: its folders are the user's alone.
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup |
+                                            QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::WriteOther | QFile::ExeOther;
+    for (const QString &folder : {QStringLiteral("/moxtrel"), QStringLiteral("/moxtrel/sync")})
+        QCOMPARE(QFileInfo(qEnvironmentVariable("XDG_DATA_HOME") + folder).permissions() & others,
+                 QFileDevice::Permissions());
 }
 
 QTEST_GUILESS_MAIN(SyncTest)

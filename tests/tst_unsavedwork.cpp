@@ -68,6 +68,9 @@ private Q_SLOTS:
     void unwritableStateFolderChangesNothingElse();
     void startOffersNewerCopy_data();
     void startOffersNewerCopy();
+    void secondProgramKeepsItsHandsOffTheCopy();
+    void startOffersEveryCopyLeftBehind();
+    void lastUsedRecordedWhenOpenedOrSaved();
     void unreadableCopyIsKeptAndNotOfferedAgain();
     void reopenedFileDoesNotOfferChangesGivenUp();
     void hungStateFolderHoldsNothingUp();
@@ -77,16 +80,20 @@ private:
     {
         return std::make_unique<MainWindowFixture>(QDate(2001, 8, 14), path);
     }
-    void writeCopy(const QString &file, int appointments, const QDateTime &when)
+    // A copy left by a program that has ended, as it writes one.
+    void writeCopy(const QString &file, int appointments, const QDateTime &when,
+                   const QString &owner = QStringLiteral("gone"),
+                   const QString &name = QStringLiteral("Recovered"))
     {
-        const QString copy = UnsavedCopy::pathFor(file);
+        const QString copy = UnsavedCopy::pathFor(file, owner);
         QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
-        QCOMPARE(ScheduleFile::write(copy, QStringLiteral("Recovered"), storeOf(appointments)),
-                 QString());
+        QCOMPARE(UnsavedCopy::writeNote(copy, file), QString());
+        QCOMPARE(ScheduleFile::write(copy, name, storeOf(appointments)), QString());
         QFile f(copy);
         QVERIFY(f.open(QIODevice::ReadWrite) &&
                 f.setFileTime(when, QFileDevice::FileModificationTime));
     }
+    static QString leftCopy(const QString &file) { return UnsavedCopy::pathFor(file, QStringLiteral("gone")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
@@ -98,6 +105,7 @@ void UnsavedWorkTest::init()
     m_file = m_dir->filePath(QStringLiteral("plans.mxt"));
     QCOMPARE(ScheduleFile::write(m_file, QStringLiteral("Plans"), storeOf(3)), QString());
     QDir(UnsavedCopy::folder()).removeRecursively();
+    QDir(UnsavedCopy::runtimeFolder()).removeRecursively();
 }
 
 void UnsavedWorkTest::cleanup()
@@ -211,12 +219,21 @@ void UnsavedWorkTest::copyLivesWhileChangesAreUnsaved()
 {
     auto f = open(m_file);
     UnsavedCopyWriter &writer = f->window->unsavedCopy();
-    const QString copy = UnsavedCopy::pathFor(m_file);
+    const QString copy = writer.copyPath();
+    // A state folder an earlier version left open to others is closed to them.
+    const QString state = QFileInfo(UnsavedCopy::folder()).path();
+    QVERIFY(QDir().mkpath(state));
+    QVERIFY(QFile::setPermissions(state, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup |
+                                             QFile::ReadOther | QFile::ExeOther));
     f->window->history().addAppointment(added());
     QTRY_COMPARE(appointmentsIn(copy), 4); // soon after the change
     QCOMPARE(appointmentsIn(m_file), 3);
-    QCOMPARE(QFileInfo(UnsavedCopy::folder()).permissions() & QFile::ReadOther,
-             QFile::Permissions());
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const auto exe = QFile::ExeOwner | QFile::ExeUser;
+    QCOMPARE(QFileInfo(state).permissions(), ownerOnly | exe);
+    QCOMPARE(QFileInfo(UnsavedCopy::folder()).permissions(), ownerOnly | exe);
+    QCOMPARE(QFileInfo(copy).permissions(), ownerOnly);
 
     f->action("mnuEditUndo")->trigger();
     writer.wait();
@@ -232,7 +249,7 @@ void UnsavedWorkTest::copyLivesWhileChangesAreUnsaved()
     f->window->mnuFileNew_Click();
     f->window->history().addAppointment(added());
     writer.writeNow();
-    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(QString())), 1);
+    QCOMPARE(appointmentsIn(writer.copyPath()), 1);
     const QString other = m_dir->filePath(QStringLiteral("other.mxt"));
     f->dialogs.setNextFile(other);
     QVERIFY(f->window->document().fileSaveAs());
@@ -245,7 +262,7 @@ void UnsavedWorkTest::abandonedAtExitLeavesNoCopy()
     auto f = open(m_file);
     f->window->history().addAppointment(added());
     f->window->unsavedCopy().writeNow();
-    QVERIFY(QFile::exists(UnsavedCopy::pathFor(m_file)));
+    QVERIFY(QFile::exists(f->window->unsavedCopy().copyPath()));
     f->messages.setNextAnswer(Answer::Yes);
     QVERIFY(f->window->close());
     f.reset();
@@ -259,7 +276,7 @@ void UnsavedWorkTest::logoutAsksOrKeepsCopy()
     f->window->history().addAppointment(added());
     f->window->commitData(false);
     QCOMPARE(f->messages.messages.size(), 0);
-    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
+    QCOMPARE(appointmentsIn(f->window->unsavedCopy().copyPath()), 4);
     QCOMPARE(appointmentsIn(m_file), 3);
 
     // Yes gives the changes up, and their copy with them, as at exit: gone before
@@ -269,7 +286,7 @@ void UnsavedWorkTest::logoutAsksOrKeepsCopy()
     f->messages.setNextAnswer(Answer::Yes);
     f->window->commitData(true);
     QCOMPARE(f->messages.messages.size(), 1);
-    QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
+    QVERIFY(!QFile::exists(f->window->unsavedCopy().copyPath()));
     QVERIFY(f->m.blnModified);
     f->window->unsavedCopy().setFolderGate({});
 
@@ -279,7 +296,7 @@ void UnsavedWorkTest::logoutAsksOrKeepsCopy()
     QTRY_VERIFY(!f->m.blnModified);
     QCOMPARE(appointmentsIn(m_file), 5);
     f->window->unsavedCopy().wait();
-    QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
+    QVERIFY(!QFile::exists(f->window->unsavedCopy().copyPath()));
 }
 
 void UnsavedWorkTest::unwritableStateFolderChangesNothingElse()
@@ -324,8 +341,9 @@ void UnsavedWorkTest::startOffersNewerCopy_data()
     // The real box answers Cancel when a signal or a logout ends its loop.
     QTest::newRow("newer, question ended unanswered: kept")
         << false << false << 60 << QList<Answer>{Answer::Cancel} << 1 << 3 << false << true;
-    QTest::newRow("older than the file: not offered")
-        << false << false << -60 << QList<Answer>{} << 0 << 3 << false << true;
+    // Offered as older: a timer's import changed the file after the copy.
+    QTest::newRow("older than the file, Yes: restored unsaved")
+        << false << false << -60 << QList<Answer>{} << 1 << 7 << true << true;
     QTest::newRow("never saved, Yes")
         << true << false << 0 << QList<Answer>{} << 1 << 7 << true << true;
     // Else the next change would write over the copy.
@@ -352,12 +370,14 @@ void UnsavedWorkTest::startOffersNewerCopy()
     MainWindowFixture f(QDate(2001, 8, 14), QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"));
     f.window.reset();
     QSettings(AppTitle, AppTitle).clear();
+    // Opened later, the copy is left while the window runs, as by another program.
+    if (openedLater)
+        f.window = std::make_unique<frmMain>(f.m, f.desktop(), QString());
     writeCopy(file, 7, QFileInfo(m_file).lastModified().addSecs(copyAge));
     const QByteArray before = fileBytes(m_file);
     for (Answer a : answers)
         f.messages.setNextAnswer(a);
     if (openedLater) {
-        f.window = std::make_unique<frmMain>(f.m, f.desktop(), QString());
         f.dialogs.setNextFile(file);
         f.action("mnuFileOpen")->trigger();
     } else {
@@ -369,21 +389,113 @@ void UnsavedWorkTest::startOffersNewerCopy()
     if (questions) {
         QVERIFY(f.messages.messages[0].text.startsWith(QStringLiteral(
             "Moxtrel was closed without saving the changes to \"Recovered\" made at ")));
-        QVERIFY(f.messages.messages[0].text.endsWith(QStringLiteral(".  Restore them?")));
+        QCOMPARE(f.messages.messages[0].text.endsWith(QStringLiteral(".  Restore them?")),
+                 copyAge >= 0);
+        QCOMPARE(f.messages.messages[0].text.contains(
+                     QStringLiteral("They are older than the file, which was changed since")),
+                 copyAge < 0);
         QCOMPARE(f.messages.messages[0].defaultAnswer, Answer::Yes);
     }
     QCOMPARE(f.m.appointments.count(), shown);
     QCOMPARE(f.m.blnModified, modified);
     QCOMPARE(f.action("mnuFileSave")->isEnabled(), modified);
     QCOMPARE(f.m.strScheduleFile, file);
-    QCOMPARE(QFile::exists(UnsavedCopy::pathFor(file)), copyKept);
+    QCOMPARE(QFile::exists(leftCopy(file)), copyKept);
     QCOMPARE(fileBytes(m_file), before);
+    if (copyAge < 0) {
+        // The file holds what the copy does not: Save asks before it replaces it.
+        f.messages.setNextAnswer(Answer::No);
+        f.window->document().fileSave();
+        QTRY_COMPARE(f.messages.messages.size(), 2);
+        QVERIFY(f.messages.messages[1].text.contains(QStringLiteral("changed by another program")));
+        QTRY_VERIFY(!f.window->document().fileWorkRunning());
+        QCOMPARE(fileBytes(m_file), before);
+    }
+}
+
+// Two programs on one schedule: each keeps a copy of its own, locked to it, so
+// that the other neither offers it at its start nor removes it with its save.
+void UnsavedWorkTest::secondProgramKeepsItsHandsOffTheCopy()
+{
+    auto first = open(m_file);
+    UnsavedCopyWriter &firstWriter = first->window->unsavedCopy();
+    first->window->history().addAppointment(added("First's"));
+    QVERIFY(firstWriter.writeNow());
+    const QString firstCopy = firstWriter.copyPath();
+    QCOMPARE(appointmentsIn(firstCopy), 4);
+
+    MainWindowFixture second(QDate(2001, 8, 14), m_file, MainWindowFixture::KeepSettings);
+    QCOMPARE(second.messages.messages.size(), 0);
+    QCOMPARE(second.m.appointments.count(), 3);
+    UnsavedCopyWriter &secondWriter = second.window->unsavedCopy();
+    QVERIFY(secondWriter.copyPath() != firstCopy);
+    second.window->history().addAppointment(added("Second's"));
+    QVERIFY(secondWriter.writeNow());
+    QCOMPARE(appointmentsIn(secondWriter.copyPath()), 4);
+    QVERIFY(second.window->document().fileSave());
+    QVERIFY(secondWriter.wait());
+    QVERIFY(!QFile::exists(secondWriter.copyPath()));
+    QCOMPARE(appointmentsIn(firstCopy), 4);
+    second.m.blnModified = false; // nothing to ask at close
+}
+
+// At start, whichever file opens: every copy that a program which ended left
+// behind, one question each, naming its schedule, the newest first; the first
+// Yes restores its schedule and leaves the rest for later.
+void UnsavedWorkTest::startOffersEveryCopyLeftBehind()
+{
+    MainWindowFixture f(QDate(2001, 8, 14), QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"));
+    f.window.reset();
+    QSettings(AppTitle, AppTitle).clear();
+    const QString other = m_dir->filePath(QStringLiteral("other.mxt"));
+    QCOMPARE(ScheduleFile::write(other, QStringLiteral("Other"), storeOf(2)), QString());
+    const QDateTime now = QDateTime::currentDateTime();
+    writeCopy(other, 5, now.addSecs(60), QStringLiteral("gone"), QStringLiteral("Other Plans"));
+    writeCopy(QString(), 6, now.addSecs(30), QStringLiteral("gone"),
+              QStringLiteral("Never Saved"));
+    writeCopy(QString(), 1, now.addSecs(10), QStringLiteral("older"), QStringLiteral("Oldest"));
+    f.messages.setNextAnswer(Answer::Cancel); // unanswered: kept
+    f.messages.setNextAnswer(Answer::Yes);
+    f.window = std::make_unique<frmMain>(f.m, f.desktop(), m_file);
+    f.window->unsavedCopy().wait();
+
+    QCOMPARE(f.messages.messages.size(), 2);
+    QVERIFY2(f.messages.messages[0].text.contains(
+                 QStringLiteral("\"Other Plans\" in \"%1\" made at ").arg(other)),
+             qPrintable(f.messages.messages[0].text));
+    QVERIFY2(f.messages.messages[1].text.contains(QStringLiteral("\"Never Saved\" made at ")),
+             qPrintable(f.messages.messages[1].text));
+    QCOMPARE(f.m.strScheduleName, QStringLiteral("Never Saved"));
+    QCOMPARE(f.m.strScheduleFile, QString());
+    QCOMPARE(f.m.appointments.count(), 6);
+    QVERIFY(f.m.blnModified);
+    for (const char *owner : {"gone", "older"})
+        QVERIFY(QFile::exists(UnsavedCopy::pathFor(QString(), QLatin1String(owner))));
+    QVERIFY(QFile::exists(leftCopy(other)));
+}
+
+// The last file is recorded as it is opened or saved, not only at exit: a
+// program killed in its first session starts again on its schedule.
+void UnsavedWorkTest::lastUsedRecordedWhenOpenedOrSaved()
+{
+    auto f = open(QString());
+    f->window->history().addAppointment(added());
+    const QString first = m_dir->filePath(QStringLiteral("first.mxt"));
+    f->dialogs.setNextFile(first);
+    QVERIFY(f->window->document().fileSaveAs());
+    QCOMPARE(QSettings(AppTitle, AppTitle).value(QStringLiteral("Settings/LastUsed")).toString(),
+             first);
+    f->dialogs.setNextFile(m_file);
+    f->action("mnuFileOpen")->trigger();
+    QCOMPARE(QSettings(AppTitle, AppTitle).value(QStringLiteral("Settings/LastUsed")).toString(),
+             m_file);
 }
 
 void UnsavedWorkTest::unreadableCopyIsKeptAndNotOfferedAgain()
 {
-    const QString copy = UnsavedCopy::pathFor(m_file);
+    const QString copy = leftCopy(m_file);
     QVERIFY(QDir().mkpath(UnsavedCopy::folder()));
+    QCOMPARE(UnsavedCopy::writeNote(copy, m_file), QString());
     writeFileBytes(copy, "\"Broken\"\r\n 5 \r\n\"only one line\"\r\n");
     {
         auto f = open(m_file);
@@ -420,6 +532,7 @@ void UnsavedWorkTest::hungStateFolderHoldsNothingUp()
 
     auto f = open(m_file);
     UnsavedCopyWriter &writer = f->window->unsavedCopy();
+    const QString copy = writer.copyPath();
     writer.setWaitLimit(std::chrono::milliseconds(200));
     writer.setFolderGate(hungUntil(writing));
     f->window->history().addAppointment(added());
@@ -430,14 +543,15 @@ void UnsavedWorkTest::hungStateFolderHoldsNothingUp()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not end within"));
     f.reset(); // the writer's thread is left to end on its own
     writing.set_value();
-    QTRY_COMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4); // once the folder answers
+    QTRY_COMPARE(appointmentsIn(copy), 4); // once the folder answers
+    UnsavedCopy::remove(copy, nullptr);
 
     // Looking for the copy of a file opened is bounded too.
     MainWindowFixture g(QDate(2001, 8, 14), QStringLiteral(MOXTREL_TEST_DATA "/month_report.mxt"));
     g.window.reset();
     QSettings(AppTitle, AppTitle).clear();
-    writeCopy(m_file, 7, QFileInfo(m_file).lastModified().addSecs(60));
     g.window = std::make_unique<frmMain>(g.m, g.desktop(), QString());
+    writeCopy(m_file, 7, QFileInfo(m_file).lastModified().addSecs(60));
     g.window->unsavedCopy().setWaitLimit(std::chrono::milliseconds(200));
     g.window->unsavedCopy().setFolderGate(hungUntil(looking));
     g.dialogs.setNextFile(m_file);
@@ -446,7 +560,7 @@ void UnsavedWorkTest::hungStateFolderHoldsNothingUp()
     QVERIFY(g.messages.messages[0].text.contains(QStringLiteral("did not answer within")));
     QCOMPARE(g.m.appointments.count(), 3);
     QVERIFY(!g.m.blnModified);
-    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 7); // kept for the next start
+    QCOMPARE(appointmentsIn(leftCopy(m_file)), 7); // kept for the next start
 }
 
 // File Open of the same file, Yes to the question: the changes given up are not
@@ -468,7 +582,7 @@ void UnsavedWorkTest::reopenedFileDoesNotOfferChangesGivenUp()
                               QFileDevice::FileModificationTime);
     f->window->history().addAppointment(added());
     QVERIFY(writer.writeNow());
-    QCOMPARE(appointmentsIn(UnsavedCopy::pathFor(m_file)), 4);
+    QCOMPARE(appointmentsIn(writer.copyPath()), 4);
 
     f->messages.setNextAnswer(Answer::Yes);
     f->dialogs.setNextFile(m_file);
@@ -478,7 +592,7 @@ void UnsavedWorkTest::reopenedFileDoesNotOfferChangesGivenUp()
     QCOMPARE(f->m.appointments.count(), 3);
     QVERIFY(!f->m.blnModified);
     QVERIFY(writer.wait());
-    QVERIFY(!QFile::exists(UnsavedCopy::pathFor(m_file)));
+    QVERIFY(!QFile::exists(writer.copyPath()));
 }
 
 MOXTREL_TEST_MAIN(UnsavedWorkTest)

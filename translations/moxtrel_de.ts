@@ -892,6 +892,14 @@ Auch aus diesem Terminplan entfernen? Nein ändert nichts, und die nächste Sync
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>seine Sperrdatei konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>der Ordner „%1“ hat nicht innerhalb von %2 Sekunden geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -909,6 +917,16 @@ Auch aus diesem Terminplan entfernen? Nein ändert nichts, und die nächste Sync
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>Der Ordner „%1“ hat nicht innerhalb von %2 Sekunden geantwortet: ungespeicherte Änderungen, die %3 dort aufbewahrt hat, werden jetzt nicht angeboten.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>%1 wurde geschlossen, ohne die Änderungen an „%2“ in „%3“ vom %4 zu speichern.  Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Sie sind älter als die Datei, die seitdem geändert wurde, am %1: Speichern fragt, bevor es die Datei ersetzt.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1311,14 @@ Auch aus diesem Terminplan entfernen? Nein ändert nichts, und die nächste Sync
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>Ungespeicherte Änderungen werden nicht zur Sicherheit kopiert: %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1: Die ungespeicherten Änderungen konnten nirgends aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1: Die ungespeicherten Änderungen sind in „%2“ aufbewahrt, da der Statusordner keine Kopie annahm; der nächste Start bietet sie wieder an.</translation>
     </message>
 </context>
 <context>

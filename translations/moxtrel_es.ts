@@ -892,6 +892,14 @@ Remove them from this schedule too? No changes nothing, and the next sync asks a
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>No se puede guardar «%1»: %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>no se pudo crear su archivo de bloqueo</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>la carpeta «%1» no respondió en %2 segundos</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -909,6 +917,16 @@ Remove them from this schedule too? No changes nothing, and the next sync asks a
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>La carpeta «%1» no respondió en %2 segundos: los cambios sin guardar que %3 guardó allí no se ofrecen ahora.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>%1 se cerró sin guardar los cambios en «%2» de «%3» hechos el %4.  ¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Son más antiguos que el archivo, que se modificó después, el %1: Guardar pregunta antes de reemplazar el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1311,14 @@ Remove them from this schedule too? No changes nothing, and the next sync asks a
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>Los cambios sin guardar no se copian por seguridad: %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1: los cambios sin guardar no se pudieron conservar en ningún sitio: %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1: los cambios sin guardar se conservan en «%2», ya que la carpeta de estado no aceptó ninguna copia; el próximo inicio los ofrecerá.</translation>
     </message>
 </context>
 <context>

@@ -892,6 +892,14 @@ Les supprimer aussi de ce planning ? Non ne change rien, et la prochaine synchro
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>Impossible d&apos;enregistrer « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>son fichier de verrou n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>le dossier « %1 » n&apos;a pas répondu en %2 secondes</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -909,6 +917,16 @@ Les supprimer aussi de ce planning ? Non ne change rien, et la prochaine synchro
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>Le dossier « %1 » n&apos;a pas répondu en %2 secondes : les modifications non enregistrées que %3 y a conservées ne sont pas proposées pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>%1 a été fermé sans enregistrer les modifications de « %2 » dans « %3 » faites le %4.  Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Elles sont plus anciennes que le fichier, modifié depuis, le %1 : Enregistrer demande avant de remplacer le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1311,14 @@ Les supprimer aussi de ce planning ? Non ne change rien, et la prochaine synchro
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>Les modifications non enregistrées ne sont pas copiées par sécurité : %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1 : les modifications non enregistrées n&apos;ont pu être conservées nulle part : %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1 : les modifications non enregistrées sont conservées dans « %2 », le dossier d&apos;état n&apos;ayant accepté aucune copie ; le prochain démarrage les proposera.</translation>
     </message>
 </context>
 <context>

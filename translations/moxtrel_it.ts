@@ -892,6 +892,14 @@ Rimuoverli anche da questa agenda? No non cambia nulla, e la prossima sincronizz
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>Impossibile salvare «%1»: %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>non è stato possibile creare il suo file di blocco</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>la cartella «%1» non ha risposto entro %2 secondi</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -909,6 +917,16 @@ Rimuoverli anche da questa agenda? No non cambia nulla, e la prossima sincronizz
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>La cartella «%1» non ha risposto entro %2 secondi: le modifiche non salvate che %3 vi ha conservato non vengono proposte ora.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>%1 è stato chiuso senza salvare le modifiche a «%2» in «%3» fatte il %4.  Ripristinarle?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Sono più vecchie del file, che è stato modificato dopo, il %1: Salva chiede prima di sostituire il file.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1311,14 @@ Rimuoverli anche da questa agenda? No non cambia nulla, e la prossima sincronizz
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>Le modifiche non salvate non vengono copiate per sicurezza: %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1: le modifiche non salvate non è stato possibile conservarle da nessuna parte: %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1: le modifiche non salvate sono conservate in «%2», perché la cartella di stato non ha accettato alcuna copia; il prossimo avvio le riproporrà.</translation>
     </message>
 </context>
 <context>

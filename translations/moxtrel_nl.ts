@@ -892,6 +892,14 @@ Ook uit dit schema verwijderen? Nee verandert niets, en de volgende synchronisat
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>Kan &apos;%1&apos; niet opslaan: %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>het vergrendelbestand kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>de map &apos;%1&apos; heeft niet binnen %2 seconden geantwoord</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -909,6 +917,16 @@ Ook uit dit schema verwijderen? Nee verandert niets, en de volgende synchronisat
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>De map &apos;%1&apos; heeft niet binnen %2 seconden geantwoord: niet-opgeslagen wijzigingen die %3 daar bewaarde, worden nu niet aangeboden.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>%1 is gesloten zonder de wijzigingen in &apos;%2&apos; in &apos;%3&apos; van %4 op te slaan.  Herstellen?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Ze zijn ouder dan het bestand, dat sindsdien is gewijzigd, op %1: Opslaan vraagt het voordat het het bestand vervangt.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1311,14 @@ Ook uit dit schema verwijderen? Nee verandert niets, en de volgende synchronisat
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>Niet-opgeslagen wijzigingen worden niet voor de zekerheid gekopieerd: %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1: de niet-opgeslagen wijzigingen konden nergens worden bewaard: %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1: de niet-opgeslagen wijzigingen zijn bewaard in &apos;%2&apos;, omdat de statusmap geen kopie aannam; de volgende start biedt ze weer aan.</translation>
     </message>
 </context>
 <context>

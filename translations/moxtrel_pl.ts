@@ -908,6 +908,14 @@ Usunąć je również z tego terminarza? Nie niczego nie zmienia, a następna sy
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>Nie można zapisać „%1”: %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>nie udało się utworzyć pliku blokady</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>folder „%1” nie odpowiedział w ciągu %2 s</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -925,6 +933,16 @@ Usunąć je również z tego terminarza? Nie niczego nie zmienia, a następna sy
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>Folder „%1” nie odpowiedział w ciągu %2 s: niezapisane zmiany, które %3 tam przechował, nie są teraz proponowane.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>%1 został zamknięty bez zapisania zmian w „%2” w pliku „%3” wprowadzonych %4.  Przywrócić je?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Są starsze niż plik, który zmieniono później, %1: Zapisz zapyta, zanim zastąpi plik.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1327,14 @@ Usunąć je również z tego terminarza? Nie niczego nie zmienia, a następna sy
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>Niezapisane zmiany nie są kopiowane na wszelki wypadek: %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1: niezapisanych zmian nie udało się nigdzie przechować: %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1: niezapisane zmiany są przechowane w „%2”, bo folder stanu nie przyjął kopii; następne uruchomienie je zaproponuje.</translation>
     </message>
 </context>
 <context>

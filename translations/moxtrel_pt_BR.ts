@@ -892,6 +892,14 @@ Removê-los também desta agenda? Não não muda nada, e a próxima sincronizaç
         <source>Cannot save &quot;%1&quot;: %2.</source>
         <translation>Não é possível salvar &quot;%1&quot;: %2.</translation>
     </message>
+    <message>
+        <source>its lock file could not be made</source>
+        <translation>não foi possível criar o arquivo de bloqueio</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; did not answer within %2 seconds</source>
+        <translation>a pasta &quot;%1&quot; não respondeu em %2 segundos</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedWork</name>
@@ -909,6 +917,16 @@ Removê-los também desta agenda? Não não muda nada, e a próxima sincronizaç
         <source>The folder &quot;%1&quot; did not answer within %2 seconds: unsaved changes that %3 kept there are not offered now.</source>
         <comment>%1 is a folder, %3 the program</comment>
         <translation>A pasta &quot;%1&quot; não respondeu em %2 segundos: as alterações não salvas que o %3 guardou lá não são oferecidas agora.</translation>
+    </message>
+    <message>
+        <source>%1 was closed without saving the changes to &quot;%2&quot; in &quot;%3&quot; made at %4.  Restore them?</source>
+        <comment>%1 is the program, %2 the schedule, %3 its file, %4 a date and time</comment>
+        <translation>O %1 foi fechado sem salvar as alterações em &quot;%2&quot; em &quot;%3&quot; feitas em %4.  Restaurá-las?</translation>
+    </message>
+    <message>
+        <source>They are older than the file, which was changed since, at %1: Save asks before it replaces the file.</source>
+        <comment>%1 a date and time</comment>
+        <translation>Elas são mais antigas que o arquivo, que foi alterado depois, em %1: Salvar pergunta antes de substituir o arquivo.</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1311,14 @@ Removê-los também desta agenda? Não não muda nada, e a próxima sincronizaç
     <message>
         <source>Unsaved changes are not copied for safety: %1</source>
         <translation>As alterações não salvas não são copiadas por segurança: %1</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes could not be kept anywhere: %2</source>
+        <translation>%1: as alterações não salvas não puderam ser guardadas em lugar nenhum: %2</translation>
+    </message>
+    <message>
+        <source>%1: the unsaved changes are kept in &quot;%2&quot;, as the state folder took no copy; the next start offers them back.</source>
+        <translation>%1: as alterações não salvas estão guardadas em &quot;%2&quot;, pois a pasta de estado não aceitou cópia; a próxima inicialização as oferecerá.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,10 @@ void prepareTestEnvironment(const QTemporaryDir &home)
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_STATE_HOME", root + "/state");
+    QDir(home.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     // The program's own English and its dates whatever the desktop's language,
     // also in the programs the tests start.
     qputenv("LC_ALL", "C.UTF-8");
