@@ -62,12 +62,17 @@ struct Options {
         QStringLiteral("With --sync: the file whose first line is the password (else the "
                        "desktop's keyring gives it)."),
         QStringLiteral("PATH")};
+    QCommandLineOption timeout{
+        QStringLiteral("timeout"),
+        QStringLiteral("With --sync: give up looking for the calendar, and the sync, each after "
+                       "SECONDS (default 1800); what the sync finished is kept."),
+        QStringLiteral("SECONDS")};
 
     // Every option, in the order the help shows them.
     QList<const QCommandLineOption *> all() const
     {
-        return {&list,  &agenda, &exportTo, &format, &minutes, &importFrom, &until,
-                &print, &output, &check,    &sync,   &server,  &user,       &passwordFile};
+        return {&list,   &agenda, &exportTo, &format, &minutes, &importFrom,   &until,  &print,
+                &output, &check,  &sync,     &server, &user,    &passwordFile, &timeout};
     }
 };
 
@@ -173,9 +178,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return fail(QStringLiteral("Give only one of --list, --agenda, --export, --import, "
                                    "--print, --check and --sync."));
     const std::pair<const QCommandLineOption *, const QCommandLineOption *> belongs[] = {
-        {&o.format, &o.exportTo},  {&o.minutes, &o.exportTo}, {&o.until, &o.importFrom},
-        {&o.output, &o.print},     {&o.server, &o.sync},      {&o.user, &o.sync},
-        {&o.passwordFile, &o.sync}};
+        {&o.format, &o.exportTo},   {&o.minutes, &o.exportTo}, {&o.until, &o.importFrom},
+        {&o.output, &o.print},      {&o.server, &o.sync},      {&o.user, &o.sync},
+        {&o.passwordFile, &o.sync}, {&o.timeout, &o.sync}};
     for (const auto &[option, command] : belongs) {
         if (parser.isSet(*option) && !parser.isSet(*command))
             return fail(QStringLiteral("--%1 goes with --%2.")
@@ -255,6 +260,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         c.server = parser.value(o.server);
         c.user = parser.value(o.user);
         c.passwordFile = parser.value(o.passwordFile);
+        if (parser.isSet(o.timeout)) {
+            bool number = false;
+            const int seconds = parser.value(o.timeout).toInt(&number);
+            // At most a day: a timer that starts syncs more often than that would pile them up.
+            if (!number || seconds < 1 || seconds > 86400)
+                return fail(QStringLiteral("--timeout needs a whole number of seconds from 1 to "
+                                           "86400 (a day), not \"%1\".")
+                                .arg(parser.value(o.timeout)));
+            c.timeout = std::chrono::seconds(seconds);
+        }
         break;
     default:
         break;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 // What the words after the program's name ask for: the window with a
 // schedule, or one command. Options count anywhere before "--"; the words
 // that remain are joined with single spaces into the schedule's path, so
@@ -32,6 +34,8 @@ struct CommandLine {
     QString server;       // --sync: the address to set and store
     QString user;         // --sync: the user name to set and store
     QString passwordFile; // --sync: the password's file, else the keyring's
+    // --sync: for finding the calendar and for the sync; 0: the default
+    std::chrono::seconds timeout{0};
     QString error;        // a usage error, for standard error; the program exits with 2
     QString usage;        // the help text
 

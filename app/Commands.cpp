@@ -90,7 +90,10 @@ int sync(const CommandLine &c, const CommandPlatform &platform)
     command.server = c.server;
     command.user = c.user;
     command.passwordFile = c.passwordFile;
+    if (c.timeout.count() > 0)
+        command.timeout = c.timeout;
     command.minutes = platform.syncMinutes;
+    command.alarmMinutes = platform.syncAlarmMinutes;
     QString out;
     QString err;
     QTextStream outStream(&out);

@@ -21,6 +21,7 @@ struct CommandPlatform {
     SettingsStore *settings = nullptr; // --sync's stored settings
     Keyring *keyring = nullptr;        // --sync's passwords
     int syncMinutes = 60;              // how long an event --sync sends lasts
+    int syncAlarmMinutes = 0;          // its display alarm's lead; 0: none
 };
 
 // Runs one command of the command line and prints what it has to say: its

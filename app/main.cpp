@@ -100,5 +100,6 @@ int main(int argc, char **argv)
     PreferencesStore preferences(settings);
     preferences.load();
     return runCommand(CommandLine::parse(app.arguments()), now,
-                      {{}, &settings, &keyring, preferences.current().appointmentLength});
+                      {{}, &settings, &keyring, preferences.current().appointmentLength,
+                       preferences.current().reminderLead});
 }

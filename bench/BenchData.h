@@ -40,6 +40,10 @@ void printEditor();
 void printFind();
 void printReport();
 void printExchange();
+// Peak memory of importing iCalendar files made to cost much for their size,
+// each over the file's size; and the child run that imports one.
+void printICalendarPeaks();
+int printPeakOfImport(const char *path);
 void printReminders();
 void printUnsaved();
 } // namespace BenchRatios

@@ -48,6 +48,12 @@ constexpr int LastZoneYear = 2582;
 constexpr double MaxZoneChanges = 50000;
 constexpr double MaxZoneChangesInAll = 100000;
 constexpr qsizetype MaxZoneText = 1 << 20;
+// libical keeps a whole component, each property at a few hundred bytes, and
+// copies a value three times as it reads it: the lines of one component, the
+// calendar's own included, and the length of a line are bounded before it is
+// handed any, so that its memory stays a constant beside the text's.
+constexpr qsizetype MaxLinesOfComponent = 20000;
+constexpr qsizetype MaxLineBytes = 1 << 20;
 
 QString stopped()
 {
@@ -85,12 +91,16 @@ public:
         if (m_line.capacity() > LongLine)
             m_line = QByteArray();
         m_line.resize(0);
+        m_tooLong = false;
         m_number = m_nextNumber;
         for (;;) {
             const char *end = m_pos;
             while (end != m_end && *end != '\r' && *end != '\n')
                 ++end;
-            m_line.append(m_pos, end - m_pos);
+            // Past the bound only the line's end is looked for.
+            const qsizetype room = MaxLineBytes - m_line.size();
+            m_tooLong = m_tooLong || end - m_pos > room;
+            m_line.append(m_pos, std::min<qsizetype>(end - m_pos, room));
             m_pos = end;
             if (m_pos == m_end)
                 break;
@@ -112,6 +122,8 @@ public:
         return true;
     }
     char *line() { return m_line.data(); }
+    // Whether the line is longer than MaxLineBytes; line() has its start.
+    bool tooLong() const { return m_tooLong; }
     // The spaces the line ended in.
     const QByteArray &trailing() const { return m_trailing; }
     int number() const { return m_number; }
@@ -127,6 +139,7 @@ private:
     QByteArray m_trailing;
     int m_number = 0;
     int m_nextNumber = 1;
+    bool m_tooLong = false;
 };
 
 enum class Tag { Property, Begin, End };
@@ -197,6 +210,8 @@ QString Walk::run(QByteArrayView text, const ICalendarImport::Progress &progress
     Lines lines(text);
     int depth = 0;
     qsizetype reported = 0;
+    qsizetype topLines = 0;   // of the top-level component the lines belong to
+    qsizetype innerLines = 0; // of the component within it, nested ones included
     while (!done() && lines.next()) {
         if (progress && lines.bytesRead() - reported >= ProgressStep) {
             reported = lines.bytesRead();
@@ -213,7 +228,29 @@ QString Walk::run(QByteArrayView text, const ICalendarImport::Progress &progress
                              QCoreApplication::translate("ICalendarImport",
                                                          "components are nested more than %1 deep")
                                  .arg(MaxDepth));
-        if (depth == 0 || (depth == 1 && tag != Tag::Begin)) {
+        const bool top = depth == 0 || (depth == 1 && tag != Tag::Begin);
+        if (top && depth == 0 && tag == Tag::Begin)
+            topLines = 0;
+        else if (!top && depth == 1 && tag == Tag::Begin)
+            innerLines = 0;
+        if (++(top ? topLines : innerLines) > MaxLinesOfComponent)
+            return lineError(number, QCoreApplication::translate(
+                                         "ICalendarImport",
+                                         "a component has more than %1 lines, more than any "
+                                         "appointment needs")
+                                         .arg(MaxLinesOfComponent));
+        if (lines.tooLong()) {
+            // What the import never reads goes unread: an attachment, an
+            // extension. Anything else that long is no appointment's.
+            if (tag != Tag::Property || !(named(line, "ATTACH") || qstrnicmp(line, "X-", 2) == 0))
+                return lineError(number, QCoreApplication::translate(
+                                             "ICalendarImport",
+                                             "the line is longer than %1 MB, more than any "
+                                             "appointment needs")
+                                             .arg(MaxLineBytes >> 20));
+            continue;
+        }
+        if (top) {
             if (depth == 0 && tag == Tag::Begin)
                 ++m_top;
             topLine(line, number, tag, depth);
@@ -873,6 +910,8 @@ void EventReader::repeats(icalcomponent *event, const Time &start, const Definit
 void EventReader::readEvent(icalcomponent *event, const Definitions &definitions,
                             const Padding &summary, const Padding &description)
 {
+    if (m_result.uid.isEmpty())
+        m_result.uid = icalcomponent_get_uid(event);
     if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
         ++m_result.cancelled;
         return;
@@ -1176,6 +1215,12 @@ ImportResult readNew(QIODevice &in, const AppointmentStore &store, const Options
                      const Progress &progress)
 {
     return readText(in.readAll(), store, options, progress);
+}
+
+ImportResult readNewText(QByteArrayView text, const AppointmentStore &store, const Options &options,
+                         const Progress &progress)
+{
+    return readText(text, store, options, progress);
 }
 
 ImportResult readNew(const QString &path, const AppointmentStore &store, const Options &options,

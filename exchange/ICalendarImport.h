@@ -25,6 +25,7 @@ public:
     qsizetype cutShort = 0;  // repeating events with more repeats than are read
     qsizetype rulesCut = 0;  // repeating events whose rules took too long to follow
     AppointmentStore toAdd;  // what ReadNew found to add, in the order of the file
+    QByteArray uid;          // of the first event read, cancelled or not
 
     // "Imported "work.ics": 3 appointments added, ..." with the reasons for
     // what was skipped, for the user.
@@ -57,9 +58,13 @@ public:
 // Cancelled events and other components are skipped. An appointment already
 // in the store with the same time text, client name and note is not added
 // again, so importing a file twice adds nothing. Text that libical cannot
-// read, or components nested more than 100 deep, leave the store as it was;
-// the error names the line where known. Memory stays within a small multiple
-// of the text: libical holds one component at a time.
+// read, components nested more than 100 deep, a component of more than 20,000
+// lines (the calendar's own lines count as one), or a line longer than 1 MB
+// leave the store as it was; the error names the line where known. A line that
+// long of an attachment (ATTACH) or an extension (X-) is passed over instead:
+// nothing reads them. Memory stays within three times the text and a
+// constant: libical holds one component at a time, and these bounds are
+// counted before it is handed any.
 namespace ICalendarImport {
 
 struct Options {
@@ -83,6 +88,9 @@ using Progress = std::function<bool(int permille)>;
 // toAdd holds the appointments that are not in it yet. Runs on any thread.
 [[nodiscard]] ImportResult readNew(QIODevice &in, const AppointmentStore &store,
                                    const Options &options, const Progress &progress = {});
+// As above, for text in memory, which is not copied.
+[[nodiscard]] ImportResult readNewText(QByteArrayView text, const AppointmentStore &store,
+                                       const Options &options, const Progress &progress = {});
 // As above, for the file at path; the error names the file.
 [[nodiscard]] ImportResult readNew(const QString &path, const AppointmentStore &store,
                                    const Options &options, const Progress &progress = {});

@@ -5,7 +5,6 @@
 #include "TimeText.h"
 #include "ValueKey.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QSet>
 #include <QTimeZone>
@@ -378,14 +377,13 @@ icalcomponent *overrideOf(icalcomponent *calendar, icalcomponent *master, const 
 namespace ICalendarOccurrences {
 
 AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::Options &options,
-                                QString *error)
+                                QString *error, QByteArray *uid)
 {
-    QByteArray copy = text;
-    QBuffer in(&copy);
-    in.open(QIODevice::ReadOnly);
-    ImportResult result = ICalendarImport::readNew(in, AppointmentStore(), options);
+    ImportResult result = ICalendarImport::readNewText(text, AppointmentStore(), options);
     if (error)
         *error = result.error;
+    if (uid)
+        *uid = result.uid;
     return std::move(result.toAdd);
 }
 

@@ -7,8 +7,8 @@
 #include <QString>
 
 // Changes a server's calendar object as a calendar program does. Takes single
-// occurrences out of a repeating event when one of them is deleted: the event gets an EXDATE for the occurrence, and
-// an override of that occurrence (a VEVENT with its RECURRENCE-ID) goes. text
+// occurrences out of a repeating event when one of them is deleted: the event gets an EXDATE for
+// the occurrence, and an override of that occurrence (a VEVENT with its RECURRENCE-ID) goes. text
 // is one calendar object: the VEVENTs of one UID, with their time zones.
 //
 // The appointments are those ICalendarImport reads from text with options.
@@ -36,7 +36,9 @@ Result withChange(const QByteArray &text, const Appointment &before, const Appoi
                   const ICalendarImport::Options &options);
 
 // The appointments ICalendarImport reads from text, with its error text.
+// The appointments ICalendarImport reads from text, with its error text, and
+// the UID of its event when uid is given.
 AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::Options &options,
-                                QString *error);
+                                QString *error, QByteArray *uid = nullptr);
 
 } // namespace ICalendarOccurrences

@@ -353,3 +353,19 @@ void ScheduleSync::save(std::function<void(const QString &error)> done)
     else
         done(tr("Cannot save \"%1\"").arg(m.strScheduleFile));
 }
+
+void ScheduleSync::confirmRemovals(qsizetype removed, qsizetype synced,
+                                   std::function<void(bool yes)> answer)
+{
+    const QString calendar = SyncSettings::load(*m_desktop.settings, m_path).calendarName;
+    const QString text =
+        tr("The calendar %1 no longer holds %2 of the %3 appointments synced with it.\n\n"
+           "Remove them from this schedule too? No changes nothing, and the next sync asks "
+           "again.")
+            .arg(calendar)
+            .arg(removed)
+            .arg(synced);
+    answer(m_desktop.messages->msgBox(m_window, {syncWord(), text, MessageRequest::YesNo,
+                                                 Answer::No, MessageRequest::Warning}) ==
+           Answer::Yes);
+}

@@ -73,6 +73,9 @@ private:
     QByteArray timeZone() const override;
     void apply(const SyncBatch &batch) override;
     void save(std::function<void(const QString &error)> done) override;
+    // Asks the user before a sync removes most of the schedule.
+    void confirmRemovals(qsizetype removed, qsizetype synced,
+                         std::function<void(bool yes)> answer) override;
 
     Module1 &m;
     EditHistory &m_history;

@@ -11,6 +11,9 @@ namespace {
 
 using Done = std::function<void(const QList<CalendarInfo> &, const QString &)>;
 
+// Discovery's answers are short; anything longer is not a calendar server's.
+constexpr qint64 MaxAnswerBytes = 4 << 20;
+
 DavXml::Name dav(const char *local)
 {
     return {QLatin1String(DavXml::Dav), QLatin1String(local)};
@@ -94,7 +97,8 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
         const QUrl url = tries.takeFirst();
         client.propfind(
             url, 0, collectionProperties(),
-            [self = shared_from_this()](const DavReply &reply) { self->looked(reply); });
+            [self = shared_from_this()](const DavReply &reply) { self->looked(reply); },
+            MaxAnswerBytes);
     }
 
     void looked(const DavReply &reply)
@@ -144,31 +148,47 @@ struct Discovery : std::enable_shared_from_this<Discovery> {
                                                     "%1 names no calendar home for the user")
                             .arg(CalDavClient::serverName(reply.url)));
                 self->readCalendars(reply.url.resolved(QUrl(home->hrefs.first())));
-            });
+            },
+            MaxAnswerBytes);
     }
 
     void readCalendars(const QUrl &home)
     {
         client.propfind(
-            home, 1, collectionProperties(), [self = shared_from_this()](const DavReply &reply) {
+            home, 1, collectionProperties(),
+            [self = shared_from_this()](const DavReply &reply) {
                 const auto answer = self->answerOf(reply);
                 if (!answer)
                     return;
                 QList<CalendarInfo> calendars;
+                QUrl elsewhere; // a calendar on another server, which is not offered
                 for (const DavXml::Response &response : answer->responses) {
-                    if (holdsEvents(response))
-                        calendars << infoOf(response, reply.url.resolved(QUrl(response.href)));
+                    if (!holdsEvents(response))
+                        continue;
+                    const QUrl url = reply.url.resolved(QUrl(response.href));
+                    if (CalDavClient::sameServer(url, reply.url))
+                        calendars << infoOf(response, url);
+                    else if (elsewhere.isEmpty())
+                        elsewhere = url;
                 }
                 std::sort(calendars.begin(), calendars.end(),
                           [](const CalendarInfo &a, const CalendarInfo &b) {
                               return a.displayName.localeAwareCompare(b.displayName) < 0;
                           });
+                if (calendars.isEmpty() && !elsewhere.isEmpty())
+                    return self->fail(
+                        QCoreApplication::translate(
+                            "CalendarDiscovery",
+                            "%1 names calendars only on another server, such as "
+                            "%2; give that address if it is the right one")
+                            .arg(CalDavClient::serverName(reply.url), elsewhere.toDisplayString()));
                 if (calendars.isEmpty())
                     return self->fail(QCoreApplication::translate("CalendarDiscovery",
                                                                   "%1 has no calendar for events")
                                           .arg(CalDavClient::serverName(reply.url)));
                 self->done(calendars, {});
-            });
+            },
+            MaxAnswerBytes);
     }
 };
 
@@ -180,6 +200,8 @@ void discoverCalendars(CalDavClient &client, const QUrl &address, Done done)
         done({}, refused);
         return;
     }
+    // The password goes to the server given and to no other it names.
+    client.setServer(address);
     auto discovery = std::make_shared<Discovery>(client, address, std::move(done));
     QUrl wellKnown = address.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
     wellKnown.setPath(QStringLiteral("/.well-known/caldav"));

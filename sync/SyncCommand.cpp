@@ -13,8 +13,12 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +52,13 @@ QString readPasswordFile(const QString &path, QString &password)
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot read the password file \"%1\": %2")
             .arg(path, file.errorString());
+    // As ssh does with keys: a password others can read is no longer secret.
+    struct stat status;
+    if (fstat(file.handle(), &status) == 0 && (status.st_mode & (S_IRGRP | S_IROTH)))
+        return QStringLiteral("the password file \"%1\" can be read by others (mode %2); make "
+                              "it private with chmod 600")
+            .arg(path)
+            .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
     QByteArray line = file.readLine();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
@@ -84,19 +95,25 @@ QString passwordFromKeyring(Keyring &keyring, const QString &key, int deadlineMs
 
 // The one calendar for events behind settings.server, into settings.
 QString findCalendar(SyncSettings &settings, const QString &password,
-                     QNetworkAccessManager *network)
+                     std::chrono::milliseconds timeout, QNetworkAccessManager *network)
 {
     CalDavClient client(network);
     client.setCredentials(settings.user, password);
     using Found = std::pair<QList<CalendarInfo>, QString>;
-    // No deadline of its own: each request ends by the network's timeout.
-    const auto [calendars, error] =
-        waitFor<Found>([&](std::function<void(Found)> done) {
-            discoverCalendars(client, QUrl::fromUserInput(settings.server),
+    const QUrl address = QUrl::fromUserInput(settings.server);
+    const std::optional<Found> found = waitFor<Found>(
+        [&](std::function<void(Found)> done) {
+            discoverCalendars(client, address,
                               [done](const QList<CalendarInfo> &found, const QString &error) {
                                   done({found, error});
                               });
-        }).value_or(Found());
+        },
+        int(std::min<qint64>(timeout.count(), INT_MAX)));
+    if (!found)
+        return QStringLiteral("%1 did not name its calendars within %2 seconds")
+            .arg(CalDavClient::serverName(address))
+            .arg(timeout.count() / 1000.0);
+    const auto &[calendars, error] = *found;
     if (!error.isEmpty())
         return error;
     if (calendars.size() > 1) {
@@ -126,22 +143,35 @@ int runSyncCommand(const SyncCommand &command, SettingsStore &store, Keyring &ke
         return 1;
     };
 
+    // A user name and password in the address are this run's; the address is
+    // kept without them.
+    const QUrl given = QUrl::fromUserInput(command.server);
+    const QString server = SyncSettings::withoutUserInfo(command.server);
+    const QString user = command.user.isEmpty() ? given.userName() : command.user;
+    const QString givenPassword = command.server.isEmpty() ? QString() : given.password();
+
     SyncSettings settings = SyncSettings::load(store, path);
-    if (!command.server.isEmpty() && command.server != settings.server) {
-        settings.server = command.server;
+    if (!server.isEmpty() && server != settings.server) {
+        settings.server = server;
         settings.calendar.clear();
     }
-    if (!command.user.isEmpty() && command.user != settings.user) {
-        settings.user = command.user;
+    if (!user.isEmpty() && user != settings.user) {
+        settings.user = user;
         settings.calendar.clear();
     }
     if (settings.server.isEmpty())
         return failed(
             QStringLiteral("\"%1\" is not set up to sync; give --server and --user").arg(path));
 
-    QString password;
+    QString password = givenPassword;
+    if (!givenPassword.isEmpty())
+        err << QStringLiteral("The password in --server is used for this sync only and is kept "
+                              "nowhere; for later syncs give --password-file, or keep it in the "
+                              "keyring with the window's Sync Settings.")
+            << Qt::endl;
     const QString error =
-        command.passwordFile.isEmpty()
+        !givenPassword.isEmpty() ? QString()
+        : command.passwordFile.isEmpty()
             ? passwordFromKeyring(
                   keyring,
                   SyncPasswords::accountKey(settings.user, QUrl::fromUserInput(settings.server)),
@@ -154,7 +184,8 @@ int runSyncCommand(const SyncCommand &command, SettingsStore &store, Keyring &ke
     if (const QString error = local.open(); !error.isEmpty())
         return failed(error);
     if (!settings.isSetUp()) {
-        if (const QString error = findCalendar(settings, password, network); !error.isEmpty())
+        if (const QString error = findCalendar(settings, password, command.timeout, network);
+            !error.isEmpty())
             return failed(error);
     }
     if (const QString error = settings.save(store, path); !error.isEmpty())
@@ -165,7 +196,7 @@ int runSyncCommand(const SyncCommand &command, SettingsStore &store, Keyring &ke
         waitFor<SyncResult>([&](std::function<void(SyncResult)> done) {
             QObject::connect(&engine, &SyncEngine::finished, &engine, done);
             engine.start({QUrl(settings.calendar), settings.calendarName, settings.user, password},
-                         {command.minutes, command.until});
+                         {command.minutes, command.until, command.alarmMinutes, command.timeout});
         }).value_or(SyncResult());
     if (!result.ok) {
         err << result.summary() << Qt::endl;

@@ -8,10 +8,14 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QNetworkAccessManager;
 class SyncLocalSide;
@@ -34,6 +38,10 @@ struct SyncOptions {
     QDate until;
     // A display alarm this long before an event made here; 0: none.
     int alarmMinutes = 0;
+    // The sync stops when it has not ended within this, keeping what it finished.
+    std::chrono::milliseconds timeout = DefaultTimeout;
+
+    static constexpr std::chrono::minutes DefaultTimeout{30};
 };
 
 // How a sync ended.
@@ -50,6 +58,7 @@ struct SyncResult {
     qsizetype unreadable = 0;  // server events the import could not read
     qsizetype leftOver = 0;    // changes the server refused meanwhile, for the next sync
     qsizetype notTakenOut = 0; // occurrences that could not be taken out of their event
+    qsizetype tooLarge = 0;    // server events too large to read
 
     // "Synced with Work: 3 added here, 2 sent, 1 removed" (a change of an
     // appointment counts once), or
@@ -64,9 +73,15 @@ struct SyncResult {
 // server's side to the schedule as one batch and saves it; then sends the
 // schedule's side, an appointment changed here as a change of its event, in
 // place. Times are converted on the clock of the schedule's zone; a schedule
-// that names none records this computer's at its first sync. The base is written after each step that succeeded, so a sync
-// cut off anywhere can simply be run again. Nothing blocks: progress and the end
-// come as signals. One sync runs at a time.
+// that names none records this computer's at its first sync. The base is written after each step
+// that succeeded, so a sync cut off anywhere can simply be run again. Nothing blocks: progress and
+// the end come as signals. One sync runs at a time.
+//
+// Only the direct members of the calendar collection on its own server are
+// read or changed. Answers are parsed on another thread, each within a size
+// limit; an event too large is left as it is. A server's state that would
+// remove more than half of the appointments synced (and more than a handful)
+// is applied only once the local side says yes.
 class SyncEngine : public QObject
 {
     Q_OBJECT
@@ -92,12 +107,16 @@ private:
         SyncSend send;
         bool retried = false;
     };
+    struct ReadEvent;
+    struct Parsed;
 
     void readCalendar();
     void listEvents(bool fromToken);
     void listed(const DavXml::Multistatus &answer, bool delta);
     void readChanged();
     void readNextBatch();
+    // Reads the next batch, or goes on once all are read.
+    void readMore();
     void applyServerSide();
     void sendNext();
     void sendOne(Send send);
@@ -117,14 +136,30 @@ private:
     void fail(const QString &error, bool saved = true);
     void finish();
     void end();
+    // Ends the sync, keeping what succeeded, for the reason why.
+    void stop(const QString &why);
+    // Whether the href (as hrefOf gives it) names a direct member of the calendar.
+    bool isMember(const QString &href) const;
+    // Runs work on a worker thread; then gets its result back here, unless the
+    // sync ended meanwhile.
+    template <typename Result>
+    void later(std::function<Result()> work, std::function<void(Result &)> then);
+    // Parses a multistatus answer, and the events in it with withEvents, on
+    // another thread; then is called back here, unless the sync ended meanwhile.
+    void parseLater(const DavReply &reply, bool withEvents, std::function<void(Parsed &)> then);
+    // False, with the sync failed, when the removals need a yes first.
+    bool removalsAllowed(const SyncPlan &plan);
+    // Takes what the server answered for a batch of events.
+    void takeEvents(const QStringList &batch, const std::vector<ReadEvent> &events);
+    // Of the events read with one UID, all but one hold nothing here.
+    void dropDuplicates();
 
     QUrl urlOf(const QString &href) const;
-    // The decoded path of an href as the server wrote it.
+    // The decoded path of an href as the server wrote it; empty for one on
+    // another server.
     QString hrefOf(const QString &serverHref) const;
-    // Reads a multistatus answer; else fails the sync with the reason and
-    // returns false.
-    bool read(const DavReply &reply, DavXml::Multistatus &answer);
-    ServerEvent serverEvent(const DavXml::Response &response) const;
+    // True for a multistatus answer; else fails the sync with the reason.
+    bool answered(const DavReply &reply);
 
     SyncLocalSide &m_local;
     CalDavClient m_client;
@@ -151,5 +186,9 @@ private:
     QString m_sendError;
     bool m_sendPhase = false;
     bool m_recorded = false; // the journal has changes the base file lacks
+    bool m_removalsConfirmed = false;
+    qsizetype m_readBatch = 0;         // events read by one calendar-multiget
+    QHash<QString, QByteArray> m_uids; // of the events read, by href
+    QTimer m_deadline;
     SyncResult m_result;
 };

@@ -47,4 +47,14 @@ public:
     // calls done, at once or later, with an empty text or what went wrong
     // (naming the file).
     virtual void save(std::function<void(const QString &error)> done) = 0;
+    // Whether a sync may remove `removed` of the `synced` appointments it
+    // knows, more than half of them: answer gets true for yes, at once or
+    // later. Without a person to ask, no.
+    virtual void confirmRemovals(qsizetype removed, qsizetype synced,
+                                 std::function<void(bool yes)> answer)
+    {
+        Q_UNUSED(removed)
+        Q_UNUSED(synced)
+        answer(false);
+    }
 };

@@ -1,8 +1,10 @@
 #include "SyncSettings.h"
 
+#include "CalDavClient.h"
 #include "SettingsStore.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -23,14 +25,31 @@ SyncSettings SyncSettings::load(SettingsStore &store, const QString &schedulePat
     const auto get = [&](const char *name) {
         return store.getSetting(Section, keyOf(schedulePath, name));
     };
-    return {get("Server"), get("User"), get("Calendar"), get("CalendarName")};
+    SyncSettings settings{get("Server"), get("User"), get("Calendar"), get("CalendarName")};
+    // A calendar once found on another server than the one given (through a
+    // redirect) is found again, on the server given.
+    if (settings.isSetUp() &&
+        !CalDavClient::sameServer(QUrl(settings.calendar), QUrl::fromUserInput(settings.server)))
+        settings.calendar.clear();
+    return settings;
+}
+
+QString SyncSettings::withoutUserInfo(const QString &address)
+{
+    const QUrl url = QUrl::fromUserInput(address);
+    if (url.userInfo().isEmpty())
+        return address;
+    return url.adjusted(QUrl::RemoveUserInfo).toString();
 }
 
 QString SyncSettings::save(SettingsStore &store, const QString &schedulePath) const
 {
-    const std::pair<const char *, const QString *> values[] = {{"Server", &server},
+    // The settings file is readable by others: no password goes into it.
+    const QString serverKept = withoutUserInfo(server);
+    const QString calendarKept = withoutUserInfo(calendar);
+    const std::pair<const char *, const QString *> values[] = {{"Server", &serverKept},
                                                                {"User", &user},
-                                                               {"Calendar", &calendar},
+                                                               {"Calendar", &calendarKept},
                                                                {"CalendarName", &calendarName}};
     for (const auto &[name, value] : values) {
         if (store.getSetting(Section, keyOf(schedulePath, name)) == *value)

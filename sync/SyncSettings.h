@@ -14,7 +14,12 @@ struct SyncSettings {
 
     bool isSetUp() const { return !calendar.isEmpty(); }
 
+    // A calendar kept on another server than the address's counts as not found.
     static SyncSettings load(SettingsStore &store, const QString &schedulePath);
     // Empty text when saved, else what went wrong, naming the settings file.
+    // Addresses are kept without a user name and password in them.
     [[nodiscard]] QString save(SettingsStore &store, const QString &schedulePath) const;
+
+    // The address without "user:password@"; unchanged when it has none.
+    static QString withoutUserInfo(const QString &address);
 };

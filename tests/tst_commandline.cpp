@@ -12,6 +12,7 @@
 #include "ScheduleFile.h"
 #include "SettingsStore.h"
 #include "Shell.h"
+#include "SyncFixture.h"
 #include "TestMain.h"
 #include "frmMain.h"
 
@@ -188,11 +189,15 @@ void CommandLineTest::wordsAreRead_data()
         << QStringList{"--agenda", "0", "x"} << int(CommandLine::Agenda) << ""
         << "--agenda needs a number of days from 1 to 36600.";
     QTest::newRow("sync with its options")
-        << QStringList{"--sync", "--server", "https://dav.example.com/",
-                       "--user", "ann",      "--password-file",
-                       "pw",     "x"}
+        << QStringList{"--sync", "--server",  "https://dav.example.com/",
+                       "--user", "ann",       "--password-file",
+                       "pw",     "--timeout", "60",
+                       "x"}
         << int(CommandLine::Sync) << "x"
         << "";
+    QTest::newRow("sync's timeout of no time")
+        << QStringList{"--sync", "--timeout", "0", "x"} << int(CommandLine::Sync) << ""
+        << "--timeout needs a whole number of seconds from 1 to 86400 (a day), not \"0\".";
     QTest::newRow("a sync option without --sync")
         << QStringList{"--user", "ann", "--check", "x"} << int(CommandLine::Check) << ""
         << "--user goes with --sync.";
@@ -498,7 +503,7 @@ void CommandLineTest::syncRunsWithoutDisplay()
     store.append(QStringLiteral("Ann"), QString(), QStringLiteral("07/15/2003 09:30"));
     QCOMPARE(ScheduleFile::write(mxt, QStringLiteral("S"), store), QString());
     const QString password = dir.filePath(QStringLiteral("password"));
-    writeFileBytes(password, "secret\n");
+    SyncFixture::writePasswordFile(password, "secret");
 
     Run run = moxtrel({"--sync", "--server", server.url().toString(), "--user", "alice",
                        "--password-file", password, mxt});

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void malformedFileChangesNothing_data();
     void malformedFileChangesNothing();
     void importingTwiceAddsNothing();
+    void componentsAndLinesAreBounded_data();
+    void componentsAndLinesAreBounded();
     void nestingIsRefusedPast100_data();
     void nestingIsRefusedPast100();
     void repeatsAreReadWithinBounds_data();
@@ -454,6 +456,61 @@ void ICalendarTest::importingTwiceAddsNothing()
     QCOMPARE(second.present, 3);
     QCOMPARE(rowsOf(store), (QStringList{"07/15/2003 09:30|Ann|", "07/15/2003 09:30|Ann|",
                                          "07/16/2003 10:00|Bob|Paid"}));
+}
+
+// What libical would hold is counted before it is handed any: a component of
+// too many lines or a line too long is refused, but a long line that nothing
+// reads is passed over.
+void ICalendarTest::componentsAndLinesAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+
+    const auto repeated = [](const QString &line, int times) {
+        QStringList lines;
+        for (int i = 0; i < times; ++i)
+            lines << line;
+        return lines;
+    };
+    const QStringList start{"DTSTART:20030715T093000", "SUMMARY:Ann"};
+    // With BEGIN, UID, DTSTAMP, the start and END, 20,000 lines.
+    QTest::newRow("an event of 20,000 lines: read")
+        << calendar(vevent(start + repeated("X-P:1", 19994))) << QString();
+    QTest::newRow("an event of a million lines")
+        << calendar(vevent(start + repeated("X-P:1", 1000000)))
+        << "line 20004: a component has more than 20000 lines, more than any appointment needs";
+    QTest::newRow("an event of 300,000 alarms")
+        << calendar(vevent(start + repeated("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+                                            "END:VALARM",
+                                            300000)))
+        << "line 20004: a component has more than 20000 lines, more than any appointment needs";
+    QTest::newRow("a calendar of a million lines of its own")
+        << calendar(repeated("X-P:1", 1000000) + vevent(start))
+        << "line 20001: a component has more than 20000 lines, more than any appointment needs";
+    const QString megabyte((1 << 20) + 1, u'a');
+    QTest::newRow("a name longer than 1 MB")
+        << calendar(vevent({"DTSTART:20030715T093000", "SUMMARY:" + megabyte}))
+        << "line 8: the line is longer than 1 MB, more than any appointment needs";
+    QTest::newRow("a note of 20 MB, folded")
+        << calendar(vevent({"DTSTART:20030715T093000",
+                            "DESCRIPTION:" + repeated(QString(74, u'a'), 280000).join("\r\n ")}))
+        << "line 8: the line is longer than 1 MB, more than any appointment needs";
+    QTest::newRow("an attachment longer than 1 MB: passed over")
+        << calendar(vevent(start + QStringList{"ATTACH;ENCODING=BASE64;VALUE=BINARY:" + megabyte}))
+        << QString();
+    QTest::newRow("an extension longer than 1 MB: passed over")
+        << calendar(vevent(start + QStringList{"X-ALT-DESC;FMTTYPE=text/html:" + megabyte}))
+        << QString();
+}
+
+void ICalendarTest::componentsAndLinesAreBounded()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    AppointmentStore store;
+    const ImportResult result = importInto(store, text);
+    QCOMPARE(result.error, error);
+    QCOMPARE(rowsOf(store), error.isEmpty() ? QStringList{"07/15/2003 09:30|Ann|"} : QStringList());
 }
 
 void ICalendarTest::nestingIsRefusedPast100_data()

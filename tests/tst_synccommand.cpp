@@ -61,6 +61,8 @@ private Q_SLOTS:
     void commandSetsUpAndSyncs();
     void commandFails_data();
     void commandFails();
+    void passwordInAddressIsKeptNowhere();
+    void calendarOnAnotherServerIsFoundAgain();
     void keyringThatNeverAnswersIsGivenUp();
     void passwordWithoutKeyringLivesOnlyInThisRun();
     void keyringWithoutSessionBusSaysNone();
@@ -91,7 +93,7 @@ void SyncCommandTest::initTestCase()
 QString SyncCommandTest::passwordFile(const QString &password)
 {
     const QString path = m_dir.filePath(QStringLiteral("password"));
-    writeFileBytes(path, password.toUtf8() + '\n');
+    writePasswordFile(path, password.toUtf8());
     return path;
 }
 
@@ -177,7 +179,8 @@ void SyncCommandTest::commandSetsUpAndSyncs()
 void SyncCommandTest::commandFails_data()
 {
     QTest::addColumn<QString>("server");
-    QTest::addColumn<QString>("password"); // "file:..." a password file; "keyring" none there
+    // "file:..." a password file; "open:..." one others may read; else a missing file's name
+    QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("keyring");
     QTest::addColumn<QString>("reason");
 
@@ -197,6 +200,10 @@ void SyncCommandTest::commandFails_data()
     QTest::newRow("password file missing")
         << work << QStringLiteral("missing") << true
         << QStringLiteral("cannot read the password file \"%1\": No such file or directory");
+    QTest::newRow("password file others may read")
+        << work << QStringLiteral("open:secret") << true
+        << QStringLiteral("the password file \"%1\" can be read by others (mode 0644); make it "
+                          "private with chmod 600");
     QTest::newRow("wrong password")
         << work << QStringLiteral("file:wrong") << true
         << QStringLiteral("%1 refused the user name or password").arg(server);
@@ -224,9 +231,13 @@ void SyncCommandTest::commandFails()
     command.server = server;
     command.user = QStringLiteral("alice");
     command.until = Until;
-    if (password.startsWith(QLatin1String("file:")))
+    if (password.startsWith(QLatin1String("file:"))) {
         command.passwordFile = passwordFile(password.mid(5));
-    else if (!password.isEmpty())
+    } else if (password.startsWith(QLatin1String("open:"))) {
+        command.passwordFile = passwordFile(password.mid(5));
+        QFile::setPermissions(command.passwordFile, QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ReadGroup | QFile::ReadOther);
+    } else if (!password.isEmpty())
         command.passwordFile = m_dir.filePath(password);
     if (reason.contains(QLatin1String("\"%1\" is not set up")))
         reason = reason.arg(schedule);
@@ -246,6 +257,55 @@ void SyncCommandTest::commandFails()
         QStringLiteral("Sync failed: %1. Nothing was lost; the schedule is saved.\n").arg(reason));
     QCOMPARE(run.status, 1);
     QCOMPARE(fileBytes(schedule), before);
+}
+
+void SyncCommandTest::passwordInAddressIsKeptNowhere()
+{
+    const QString schedule = m_dir.filePath(QStringLiteral("address.mxt"));
+    writeSchedule(schedule, {Ann});
+    const QUrl calendar = m_server.makeCalendar(QStringLiteral("typed"), QStringLiteral("Typed"));
+    QVERIFY(calendar.isValid());
+    RecordingKeyring keyring;
+    SyncCommand command;
+    command.file = schedule;
+    QUrl withPassword = calendar;
+    withPassword.setUserName(QStringLiteral("alice"));
+    withPassword.setPassword(QStringLiteral("secret"));
+    command.server = withPassword.toString();
+    command.until = Until;
+
+    RecordingSettingsStore settings;
+    const Run run = runCommand(command, keyring, settings);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("Synced with Typed: 0 added here, 1 sent, 0 removed\n"));
+    QCOMPARE(run.err, QStringLiteral("The password in --server is used for this sync only and "
+                                     "is kept nowhere; for later syncs give --password-file, or "
+                                     "keep it in the keyring with the window's Sync Settings.\n"));
+    QVERIFY(keyring.asked.isEmpty());
+    // The user name is kept; the password is nowhere in the settings.
+    const SyncSettings kept = SyncSettings::load(settings, schedule);
+    QCOMPARE(kept.server, calendar.toString());
+    QCOMPARE(kept.user, QStringLiteral("alice"));
+    QCOMPARE(kept.calendar, kept.server);
+    for (const QString &value : std::as_const(settings.values))
+        QVERIFY2(!value.contains(QLatin1String("secret")), qPrintable(value));
+}
+
+// As a redirect once left it: the calendar kept is on another server than
+// the address given, and is found again there.
+void SyncCommandTest::calendarOnAnotherServerIsFoundAgain()
+{
+    RecordingSettingsStore settings;
+    const QString schedule = m_dir.filePath(QStringLiteral("elsewhere.mxt"));
+    const SyncSettings kept{m_server.url(QStringLiteral("/alice/")).toString(),
+                            QStringLiteral("alice"),
+                            QStringLiteral("http://127.0.0.2:%1/alice/work/").arg(m_server.port()),
+                            QStringLiteral("Work")};
+    QCOMPARE(kept.save(settings, schedule), QString());
+    const SyncSettings loaded = SyncSettings::load(settings, schedule);
+    QVERIFY(!loaded.isSetUp());
+    QCOMPARE(loaded.server, kept.server);
+    QCOMPARE(loaded.user, kept.user);
 }
 
 void SyncCommandTest::keyringThatNeverAnswersIsGivenUp()

@@ -41,12 +41,28 @@
         <translation>%1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 leitet von https auf einfaches http um</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 leitet mehr als %2-mal um</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 liegt nicht auf %2, dem angegebenen Server; dorthin wird nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 hat eine Antwort über %2 MB gesendet, die nicht gelesen wurde</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 hat seine Antwort nicht innerhalb von %2 Sekunden beendet</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 hat mitten in seiner Antwort aufgehört: %2 Sekunden lang kam nichts</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 leitet nach %2 um, das nicht der angegebene Server ist; dorthin wird nichts gesendet. Geben Sie diese Adresse an, wenn sie die richtige ist</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 hat keinen Kalender für Termine</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 nennt Kalender nur auf einem anderen Server, etwa %2; geben Sie diese Adresse an, wenn sie die richtige ist</translation>
     </message>
 </context>
 <context>
@@ -169,6 +189,39 @@
         <translation>
             <numerusform>%n von einem anderen Programm entfernter Termin bleibt entfernt</numerusform>
             <numerusform>%n von einem anderen Programm entfernte Termine bleiben entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 Termin auf dem Server ist zu groß zum Lesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n Termin auf dem Server ist zu groß zum Lesen</numerusform>
+            <numerusform>%n Termine auf dem Server sind zu groß zum Lesen</numerusform>
         </translation>
     </message>
 </context>
@@ -444,6 +497,14 @@ Datei anlegen?</translation>
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>„%1“ kann nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>eine Komponente hat mehr als %1 Zeilen, mehr als ein Termin je braucht</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>die Zeile ist länger als %1 MB, mehr als ein Termin je braucht</translation>
     </message>
 </context>
 <context>
@@ -774,6 +835,14 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <source>The password is kept for this run only: %1</source>
         <translation>Das Passwort wird nur bis zum Beenden behalten: %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>Der Kalender %1 enthält %2 der %3 mit ihm synchronisierten Termine nicht mehr.
+
+Auch aus diesem Terminplan entfernen? Nein ändert nichts, und die nächste Synchronisierung fragt erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -849,8 +918,12 @@ Die Kopie anstelle der Datei zurücklegen?  Nein löscht die Kopie.</translation
         <translation>Änderungen werden gesendet</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 hat einen Termin gesendet, der nicht gelesen werden kann: %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>die Synchronisierung endete nicht innerhalb von %1 und wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>der Kalender %1 enthält %2 der %3 mit ihm synchronisierten Termine nicht mehr, die hier alle entfernt würden; nichts wurde geändert. Um sie zu entfernen, synchronisieren Sie im Fenster und antworten Sie mit Ja</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,27 @@
             <numerusform>%n appointments removed by another program stayed removed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n event on the server is too large to read</numerusform>
+            <numerusform>%n events on the server are too large to read</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DoubleBooking</name>

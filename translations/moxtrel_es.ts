@@ -41,12 +41,28 @@
         <translation>no se puede conectar con %1: %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 redirige de https a http sin cifrar</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 redirige más de %2 veces</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 no está en %2, el servidor indicado; no se envía nada allí</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 envió una respuesta de más de %2 MB, que no se leyó</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 no terminó su respuesta en %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 se detuvo a mitad de su respuesta: no llegó nada durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 redirige a %2, que no es el servidor indicado; no se envía nada allí. Indique esa dirección si es la correcta</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 no tiene ningún calendario para eventos</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 solo indica calendarios en otro servidor, como %2; indique esa dirección si es la correcta</translation>
     </message>
 </context>
 <context>
@@ -169,6 +189,39 @@
         <translation>
             <numerusform>%n cita eliminada por otro programa sigue eliminada</numerusform>
             <numerusform>%n citas eliminadas por otro programa siguen eliminadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 evento del servidor es demasiado grande para leerlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n evento del servidor es demasiado grande para leerlo</numerusform>
+            <numerusform>%n eventos del servidor son demasiado grandes para leerlos</numerusform>
         </translation>
     </message>
 </context>
@@ -444,6 +497,14 @@ Este archivo no existe.
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>No se puede importar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>un componente tiene más de %1 líneas, más de las que necesita cualquier cita</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>la línea ocupa más de %1 MB, más de lo que necesita cualquier cita</translation>
     </message>
 </context>
 <context>
@@ -774,6 +835,14 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <source>The password is kept for this run only: %1</source>
         <translation>La contraseña se guarda solo hasta cerrar el programa: %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>El calendario %1 ya no contiene %2 de las %3 citas sincronizadas con él.
+
+¿Quitarlas también de esta agenda? No no cambia nada, y la próxima sincronización volverá a preguntar.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -849,8 +918,12 @@ Put the copy back in place of the file?  No deletes the copy.</source>
         <translation>Enviando cambios</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 envió un evento que no se puede leer: %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>la sincronización no terminó en %1 y se detuvo</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>el calendario %1 ya no contiene %2 de las %3 citas sincronizadas con él, que se quitarían todas aquí; no se cambió nada. Para quitarlas, sincronice en la ventana y responda Sí</translation>
     </message>
 </context>
 <context>

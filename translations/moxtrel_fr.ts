@@ -41,12 +41,28 @@
         <translation>impossible de joindre %1 : %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 redirige de https vers http non chiffré</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 redirige plus de %2 fois</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 n&apos;est pas sur %2, le serveur indiqué ; rien n&apos;y est envoyé</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 a envoyé une réponse de plus de %2 Mo, qui n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 n&apos;a pas terminé sa réponse en %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 s&apos;est arrêté au milieu de sa réponse : rien n&apos;est venu pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 redirige vers %2, qui n&apos;est pas le serveur indiqué ; rien n&apos;y est envoyé. Donnez cette adresse si c&apos;est la bonne</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 n&apos;a aucun calendrier pour les événements</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 n&apos;indique des calendriers que sur un autre serveur, comme %2 ; donnez cette adresse si c&apos;est la bonne</translation>
     </message>
 </context>
 <context>
@@ -169,6 +189,39 @@
         <translation>
             <numerusform>%n rendez-vous supprimé par un autre programme reste supprimé</numerusform>
             <numerusform>%n rendez-vous supprimés par un autre programme restent supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 événement du serveur est trop gros pour être lu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n événement du serveur est trop gros pour être lu</numerusform>
+            <numerusform>%n événements du serveur sont trop gros pour être lus</numerusform>
         </translation>
     </message>
 </context>
@@ -444,6 +497,14 @@ Créer le fichier ?</translation>
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>Impossible d&apos;importer « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>un composant a plus de %1 lignes, plus que tout rendez-vous n&apos;en demande</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>la ligne dépasse %1 Mo, plus que tout rendez-vous n&apos;en demande</translation>
     </message>
 </context>
 <context>
@@ -774,6 +835,14 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <source>The password is kept for this run only: %1</source>
         <translation>Le mot de passe n&apos;est gardé que jusqu&apos;à la fermeture : %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>Le calendrier %1 ne contient plus %2 des %3 rendez-vous synchronisés avec lui.
+
+Les supprimer aussi de ce planning ? Non ne change rien, et la prochaine synchronisation redemandera.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -849,8 +918,12 @@ Remettre la copie à la place du fichier ?  Non supprime la copie.</translation>
         <translation>Envoi des modifications</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 a envoyé un événement illisible : %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>la synchronisation ne s&apos;est pas terminée en %1 et a été arrêtée</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>le calendrier %1 ne contient plus %2 des %3 rendez-vous synchronisés avec lui, qui seraient tous supprimés ici ; rien n&apos;a été modifié. Pour les supprimer, synchronisez dans la fenêtre et répondez Oui</translation>
     </message>
 </context>
 <context>

@@ -41,12 +41,28 @@
         <translation>impossibile raggiungere %1: %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 reindirizza da https a http semplice</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 reindirizza più di %2 volte</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 non è su %2, il server indicato; lì non viene inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 ha inviato una risposta di oltre %2 MB, che non è stata letta</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 non ha completato la risposta entro %2 secondi</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 si è fermato a metà della risposta: non è arrivato nulla per %2 secondi</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 reindirizza a %2, che non è il server indicato; lì non viene inviato nulla. Indicate quell&apos;indirizzo se è quello giusto</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 non ha alcun calendario per gli eventi</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 indica calendari solo su un altro server, come %2; indicate quell&apos;indirizzo se è quello giusto</translation>
     </message>
 </context>
 <context>
@@ -169,6 +189,39 @@
         <translation>
             <numerusform>%n appuntamento rimosso da un altro programma resta rimosso</numerusform>
             <numerusform>%n appuntamenti rimossi da un altro programma restano rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 evento sul server è troppo grande per essere letto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n evento sul server è troppo grande per essere letto</numerusform>
+            <numerusform>%n eventi sul server sono troppo grandi per essere letti</numerusform>
         </translation>
     </message>
 </context>
@@ -444,6 +497,14 @@ Creare il file?</translation>
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>Impossibile importare «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>un componente ha più di %1 righe, più di quante ne serva a qualsiasi appuntamento</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>la riga supera %1 MB, più di quanto serva a qualsiasi appuntamento</translation>
     </message>
 </context>
 <context>
@@ -774,6 +835,14 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <source>The password is kept for this run only: %1</source>
         <translation>La password è conservata solo fino alla chiusura: %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>Il calendario %1 non contiene più %2 dei %3 appuntamenti sincronizzati con esso.
+
+Rimuoverli anche da questa agenda? No non cambia nulla, e la prossima sincronizzazione chiederà di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -849,8 +918,12 @@ Rimettere la copia al posto del file?  No elimina la copia.</translation>
         <translation>Invio delle modifiche</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 ha inviato un evento illeggibile: %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>la sincronizzazione non è terminata entro %1 ed è stata interrotta</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>il calendario %1 non contiene più %2 dei %3 appuntamenti sincronizzati con esso, che verrebbero tutti rimossi qui; non è stato cambiato nulla. Per rimuoverli, sincronizzate nella finestra e rispondete Sì</translation>
     </message>
 </context>
 <context>

@@ -41,12 +41,28 @@
         <translation>%1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 stuurt door van https naar gewoon http</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 stuurt meer dan %2 keer door</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 staat niet op %2, de opgegeven server; er wordt niets naartoe gestuurd</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 stuurde een antwoord groter dan %2 MB, dat niet is gelezen</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 heeft zijn antwoord niet binnen %2 seconden afgemaakt</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 stopte midden in zijn antwoord: %2 seconden lang kwam er niets</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 verwijst door naar %2, dat niet de opgegeven server is; er wordt niets naartoe gestuurd. Geef dat adres op als het het juiste is</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 heeft geen kalender voor afspraken</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 noemt alleen agenda&apos;s op een andere server, zoals %2; geef dat adres op als het het juiste is</translation>
     </message>
 </context>
 <context>
@@ -169,6 +189,39 @@
         <translation>
             <numerusform>%n afspraak die een ander programma verwijderde blijft verwijderd</numerusform>
             <numerusform>%n afspraken die een ander programma verwijderde blijven verwijderd</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 afspraak op de server is te groot om te lezen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n afspraak op de server is te groot om te lezen</numerusform>
+            <numerusform>%n afspraken op de server zijn te groot om te lezen</numerusform>
         </translation>
     </message>
 </context>
@@ -444,6 +497,14 @@ Het bestand maken?</translation>
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>Kan &apos;%1&apos; niet importeren: %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>een onderdeel heeft meer dan %1 regels, meer dan een afspraak ooit nodig heeft</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>de regel is langer dan %1 MB, meer dan een afspraak ooit nodig heeft</translation>
     </message>
 </context>
 <context>
@@ -774,6 +835,14 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <source>The password is kept for this run only: %1</source>
         <translation>Het wachtwoord wordt alleen bewaard tot het programma sluit: %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>De agenda %1 bevat %2 van de %3 ermee gesynchroniseerde afspraken niet meer.
+
+Ook uit dit schema verwijderen? Nee verandert niets, en de volgende synchronisatie vraagt het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -849,8 +918,12 @@ De kopie terugzetten in plaats van het bestand?  Nee verwijdert de kopie.</trans
         <translation>Wijzigingen verzenden</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 stuurde een afspraak die niet te lezen is: %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>de synchronisatie was niet binnen %1 klaar en is gestopt</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>de agenda %1 bevat %2 van de %3 ermee gesynchroniseerde afspraken niet meer, die hier allemaal verwijderd zouden worden; er is niets veranderd. Synchroniseer in het venster en antwoord Ja om ze te verwijderen</translation>
     </message>
 </context>
 <context>

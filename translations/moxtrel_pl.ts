@@ -41,12 +41,28 @@
         <translation>nie można połączyć się z %1: %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 przekierowuje z https na zwykłe http</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 przekierowuje więcej niż %2 razy</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 nie jest na %2, podanym serwerze; nic tam nie jest wysyłane</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 wysłał odpowiedź większą niż %2 MB, której nie odczytano</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 nie dokończył odpowiedzi w ciągu %2 s</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 przerwał odpowiedź w połowie: przez %2 s nic nie nadeszło</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 przekierowuje do %2, który nie jest podanym serwerem; nic tam nie jest wysyłane. Podaj ten adres, jeśli jest właściwy</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 nie ma kalendarza na wydarzenia</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 podaje kalendarze tylko na innym serwerze, np. %2; podaj ten adres, jeśli jest właściwy</translation>
     </message>
 </context>
 <context>
@@ -177,6 +197,42 @@
             <numerusform>%n wizyta usunięta przez inny program pozostaje usunięta</numerusform>
             <numerusform>%n wizyty usunięte przez inny program pozostają usunięte</numerusform>
             <numerusform>%n wizyt usuniętych przez inny program pozostaje usuniętych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekundy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 wydarzenie na serwerze jest zbyt duże, by je odczytać</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n wydarzenie na serwerze jest zbyt duże, by je odczytać</numerusform>
+            <numerusform>%n wydarzenia na serwerze są zbyt duże, by je odczytać</numerusform>
+            <numerusform>%n wydarzeń na serwerze jest zbyt dużych, by je odczytać</numerusform>
         </translation>
     </message>
 </context>
@@ -454,6 +510,14 @@ Utworzyć plik?</translation>
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>Nie można zaimportować „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>składnik ma ponad %1 wierszy, więcej niż potrzebuje jakakolwiek wizyta</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>wiersz ma ponad %1 MB, więcej niż potrzebuje jakakolwiek wizyta</translation>
     </message>
 </context>
 <context>
@@ -787,6 +851,14 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <source>The password is kept for this run only: %1</source>
         <translation>Hasło jest zachowane tylko do zamknięcia programu: %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>Kalendarz %1 nie zawiera już %2 z %3 zsynchronizowanych z nim wizyt.
+
+Usunąć je również z tego terminarza? Nie niczego nie zmienia, a następna synchronizacja zapyta ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -864,8 +936,12 @@ Przywrócić kopię w miejsce pliku?  „Nie” usuwa kopię.</translation>
         <translation>Wysyłanie zmian</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 wysłał wydarzenie, którego nie można odczytać: %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>synchronizacja nie zakończyła się w ciągu %1 i została zatrzymana</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>kalendarz %1 nie zawiera już %2 z %3 zsynchronizowanych z nim wizyt, które zostałyby tu usunięte; niczego nie zmieniono. Aby je usunąć, zsynchronizuj w oknie i odpowiedz Tak</translation>
     </message>
 </context>
 <context>

@@ -41,12 +41,28 @@
         <translation>não é possível alcançar %1: %2</translation>
     </message>
     <message>
-        <source>%1 sends the client from https to plain http</source>
-        <translation>%1 redireciona de https para http simples</translation>
-    </message>
-    <message>
         <source>%1 redirects more than %2 times</source>
         <translation>%1 redireciona mais de %2 vezes</translation>
+    </message>
+    <message>
+        <source>%1 is not on %2, the server given; nothing is sent there</source>
+        <translation>%1 não está em %2, o servidor informado; nada é enviado para lá</translation>
+    </message>
+    <message>
+        <source>%1 sent an answer larger than %2 MB, which was not read</source>
+        <translation>%1 enviou uma resposta com mais de %2 MB, que não foi lida</translation>
+    </message>
+    <message>
+        <source>%1 did not finish its answer within %2 seconds</source>
+        <translation>%1 não terminou sua resposta em %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 stopped in the middle of its answer: nothing came for %2 seconds</source>
+        <translation>%1 parou no meio da resposta: nada chegou por %2 segundos</translation>
+    </message>
+    <message>
+        <source>%1 redirects to %2, which is not the server given; nothing is sent there. Give that address if it is the right one</source>
+        <translation>%1 redireciona para %2, que não é o servidor informado; nada é enviado para lá. Informe esse endereço se for o certo</translation>
     </message>
 </context>
 <context>
@@ -79,6 +95,10 @@
     <message>
         <source>%1 has no calendar for events</source>
         <translation>%1 não tem nenhum calendário para eventos</translation>
+    </message>
+    <message>
+        <source>%1 names calendars only on another server, such as %2; give that address if it is the right one</source>
+        <translation>%1 indica calendários apenas em outro servidor, como %2; informe esse endereço se for o certo</translation>
     </message>
 </context>
 <context>
@@ -169,6 +189,39 @@
         <translation>
             <numerusform>%n compromisso removido por outro programa continua removido</numerusform>
             <numerusform>%n compromissos removidos por outro programa continuam removidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event on the server is too large to read</source>
+        <translation>1 evento no servidor é grande demais para ser lido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n events on the server are too large to read</source>
+        <translation>
+            <numerusform>%n evento no servidor é grande demais para ser lido</numerusform>
+            <numerusform>%n eventos no servidor são grandes demais para serem lidos</numerusform>
         </translation>
     </message>
 </context>
@@ -444,6 +497,14 @@ Criar o arquivo?</translation>
     <message>
         <source>Cannot import &quot;%1&quot;: %2.</source>
         <translation>Não é possível importar &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>a component has more than %1 lines, more than any appointment needs</source>
+        <translation>um componente tem mais de %1 linhas, mais do que qualquer compromisso precisa</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 MB, more than any appointment needs</source>
+        <translation>a linha tem mais de %1 MB, mais do que qualquer compromisso precisa</translation>
     </message>
 </context>
 <context>
@@ -774,6 +835,14 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <source>The password is kept for this run only: %1</source>
         <translation>A senha fica guardada só até fechar o programa: %1</translation>
     </message>
+    <message>
+        <source>The calendar %1 no longer holds %2 of the %3 appointments synced with it.
+
+Remove them from this schedule too? No changes nothing, and the next sync asks again.</source>
+        <translation>O calendário %1 não contém mais %2 dos %3 compromissos sincronizados com ele.
+
+Removê-los também desta agenda? Não não muda nada, e a próxima sincronização perguntará de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Series</name>
@@ -849,8 +918,12 @@ Colocar a cópia de volta no lugar do arquivo?  Não exclui a cópia.</translati
         <translation>Enviando alterações</translation>
     </message>
     <message>
-        <source>%1 sent an event that cannot be read: %2</source>
-        <translation>%1 enviou um evento que não pode ser lido: %2</translation>
+        <source>the sync did not end within %1 and was stopped</source>
+        <translation>a sincronização não terminou em %1 e foi interrompida</translation>
+    </message>
+    <message>
+        <source>the calendar %1 no longer holds %2 of the %3 appointments synced with it, which would all be removed here; nothing was changed. To remove them, sync in the window and answer Yes</source>
+        <translation>o calendário %1 não contém mais %2 dos %3 compromissos sincronizados com ele, que seriam todos removidos aqui; nada foi alterado. Para removê-los, sincronize na janela e responda Sim</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 #include "ScheduleFile.h"
 #include "ScheduleFileSide.h"
 #include "StoreOf.h"
+#include "TestMain.h"
 #include "TimeText.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -63,6 +65,12 @@ QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row)
     return {};
 }
 
+void writePasswordFile(const QString &path, const QByteArray &password)
+{
+    writeFileBytes(path, password + '\n');
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QByteArray otherClientEvent(const QByteArray &uid, const QString &row)
 {
     const QStringList v = row.split(QLatin1Char('|'));
@@ -81,7 +89,7 @@ QByteArray otherClientEvent(const QByteArray &uid, const QString &row)
 }
 
 SyncResult runSync(const QString &schedule, const QUrl &calendar, QNetworkAccessManager *network,
-                   const QString &password, int waitMs)
+                   const QString &password, int waitMs, std::chrono::milliseconds timeout)
 {
     ScheduleFileSide side(schedule);
     SyncResult result;
@@ -97,7 +105,7 @@ SyncResult runSync(const QString &schedule, const QUrl &calendar, QNetworkAccess
         ended = true;
         loop.quit();
     });
-    engine.start({calendar, QString(), QStringLiteral("alice"), password}, {60, Until});
+    engine.start({calendar, QString(), QStringLiteral("alice"), password}, {60, Until, 0, timeout});
     // A stop for a hung test, far beyond any sync it makes.
     QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
     loop.exec();

@@ -28,13 +28,18 @@ QStringList serverRows(RadicaleServer &server, const QUrl &calendar,
 // The href of the server event that stands for exactly this appointment.
 QString hrefOf(RadicaleServer &server, const QUrl &calendar, const QString &row);
 
+// A password file as a user keeps it: readable by its owner alone.
+void writePasswordFile(const QString &path, const QByteArray &password);
+
 // An event as another calendar program writes it, at a floating time.
 QByteArray otherClientEvent(const QByteArray &uid, const QString &row);
 
 // Syncs the schedule file with the calendar as user alice, through network
-// when given, and waits for the end, or gives up after waitMs.
+// when given, and waits for the end, or gives up after waitMs; the sync itself
+// stops after timeout.
 SyncResult runSync(const QString &schedule, const QUrl &calendar,
                    QNetworkAccessManager *network = nullptr,
-                   const QString &password = QStringLiteral("secret"), int waitMs = 300000);
+                   const QString &password = QStringLiteral("secret"), int waitMs = 300000,
+                   std::chrono::milliseconds timeout = SyncOptions::DefaultTimeout);
 
 } // namespace SyncFixture
