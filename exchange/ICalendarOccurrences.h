@@ -35,7 +35,6 @@ Result withoutAppointments(const QByteArray &text, const AppointmentStore &remov
 Result withChange(const QByteArray &text, const Appointment &before, const Appointment &after,
                   const ICalendarImport::Options &options);
 
-// The appointments ICalendarImport reads from text, with its error text.
 // The appointments ICalendarImport reads from text, with its error text, and
 // the UID of its event when uid is given.
 AppointmentStore appointmentsOf(const QByteArray &text, const ICalendarImport::Options &options,
